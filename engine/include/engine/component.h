@@ -1,0 +1,79 @@
+// Base of every behaviour attached to a scene object.
+//
+// Life cycle, in this order: on_create (once, when the object is first active), on_enable
+// (each time component and object become active), on_start (once, before the first frame
+// call), on_physics_step (each fixed step), on_frame, on_after_frame, on_disable, on_destroy.
+// A component whose object is destroyed is never called again after its on_destroy.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class Collider;
+class Context;
+class GameObject;
+class Transform;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& game_object() const { return *object_; }
+  Transform& transform() const;
+  Context& context() const { return *context_; }
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool is_active_and_enabled() const;
+
+  // Starts at once and runs up to its first wait. Refused (logged) on an inactive object.
+  RoutineHandle start_routine(Routine routine);
+  void stop_routine(RoutineHandle handle);
+  void stop_all_routines();
+  bool is_running(RoutineHandle handle) const;
+
+  // Delayed calls by name, in game time. They outlive deactivation, not destruction.
+  void invoke(std::string name, float delay, std::function<void()> call);
+  void invoke_repeating(std::string name, float delay, float interval, std::function<void()> call);
+  void cancel_invoke(const std::string& name);
+  void cancel_invoke();
+  bool is_invoking(const std::string& name) const;
+
+ protected:
+  virtual void on_create() {}
+  virtual void on_enable() {}
+  virtual void on_start() {}
+  virtual void on_physics_step() {}
+  virtual void on_frame() {}
+  virtual void on_after_frame() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_trigger_enter(Collider& /*other*/) {}
+  virtual void on_trigger_stay(Collider& /*other*/) {}
+  virtual void on_trigger_exit(Collider& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Physics;
+
+  GameObject* object_ = nullptr;
+  Context* context_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;  // on_create has run
+  bool live_ = false;     // between on_enable and on_disable
+  bool started_ = false;
+  bool destroyed_ = false;
+  // Which per-frame hooks a class overrides is not knowable in C++; the scene asks once.
+  std::uint32_t order_ = 0;  // creation order, the order of every per-frame walk
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// Scene objects: a name, tag, layer, activation, parent and ordered children, a transform
+// and components. Objects live in a Scene, which owns them; pointers stay valid until the
+// deferred destruction at the end of the frame in which destroy() was asked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+class GameObject;
+
+using ObjectId = std::uint64_t;
+
+// Local position, rotation (degrees about the screen normal) and scale, and the world
+// values through the parents. World values are computed on demand: trees here are shallow.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& game_object() const { return *owner_; }
+  Transform* parent() const;
+
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p) { local_position_ = p; }
+  float local_rotation() const { return local_rotation_; }
+  void set_local_rotation(float degrees) { local_rotation_ = degrees; }
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+  Vec3 position() const;
+  void set_position(Vec3 world);
+  float rotation() const;
+  void set_rotation(float world_degrees);
+  Vec3 lossy_scale() const;
+
+  Vec2 up() const;     // world direction of local +y
+  Vec2 right() const;  // world direction of local +x
+
+  Vec3 transform_point(Vec3 local) const;
+  Vec3 inverse_transform_point(Vec3 world) const;
+  Vec2 transform_direction(Vec2 local) const;
+
+  void translate(Vec3 world_delta) { set_position(position() + world_delta); }
+
+ private:
+  GameObject* owner_;
+  Vec3 local_position_{};
+  float local_rotation_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+};
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, ObjectId id, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  ObjectId id() const { return id_; }
+  Scene& scene() const { return *scene_; }
+  Context& context() const;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+  // Destruction was asked; the object is gone at the end of the frame and receives no call.
+  bool is_destroyed() const { return destroyed_; }
+
+  GameObject* parent() const { return parent_; }
+  // keep_world: keep the world placement (adjusting the local one), as when re-parenting.
+  void set_parent(GameObject* parent, bool keep_world = true);
+  const std::vector<GameObject*>& children() const { return children_; }
+  std::size_t child_count() const { return children_.size(); }
+  GameObject* child(std::size_t i) const { return children_[i]; }
+  GameObject* find_child(std::string_view name) const;  // direct child by name
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  void set_as_last_sibling();
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  template <class T, class... Args>
+  T& add_component(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_components(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  // Depth first, this object included; inactive objects only when asked.
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return nullptr;
+    if (auto* t = get_component<T>()) return t;
+    for (auto* c : children_)
+      if (auto* t = c->get_component_in_children<T>(include_inactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    get_components<T>(out);
+    for (auto* c : children_) c->get_components_in_children<T>(out, include_inactive);
+  }
+  template <class T>
+  T* get_component_in_parent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+
+  void attach(std::unique_ptr<Component> component);
+  void refresh_activation(bool parent_active);
+
+  Scene* scene_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
+  bool destroyed_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_{*this};
+};
+
+}  // namespace engine

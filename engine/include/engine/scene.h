@@ -1,0 +1,98 @@
+// The scene: owns every object, runs the per-frame walks in creation order, builds objects
+// from named templates and applies deferred destruction at the end of the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class Context;
+
+// A named recipe that fills a fresh root object (already named after the template).
+using TemplateBuilder = std::function<void(GameObject& root)>;
+
+class Scene {
+ public:
+  explicit Scene(Context& context);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Context& context() const { return *context_; }
+
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  void destroy(GameObject& object);  // deferred; children go with it
+  // Looks an object up by id; null once it is destroyed (even before the end of the frame).
+  GameObject* find(ObjectId id) const;
+  GameObject* find(std::string_view name) const;  // first active object of that name
+
+  void register_template(std::string name, TemplateBuilder builder);
+  bool has_template(std::string_view name) const;
+  // Null (and an error in the log) for an unknown name.
+  GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
+
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const {
+    for (auto* c : components_)
+      if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void find_objects_of_type(std::vector<T*>& out, bool include_inactive = false) const {
+    for (auto* c : components_)
+      if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+
+  // Roots in creation order; the whole tree is reachable from them.
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::size_t object_count() const { return objects_.size(); }
+  // Visits every live object, parents before children, in sibling order.
+  void for_each_object(const std::function<void(GameObject&)>& visit) const;
+
+  // A hash of every object's name, activation and transform, for determinism checks.
+  std::uint64_t state_hash() const;
+
+  // The per-frame walks, called by the context in frame order.
+  void run_starts();
+  void run_physics_step();
+  void run_frame();
+  void run_after_frame();
+  void flush_destroyed();
+  // Destroys everything now (end of the context).
+  void clear();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void register_component(Component& component);
+  void activate_component(Component& component);
+  void deactivate_component(Component& component);
+  void unlink_root(GameObject& object);
+  void mark_destroyed(GameObject& object);
+  template <class F>
+  void walk(F&& call);
+
+  Context* context_;
+  ObjectId next_id_ = 1;
+  std::uint32_t next_order_ = 1;
+  std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> pending_start_;
+  std::vector<GameObject*> pending_destroy_;
+  std::unordered_map<std::string, TemplateBuilder> templates_;
+  bool dirty_components_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the missing Debian packages, then configures and builds one build tree.
+# Usage: tools/setup.sh [release|sanitize]   (prints the build directory on the last line)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+flavour=${1:-release}
+
+missing=()
+while read -r pkg; do
+  [[ -z $pkg || $pkg == \#* ]] && continue
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done < "$root/tools/packages.txt"
+
+if ((${#missing[@]})); then
+  cmd="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Run as root:  sudo sh -c '$cmd'" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  sh -c "$cmd" >&2
+fi
+
+case $flavour in
+  release)  dir=$root/build/release; args=(-DCMAKE_BUILD_TYPE=Release) ;;
+  sanitize) dir=$root/build/sanitize; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFIRE_SANITIZE=ON) ;;
+  *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
+esac
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [[ ! -f $dir/build.ninja ]]; then
+  cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >&2
+fi
+cmake --build "$dir" -j "$jobs" >&2
+echo "$dir"
