@@ -258,7 +258,8 @@ template <class Self>
 float TweenControl<Self>::duration() const {
   Node* n = TWEEN_NODE();
   if (!n) return 0;
-  if (n->kind == NodeKind::Sequence) return TweenPlayer(*owner_->context_, *owner_->store_).layout(index_, false);
+  if (n->kind == NodeKind::Sequence)
+    return TweenPlayer(*owner_->context_, *owner_->store_).layout(index_, false);
   return n->duration;
 }
 
@@ -349,7 +350,9 @@ Sequence Sequence::add(int op, float at, std::uint32_t index, std::uint32_t gene
 }
 
 Sequence Sequence::append(Tween t) const { return add(int(SequenceOp::Append), 0, t.index_, t.generation_); }
-Sequence Sequence::append(Sequence t) const { return add(int(SequenceOp::Append), 0, t.index_, t.generation_); }
+Sequence Sequence::append(Sequence t) const {
+  return add(int(SequenceOp::Append), 0, t.index_, t.generation_);
+}
 Sequence Sequence::join(Tween t) const { return add(int(SequenceOp::Join), 0, t.index_, t.generation_); }
 Sequence Sequence::join(Sequence t) const { return add(int(SequenceOp::Join), 0, t.index_, t.generation_); }
 Sequence Sequence::insert(float at, Tween t) const {

@@ -102,13 +102,16 @@ bool TweenPlayer::start_up(std::uint32_t index) {
       }
       for (int i = 0; i < 4; ++i) n.change.v[i] = n.end.v[i] - n.start.v[i];
       break;
-    case NodeKind::Shake: n.start = n.get(); break;
+    case NodeKind::Shake:
+      n.start = n.get();
+      break;
     case NodeKind::Sequence:
       layout(index);
       n.prev_position = 0;
       n.current_loop = 0;
       break;
-    case NodeKind::Empty: break;
+    case NodeKind::Empty:
+      break;
   }
   call(index, &Node::on_start);
   return alive(index);
@@ -289,11 +292,21 @@ float TweenPlayer::layout(std::uint32_t index, bool commit) {
         last = 0;
         item.start = item.end = 0;
         continue;
-      case SequenceOp::Callback: at = duration; break;
-      case SequenceOp::InsertCallback: at = item.param; break;
-      case SequenceOp::Append: at = duration; break;
-      case SequenceOp::Join: at = last; break;
-      case SequenceOp::Insert: at = item.param; break;
+      case SequenceOp::Callback:
+        at = duration;
+        break;
+      case SequenceOp::InsertCallback:
+        at = item.param;
+        break;
+      case SequenceOp::Append:
+        at = duration;
+        break;
+      case SequenceOp::Join:
+        at = last;
+        break;
+      case SequenceOp::Insert:
+        at = item.param;
+        break;
     }
     double length = 0;
     if (item.node != kNoNode) {

@@ -24,14 +24,22 @@ struct Value4 {
 enum class NodeKind : std::uint8_t { Value, Shake, Sequence, Empty };
 enum class NodeState : std::uint8_t { Free, Alive, Dead };
 
-enum class SequenceOp : std::uint8_t { Append, Join, Insert, Interval, PrependInterval, Callback, InsertCallback };
+enum class SequenceOp : std::uint8_t {
+  Append,
+  Join,
+  Insert,
+  Interval,
+  PrependInterval,
+  Callback,
+  InsertCallback
+};
 
 struct SequenceItem {
   SequenceOp op;
-  float param = 0;                 // interval length or insertion time
-  std::uint32_t node = kNoNode;    // the held tween, if any
-  std::function<void()> call;      // the callback, if any
-  float start = 0, end = 0;        // laid out at start-up
+  float param = 0;               // interval length or insertion time
+  std::uint32_t node = kNoNode;  // the held tween, if any
+  std::function<void()> call;    // the callback, if any
+  float start = 0, end = 0;      // laid out at start-up
   // Forward in the current loop: the callback has run, or the held tween has reached its end.
   bool done = false;
 };

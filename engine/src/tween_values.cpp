@@ -18,13 +18,21 @@ Value4 pack(Color c) { return {{c.r, c.g, c.b, c.a}}; }
 template <class T>
 T unpack(const Value4& v);
 template <>
-float unpack<float>(const Value4& v) { return v.v[0]; }
+float unpack<float>(const Value4& v) {
+  return v.v[0];
+}
 template <>
-Vec2 unpack<Vec2>(const Value4& v) { return {v.v[0], v.v[1]}; }
+Vec2 unpack<Vec2>(const Value4& v) {
+  return {v.v[0], v.v[1]};
+}
 template <>
-Vec3 unpack<Vec3>(const Value4& v) { return {v.v[0], v.v[1], v.v[2]}; }
+Vec3 unpack<Vec3>(const Value4& v) {
+  return {v.v[0], v.v[1], v.v[2]};
+}
 template <>
-Color unpack<Color>(const Value4& v) { return {v.v[0], v.v[1], v.v[2], v.v[3]}; }
+Color unpack<Color>(const Value4& v) {
+  return {v.v[0], v.v[1], v.v[2], v.v[3]};
+}
 
 template <class T>
 constexpr std::uint8_t kComponents = sizeof(T) / sizeof(float);
@@ -33,8 +41,8 @@ constexpr std::uint8_t kComponents = sizeof(T) / sizeof(float);
 
 // Shared by every value tween: the typed getter and setter are wrapped once, at creation.
 template <class T>
-static std::uint32_t make_value(Tweens::Store& store, std::function<T()> get, std::function<void(T)> set, T end,
-                                float duration) {
+static std::uint32_t make_value(Tweens::Store& store, std::function<T()> get, std::function<void(T)> set,
+                                T end, float duration) {
   if (!get || !set) {
     log_error("tween: a value tween needs both a getter and a setter");
     return kNoNode;
@@ -180,14 +188,16 @@ Tween Tweens::rotate(Transform& transform, float degrees, float duration, Rotate
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.rotation()); },
       [](Transform& t, const Value4& v) { t.set_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_)) n->shortest_angle = mode == RotateMode::Shortest;
+  if (Node* n = store_->find(tween.index_, tween.generation_))
+    n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
 Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, RotateMode mode) {
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.local_rotation()); },
       [](Transform& t, const Value4& v) { t.set_local_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_)) n->shortest_angle = mode == RotateMode::Shortest;
+  if (Node* n = store_->find(tween.index_, tween.generation_))
+    n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
 
@@ -196,8 +206,8 @@ Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, 
 // The shakes are drawn at once: `vibrato` per second, each turned about half a turn from the
 // previous one (give or take `randomness`), shrinking linearly when fading out while their
 // legs grow longer, the last one back at the start.
-Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength, int vibrato, float randomness,
-                             bool snapping, bool fade_out) {
+Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength, int vibrato,
+                             float randomness, bool snapping, bool fade_out) {
   duration = std::max(0.0f, duration);
   randomness = std::clamp(randomness, 0.0f, 180.0f);
   Tween tween = TRANSFORM_TWEEN(
@@ -233,9 +243,10 @@ Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength
   return tween;
 }
 
-Tween Tweens::shake_position(Transform& transform, float duration, float strength, int vibrato, float randomness,
-                             bool snapping, bool fade_out) {
-  return shake_position(transform, duration, Vec3{strength, strength, 0}, vibrato, randomness, snapping, fade_out);
+Tween Tweens::shake_position(Transform& transform, float duration, float strength, int vibrato,
+                             float randomness, bool snapping, bool fade_out) {
+  return shake_position(transform, duration, Vec3{strength, strength, 0}, vibrato, randomness, snapping,
+                        fade_out);
 }
 
 #undef TRANSFORM_TWEEN

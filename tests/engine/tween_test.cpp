@@ -1,4 +1,6 @@
 // Tweens: eases, timing (delay, loops, real time), kills, targets, sequences and shakes.
+#include "engine/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "engine/context.h"
 #include "engine/log.h"
-#include "engine/tween.h"
 
 namespace {
 
@@ -46,13 +47,13 @@ TEST(Ease, EveryCurveAtItsEndsAndMiddle) {
   };
   constexpr float kBackHalf = 0.0876975f;  // 2.70158 / 8 - 1.70158 / 4
   const Row rows[] = {
-      {Ease::Linear, 0.5f},         {Ease::InQuad, 0.25f},           {Ease::OutQuad, 0.75f},
-      {Ease::InOutQuad, 0.5f},      {Ease::InCubic, 0.125f},         {Ease::OutCubic, 0.875f},
-      {Ease::InOutCubic, 0.5f},     {Ease::InQuart, 0.0625f},        {Ease::OutQuart, 0.9375f},
-      {Ease::InOutQuart, 0.5f},     {Ease::InSine, 0.2928932f},      {Ease::OutSine, 0.7071068f},
-      {Ease::InOutSine, 0.5f},      {Ease::InBack, -kBackHalf},      {Ease::OutBack, 1 + kBackHalf},
-      {Ease::InOutBack, 0.5f},      {Ease::InBounce, 0.234375f},     {Ease::OutBounce, 0.765625f},
-      {Ease::InOutBounce, 0.5f},    {Ease::InElastic, -0.015625f},   {Ease::OutElastic, 1.015625f},
+      {Ease::Linear, 0.5f},       {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
+      {Ease::InOutQuad, 0.5f},    {Ease::InCubic, 0.125f},       {Ease::OutCubic, 0.875f},
+      {Ease::InOutCubic, 0.5f},   {Ease::InQuart, 0.0625f},      {Ease::OutQuart, 0.9375f},
+      {Ease::InOutQuart, 0.5f},   {Ease::InSine, 0.2928932f},    {Ease::OutSine, 0.7071068f},
+      {Ease::InOutSine, 0.5f},    {Ease::InBack, -kBackHalf},    {Ease::OutBack, 1 + kBackHalf},
+      {Ease::InOutBack, 0.5f},    {Ease::InBounce, 0.234375f},   {Ease::OutBounce, 0.765625f},
+      {Ease::InOutBounce, 0.5f},  {Ease::InElastic, -0.015625f}, {Ease::OutElastic, 1.015625f},
       {Ease::InOutElastic, 0.5f},
   };
   ASSERT_EQ(std::size(rows), static_cast<std::size_t>(engine::kEaseCount));
@@ -91,6 +92,21 @@ TEST_F(TweenTest, VectorAndColourTweensMoveEveryComponent) {
   EXPECT_EQ(c, (Color{0.5f, 0.25f, 0.125f, 0.5f}));
 }
 
+TEST_F(TweenTest, OwnValuesAndDelayedCalls) {
+  std::vector<float> seen;
+  tw.value(5, 10, 1, [&](float v) { seen.push_back(v); }).set_ease(Ease::Linear);
+  int called = 0;
+  Tween call = tw.delayed_call(0.75f, [&] { ++called; }).set_real_time();
+  tw.update(0.5f, 0.5f);
+  tw.update(0.5f, 0.5f);
+  EXPECT_EQ(seen, (std::vector<float>{7.5f, 10}));
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(call.is_active());
+  tw.delayed_call(0.1f, [&] { ++called; });
+  tw.update(0, 1);  // game time stopped
+  EXPECT_EQ(called, 1);
+}
+
 TEST_F(TweenTest, DelayWaitsThenReadsTheStartValue) {
   Box b{0};
   bool started = false;
@@ -98,7 +114,7 @@ TEST_F(TweenTest, DelayWaitsThenReadsTheStartValue) {
   step(0.25f);
   EXPECT_FALSE(started);
   EXPECT_EQ(b.v, 0);
-  b.v = 2;  // moved by someone else during the delay: the tween starts from here
+  b.v = 2;     // moved by someone else during the delay: the tween starts from here
   step(0.5f);  // 0.25 s of delay left, 0.25 s of play
   EXPECT_TRUE(started);
   EXPECT_FLOAT_EQ(b.v, 2 + 8 * 0.25f);
@@ -117,7 +133,10 @@ TEST_F(TweenTest, Loops) {
     std::vector<Check> checks;
   };
   const Case cases[] = {
-      {"restart", 3, LoopType::Restart, {{0.5f, 5, true}, {1.0f, 5, true}, {0.75f, 2.5f, true}, {0.75f, 10, false}}},
+      {"restart",
+       3,
+       LoopType::Restart,
+       {{0.5f, 5, true}, {1.0f, 5, true}, {0.75f, 2.5f, true}, {0.75f, 10, false}}},
       {"yoyo", 2, LoopType::Yoyo, {{0.5f, 5, true}, {0.75f, 7.5f, true}, {0.75f, 0, false}}},
       {"incremental", 2, LoopType::Incremental, {{1.5f, 15, true}, {0.5f, 20, false}}},
       {"yoyo for ever", -1, LoopType::Yoyo, {{10.25f, 2.5f, true}, {1.0f, 7.5f, true}}},
@@ -126,9 +145,10 @@ TEST_F(TweenTest, Loops) {
     SCOPED_TRACE(c.name);
     Box b{0};
     int completed = 0;
-    Tween t = tw.to(b.get(), b.set(), 10, 1).set_ease(Ease::Linear).set_loops(c.loops, c.type).on_complete([&] {
-      ++completed;
-    });
+    Tween t =
+        tw.to(b.get(), b.set(), 10, 1).set_ease(Ease::Linear).set_loops(c.loops, c.type).on_complete([&] {
+          ++completed;
+        });
     for (const Check& k : c.checks) {
       step(k.advance);
       EXPECT_NEAR(b.v, k.value, 1e-4f);
@@ -152,7 +172,8 @@ TEST_F(TweenTest, KillStopsSilentlyOrCompletes) {
   Box a{0}, b{0};
   int completed = 0, updates = 0;
   Tween ta = tw.to(a.get(), a.set(), 10, 1).set_ease(Ease::Linear).on_complete([&] { ++completed; });
-  Tween tb = tw.to(b.get(), b.set(), 10, 1).set_ease(Ease::Linear).set_loops(-1).on_update([&] { ++updates; });
+  Tween tb =
+      tw.to(b.get(), b.set(), 10, 1).set_ease(Ease::Linear).set_loops(-1).on_update([&] { ++updates; });
   step(0.5f);
   ta.kill();
   tb.kill(true);  // looping for ever: completes at the end of the current loop
@@ -321,9 +342,9 @@ TEST_F(TweenTest, SequenceTimingOfAppendJoinInsertAndCallbacks) {
     now += 0.125;
     step(0.125f);
   }
-  const std::vector<std::pair<std::string, double>> expected = {
-      {"a", 0.125}, {"b", 0.125}, {"c", 0.25}, {"cb", 0.625}, {"d", 1.0},
-      {"e", 2.5},   {"inner", 3.25}, {"end", 3.25}};
+  const std::vector<std::pair<std::string, double>> expected = {{"a", 0.125},    {"b", 0.125}, {"c", 0.25},
+                                                                {"cb", 0.625},   {"d", 1.0},   {"e", 2.5},
+                                                                {"inner", 3.25}, {"end", 3.25}};
   EXPECT_EQ(seen, expected);
   // Locked once started.
   std::vector<std::string> errors;
@@ -394,10 +415,11 @@ TEST(TweenShake, StaysWithinItsStrengthAndReturnsToItsStart) {
   const Vec3 strength{0.5f, 0.3f, 0};
   bool done = false;
   ctx.tweens().shake_position(cam.transform(), 0.5f, strength, 20, 90).on_complete([&] { done = true; });
-  float widest = 0;
+  float widest = 0, last = 0;
   for (int i = 0; i < 40 && !done; ++i) {
     ctx.frame(kFrame);
     Vec3 offset = cam.transform().local_position() - Vec3{1, 2, 0};
+    if (!done) last = offset.length();
     EXPECT_LE(std::abs(offset.x), strength.x + 1e-5f);
     EXPECT_LE(std::abs(offset.y), strength.y + 1e-5f);
     EXPECT_EQ(offset.z, 0);
@@ -405,6 +427,7 @@ TEST(TweenShake, StaysWithinItsStrengthAndReturnsToItsStart) {
   }
   EXPECT_TRUE(done);
   EXPECT_GT(widest, 0.1f);
+  EXPECT_LT(last, 0.05f);  // eased back home, not snapped there
   EXPECT_EQ(cam.transform().local_position(), (Vec3{1, 2, 0}));
 
   // Cosmetic: the gameplay generator is left as it was.

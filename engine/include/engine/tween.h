@@ -47,8 +47,8 @@ class TweenControl {
   // Real time ignores the time scale: screens animate while the game is paused.
   Self set_real_time(bool real_time = true) const;
   Self set_target(ObjectId target) const;
-  Self on_start(std::function<void()> call) const;    // when the delay is over
-  Self on_update(std::function<void()> call) const;   // after each change of value
+  Self on_start(std::function<void()> call) const;     // when the delay is over
+  Self on_update(std::function<void()> call) const;    // after each change of value
   Self on_complete(std::function<void()> call) const;  // once, after the last loop
 
   // complete: jump to the end first (values land on their end, callbacks not yet reached run,
@@ -101,9 +101,9 @@ class Tween : public TweenControl<Tween> {
 class Sequence : public TweenControl<Sequence> {
  public:
   Sequence() = default;
-  Sequence append(Tween tween) const;         // after everything so far
+  Sequence append(Tween tween) const;  // after everything so far
   Sequence append(Sequence sequence) const;
-  Sequence join(Tween tween) const;           // at the start of the previous item
+  Sequence join(Tween tween) const;  // at the start of the previous item
   Sequence join(Sequence sequence) const;
   Sequence insert(float at, Tween tween) const;
   Sequence insert(float at, Sequence sequence) const;
@@ -116,7 +116,7 @@ class Sequence : public TweenControl<Sequence> {
   friend class Tweens;
   using TweenControl::TweenControl;
   Sequence add(int op, float at, std::uint32_t index, std::uint32_t generation,
-                std::function<void()> call = {}) const;
+               std::function<void()> call = {}) const;
 };
 
 class Tweens {
