@@ -48,7 +48,7 @@ static std::uint32_t make_value(Tweens::Store& store, std::function<T()> get, st
     return kNoNode;
   }
   std::uint32_t index = store.allocate(NodeKind::Value);
-  Node& n = store.nodes[index];
+  TweenNode& n = store.nodes[index];
   n.components = kComponents<T>;
   n.duration = std::max(0.0f, duration);
   n.end = pack(end);
@@ -76,7 +76,7 @@ Tween Tweens::value(float from, float to, float duration, std::function<void(flo
     return Tween{};
   }
   std::uint32_t index = store_->allocate(NodeKind::Value);
-  Node& n = store_->nodes[index];
+  TweenNode& n = store_->nodes[index];
   n.duration = std::max(0.0f, duration);
   n.start = pack(from);
   n.end = pack(to);
@@ -98,7 +98,7 @@ using Set = void (*)(Transform&, const Value4&);
 static std::uint32_t transform_tween(Tweens::Store& store, Transform& t, std::uint8_t components, Value4 end,
                                      float duration, Get get, Set set) {
   std::uint32_t index = store.allocate(NodeKind::Value);
-  Node& n = store.nodes[index];
+  TweenNode& n = store.nodes[index];
   n.components = components;
   n.duration = std::max(0.0f, duration);
   n.end = end;
@@ -188,7 +188,7 @@ Tween Tweens::rotate(Transform& transform, float degrees, float duration, Rotate
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.rotation()); },
       [](Transform& t, const Value4& v) { t.set_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_))
+  if (TweenNode* n = store_->find(tween.index_, tween.generation_))
     n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
@@ -196,7 +196,7 @@ Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, 
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.local_rotation()); },
       [](Transform& t, const Value4& v) { t.set_local_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_))
+  if (TweenNode* n = store_->find(tween.index_, tween.generation_))
     n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
@@ -213,7 +213,7 @@ Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength
   Tween tween = TRANSFORM_TWEEN(
       3, Value4{}, [](Transform& t) { return pack(t.local_position()); },
       [](Transform& t, const Value4& v) { t.set_local_position(unpack<Vec3>(v)); });
-  Node& n = store_->nodes[tween.index_];
+  TweenNode& n = store_->nodes[tween.index_];
   n.kind = NodeKind::Shake;
   n.snapping = snapping;
 

@@ -355,6 +355,23 @@ TEST_F(TweenTest, SequenceTimingOfAppendJoinInsertAndCallbacks) {
   EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(TweenTest, ASequenceCompletedFromItsOwnCallbackRunsEachCallbackOnce) {
+  std::string order;
+  Sequence s;
+  s = tw.sequence()
+          .append_callback([&] {
+            order += "a";
+            s.kill(true);
+          })
+          .append_interval(0.5f)
+          .append_callback([&] { order += "b"; })
+          .on_complete([&] { order += "c"; });
+  step(0.1f);
+  step(1);
+  EXPECT_EQ(order, "abc");
+  EXPECT_FALSE(s.is_active());
+}
+
 TEST_F(TweenTest, SequenceLoopsAndEase) {
   // Restart: each loop runs its callbacks again and rewinds what it holds.
   Box b{0};
