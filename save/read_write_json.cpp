@@ -90,8 +90,11 @@ bool Write(std::string_view jsonName, const R& record) {
     return true;
   }
   // Saves come every second; one line per run of failures says all there is to say.
-  if (!state.write_failing)
-    engine::log_error("cannot save " + path + ": " + error + "; the game goes on and saves again later");
+  if (!state.write_failing) {
+    // The storage's reason usually names the path already.
+    std::string reason = error.starts_with(path) ? error : path + " (" + error + ")";
+    engine::log_error("cannot save " + reason + "; the game goes on and saves again later");
+  }
   state.write_failing = true;
   return false;
 }
