@@ -68,8 +68,8 @@ struct Audio::Impl {
   Impl(Context& c, AudioConfig cfg) : context(c), config(cfg) {}
 
   void open() {
-    const bool wanted = config.device == AudioDevice::Always ||
-                        (config.device == AudioDevice::Auto && !context.headless());
+    const bool wanted =
+        config.device == AudioDevice::Always || (config.device == AudioDevice::Auto && !context.headless());
     if (!wanted) {
       log_info("no sound device: running silent (headless)");
       return;
@@ -151,7 +151,8 @@ struct Audio::Impl {
       }
       if (s.clip == c && !s.loop) {
         ++same;
-        if (oldest_same < 0 || s.started < channels[static_cast<std::size_t>(oldest_same)].started) oldest_same = ch;
+        if (oldest_same < 0 || s.started < channels[static_cast<std::size_t>(oldest_same)].started)
+          oldest_same = ch;
       }
       if (!s.loop && (oldest_shot < 0 || s.started < channels[static_cast<std::size_t>(oldest_shot)].started))
         oldest_shot = ch;

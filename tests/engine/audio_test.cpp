@@ -2,14 +2,13 @@
 #include "engine/audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ struct Lines {
 
 engine::ContextConfig config_over(const fs::path& assets) {
   engine::ContextConfig c;
-  c.assets_folder = assets;
+  c.asset_roots = {assets};
   c.headless = true;
   return c;
 }
@@ -103,11 +102,35 @@ TEST(AudioSilent, MissingClipIsSilentAndReportedOncePerName) {
   EXPECT_EQ(audio.cached_clip_count(), 3u);
 }
 
+TEST(AudioSilent, DeviceThatCannotOpenFallsBackOnceAndTheGameGoesOn) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Lines log;
+  {
+    engine::Context context(config_over(kSounds.parent_path()));
+    auto& audio =
+        context.install(std::make_unique<Audio>(context, AudioConfig{.device = AudioDevice::Always}));
+    EXPECT_FALSE(audio.has_device());
+    audio.play("Sounds/VirusDeath");
+    audio.play_music("Sounds/Music1");
+    EXPECT_TRUE(audio.music_playing());
+    context.frame(1.0 / 60);
+  }
+  if (saved) {
+    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  EXPECT_EQ(log.containing("no sound device"), 1);
+}
+
 TEST(AudioSilent, EscapingOrEmptyPathsAreMissingNotErrors) {
   Lines log;
   engine::Context context(config_over(kSounds.parent_path()));
   auto& audio = context.install(std::make_unique<Audio>(context, AudioConfig{.device = AudioDevice::Never}));
-  for (const char* path : {"", "../Sounds/LevelCoin", "/etc/passwd"}) EXPECT_FALSE(audio.preload(path)) << path;
+  for (const char* path : {"", "../Sounds/LevelCoin", "/etc/passwd"})
+    EXPECT_FALSE(audio.preload(path)) << path;
 }
 
 // ---- the service with the dummy driver: the mixer really plays ----
@@ -210,12 +233,16 @@ std::uint32_t u32(const std::string& s, std::size_t at) {
   return v;
 }
 std::uint16_t u16(const std::string& s, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1])
+                                                                            << 8);
 }
 
 std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string s(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  in.read(s.data(), static_cast<std::streamsize>(s.size()));
+  return s;
 }
 
 // A strict reader: every chunk must lie inside the file and the RIFF size must match.
@@ -262,10 +289,22 @@ void expect_plain_pcm(const Wav& w, const std::string& name) {
   ASSERT_FALSE(w.pcm.empty()) << name;
 }
 
-constexpr const char* kEffects[] = {
-    "Clear",       "LevelCoin",           "PlayerDeath",          "Prop",       "TotalCoin",   "ViceBullet1Explosion",
-    "ViceBullet2Explosion", "ViceBullet3", "ViceBullet4Explosion", "ViceBullet6", "ViceBullet7Explosion",
-    "ViceBullet8", "VirusDeath",          "Waring",               "UpgradeGun", "Unlock"};
+constexpr const char* kEffects[] = {"Clear",
+                                    "LevelCoin",
+                                    "PlayerDeath",
+                                    "Prop",
+                                    "TotalCoin",
+                                    "ViceBullet1Explosion",
+                                    "ViceBullet2Explosion",
+                                    "ViceBullet3",
+                                    "ViceBullet4Explosion",
+                                    "ViceBullet6",
+                                    "ViceBullet7Explosion",
+                                    "ViceBullet8",
+                                    "VirusDeath",
+                                    "Waring",
+                                    "UpgradeGun",
+                                    "Unlock"};
 constexpr const char* kInterface[] = {"ButtonClick", "WheelSpin", "Fanfare"};
 constexpr const char* kMusic[] = {"Music1", "Music2", "Music3"};
 
@@ -285,11 +324,15 @@ TEST(GeneratedClips, EffectsAreShortQuietEnoughAndStartAndEndAtRest) {
   for (const char* name : kInterface) {
     const Wav w = read_wav(kSounds / (std::string(name) + ".wav"));
     expect_plain_pcm(w, name);
-    if (!w.pcm.empty()) EXPECT_LE(w.peak_dbfs(), -6.0) << name;
+    if (!w.pcm.empty()) {
+      EXPECT_LE(w.peak_dbfs(), -6.0) << name;
+    }
   }
   for (const char* name : kMusic) {
     const Wav w = read_wav(kSounds / (std::string(name) + ".wav"));
-    if (!w.pcm.empty()) EXPECT_LT(w.peak_dbfs(), loudest - 3) << name << " is not quieter than the effects";
+    if (!w.pcm.empty()) {
+      EXPECT_LT(w.peak_dbfs(), loudest - 3) << name << " is not quieter than the effects";
+    }
   }
 }
 
