@@ -101,11 +101,16 @@ void arpeggio(Song2& g, int bar) {
 }
 
 // A two-bar motif: a rhythm per bar from the table, pitches walking the scale and landing on a
-// chord tone at each beat. Cadence motifs end on the key's root.
+// chord tone at each beat. Cadence motifs end on the root of their last chord.
 struct Motif {
   std::array<int, 16> degree{};  // per eighth, relative to the root one octave up
   std::array<char, 16> kind{};
 };
+
+bool is_chord_tone(int degree, int chord) {
+  const int r = ((degree - chord) % 7 + 7) % 7;
+  return r == 0 || r == 2 || r == 4;
+}
 
 Motif make_motif(const Song& s, Noise& rng, int first_bar, bool cadence) {
   Motif m;
@@ -116,13 +121,13 @@ Motif make_motif(const Song& s, Noise& rng, int first_bar, bool cadence) {
       const int i = half * 8 + e;
       m.kind[i] = rhythm[e];
       if (rhythm[e] != 'x') continue;
-      if (e % 2 == 0) {  // on a beat: the nearest chord tone
+      if (e % 2 == 0) {  // on a beat: another chord tone near the last note
         const int c = chord_degree(s, first_bar + half);
-        int best = c;
-        for (int k = c - 7; k <= c + 14; k += 2)
-          if ((k - c) % 7 != 6 && std::abs(k - degree) < std::abs(best - degree)) best = k;
-        degree = best;
-      } else {
+        int near[8], count = 0;
+        for (int k = degree - 3; k <= degree + 3; ++k)
+          if (k != degree && k >= -2 && k <= 9 && is_chord_tone(k, c)) near[count++] = k;
+        if (count) degree = near[rng.next_int() % static_cast<unsigned>(count)];
+      } else {  // between beats: a passing step
         static constexpr int kSteps[] = {-2, -1, -1, 1, 1, 2};
         degree += kSteps[rng.next_int() % std::size(kSteps)];
       }
@@ -133,18 +138,18 @@ Motif make_motif(const Song& s, Noise& rng, int first_bar, bool cadence) {
   if (cadence) {
     m.kind[14] = 'x';
     m.kind[15] = '-';
-    m.degree[14] = 0;
+    m.degree[14] = chord_degree(s, first_bar + 1);
   }
   return m;
 }
 
-void lead(Song2& g, const Motif& m, int first_bar, int octave) {
+void lead(Song2& g, const Motif& m, int first_bar, double duty) {
   for (int i = 0; i < 16; ++i) {
     if (m.kind[i] != 'x') continue;
     int held = 1;
     while (i + held < 16 && m.kind[i + held] == '-') ++held;
-    note(g, first_bar * 16 + 2 * i, 2 * held, scale_note(g.song, m.degree[i]) + 12 * (1 + octave),
-         Wave::Square, 0.2, 0.25, true);
+    note(g, first_bar * 16 + 2 * i, 2 * held, scale_note(g.song, m.degree[i]) + 12, Wave::Square, 0.2, duty,
+         true);
   }
 }
 
@@ -153,16 +158,18 @@ void lead(Song2& g, const Motif& m, int first_bar, int octave) {
 Buffer render_song(const Song& song) {
   Song2 g{song, 60.0 / song.bpm / 4, Buffer(samples(song.bars * 4 * 60.0 / song.bpm))};
   Noise rng(song.seed);
-  Motif motifs[4];
-  for (int k = 0; k < 4; ++k) motifs[k] = make_motif(song, rng, 2 * k, k == 2);
-  // Eight-bar sections: A A' A B, then the same an octave up with the second motif pair.
+  // Each motif is made over the chords it is played on: 0 and 3 over the first chord pair,
+  // 1 and the cadence 2 over the second.
+  const Motif motifs[4] = {make_motif(song, rng, 0, false), make_motif(song, rng, 2, false),
+                           make_motif(song, rng, 2, true), make_motif(song, rng, 0, false)};
+  // Eight-bar sections: A B A C, then D B D C in a thinner voice over the arpeggio.
   static constexpr int kOrder[2][4] = {{0, 1, 0, 2}, {3, 1, 3, 2}};
   for (int bar = 0; bar < song.bars; ++bar) {
     drums(g, bar);
     bass(g, bar);
     const int section = bar / 8;
     if (section % 2 == 1 || bar >= 16) arpeggio(g, bar);
-    if (bar % 2 == 0) lead(g, motifs[kOrder[section % 2][(bar / 2) % 4]], bar, section % 2);
+    if (bar % 2 == 0) lead(g, motifs[kOrder[section % 2][(bar / 2) % 4]], bar, section % 2 ? 0.125 : 0.25);
   }
   lowpass(g.out, 7000, true);
   normalize(g.out, kMusicPeakDbfs);
