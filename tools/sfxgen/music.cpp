@@ -15,7 +15,7 @@ constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 // One bar of eighths: 'x' starts a note, '-' holds it, '.' rests.
 constexpr const char* kRhythms[] = {"x.x.x-x.", "x-x-x.xx", "x..xx.x.", "x-.xx-x-", "xxx.x-x.", "x-x.xxx-"};
 
-struct Song2 {
+struct Score {
   const Song& song;
   double step;  // seconds per sixteenth
   Buffer out;
@@ -29,7 +29,7 @@ int scale_note(const Song& s, int degree) {
 
 int chord_degree(const Song& s, int bar) { return s.progression[bar % 4]; }
 
-void note(Song2& g, int step, int steps, int midi, Wave wave, double amp, double duty = 0.5,
+void note(Score& g, int step, int steps, int midi, Wave wave, double amp, double duty = 0.5,
           bool vibrato = false) {
   const double length = steps * g.step;
   add_tone(g.out,
@@ -46,7 +46,7 @@ void note(Song2& g, int step, int steps, int midi, Wave wave, double amp, double
            true);
 }
 
-void drums(Song2& g, int bar) {
+void drums(Score& g, int bar) {
   const int base = bar * 16;
   const bool four_on_floor = g.song.bpm >= 135;
   for (int s = 0; s < 16; ++s) {
@@ -87,13 +87,13 @@ void drums(Song2& g, int bar) {
   }
 }
 
-void bass(Song2& g, int bar) {
+void bass(Score& g, int bar) {
   const int root = scale_note(g.song, chord_degree(g.song, bar)) - 24;
   static constexpr int kPattern[8] = {0, 0, 12, 0, 7, 0, 12, 7};
   for (int e = 0; e < 8; ++e) note(g, bar * 16 + 2 * e, 2, root + kPattern[e], Wave::Triangle, 0.42);
 }
 
-void arpeggio(Song2& g, int bar) {
+void arpeggio(Score& g, int bar) {
   const int d = chord_degree(g.song, bar);
   const int tones[4] = {scale_note(g.song, d), scale_note(g.song, d + 2), scale_note(g.song, d + 4),
                         scale_note(g.song, d + 7)};
@@ -143,7 +143,7 @@ Motif make_motif(const Song& s, Noise& rng, int first_bar, bool cadence) {
   return m;
 }
 
-void lead(Song2& g, const Motif& m, int first_bar, double duty) {
+void lead(Score& g, const Motif& m, int first_bar, double duty) {
   for (int i = 0; i < 16; ++i) {
     if (m.kind[i] != 'x') continue;
     int held = 1;
@@ -156,7 +156,7 @@ void lead(Song2& g, const Motif& m, int first_bar, double duty) {
 }  // namespace
 
 Buffer render_song(const Song& song) {
-  Song2 g{song, 60.0 / song.bpm / 4, Buffer(samples(song.bars * 4 * 60.0 / song.bpm))};
+  Score g{song, 60.0 / song.bpm / 4, Buffer(samples(song.bars * 4 * 60.0 / song.bpm))};
   Noise rng(song.seed);
   // Each motif is made over the chords it is played on: 0 and 3 over the first chord pair,
   // 1 and the cadence 2 over the second.
