@@ -69,7 +69,6 @@ Tween Tweens::handle(std::uint32_t index) {
 void Tweens::update(float dt, float real_dt) {
   Store& s = *store_;
   TweenPlayer player(*context_, s);
-  s.updating = true;
   // Tweens made during this walk are appended past `count`: they start on the next update.
   const std::size_t count = s.active.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -78,7 +77,6 @@ void Tweens::update(float dt, float real_dt) {
     if (n.state != NodeState::Alive || n.parent != kNoNode) continue;
     player.advance(index, n.real_time ? real_dt : dt);
   }
-  s.updating = false;
   std::size_t kept = 0;
   for (std::uint32_t index : s.active) {
     const TweenNode& n = s.nodes[index];

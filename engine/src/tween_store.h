@@ -74,7 +74,7 @@ struct TweenNode {
   // Sequences.
   std::vector<SequenceItem> items;
   std::vector<std::uint32_t> order;  // items by start time
-  double prev_position = -1;         // where the last step left it; -1: before the start of a loop
+  double prev_position = 0;          // where the last step left it, in its current loop
   int current_loop = 0;
   bool laid_out = false;
 
@@ -87,7 +87,6 @@ struct Tweens::Store {
   std::deque<TweenNode> nodes;
   std::vector<std::uint32_t> free_slots;
   std::vector<std::uint32_t> active;  // top-level nodes in creation order
-  bool updating = false;
 
   TweenNode* find(std::uint32_t index, std::uint32_t generation) {
     if (index >= nodes.size()) return nullptr;
