@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "app/demo_scene.h"
+#include "app/screenshots.h"
+#include "app/showcase.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -43,15 +45,20 @@ int run(const Options& options, const char* argv0) {
   if (options.headless) engine::set_log_quiet(true);
   engine::Context context(make_config(options, argv0));
   build_demo_scene(context);
+  build_showcase(context);
+  Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
   loop.max_frames = options.frames ? options.frames : kDefaultHeadlessFrames;
+  bool shots_ok = true;
+  if (shots.wanted()) loop.after_frame = [&](std::uint64_t frame) { return shots_ok = shots.after_frame(frame); };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
+  if (shots_ok) shots_ok = shots.finish();
   if (options.summary) print_summary(context, frames, wall);
-  return 0;
+  return shots_ok ? 0 : 1;
 }
 
 }  // namespace splitfire
