@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/window.h"
 
 namespace splitfire {
 namespace {
@@ -46,6 +47,11 @@ int run(const Options& options, const char* argv0) {
   engine::Context context(make_config(options, argv0));
   build_demo_scene(context);
   build_showcase(context);
+  if (!options.headless) {
+    engine::WindowOptions window;
+    window.max_frames = options.frames;
+    return engine::run_windowed(context, window);
+  }
   Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
