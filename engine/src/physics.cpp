@@ -1,9 +1,5 @@
-// Physics: bodies follow their objects, the world finds touching pairs, and the trigger
-// calls go out after the step, when handlers may freely destroy, deactivate or spawn.
-//
-// Pairs are kept sorted by the creation order of their colliders, so enter/stay/exit come
-// in the same order on every run. A collider that leaves (its object deactivated or
-// destroyed, or itself disabled) ends its pairs at once, and the other side hears the exit.
+// Physics bodies: one per active collider, placed where its object is. Rigid bodies move
+// their objects; the bodies then follow like any object moved in code.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,15 +12,6 @@
 namespace engine {
 
 namespace {
-
-struct TriggerEvent {
-  Physics::Trigger kind;
-  TouchingPair pair;
-};
-
-bool pair_less(const TouchingPair& x, const TouchingPair& y) {
-  return x.serial_a != y.serial_a ? x.serial_a < y.serial_a : x.serial_b < y.serial_b;
-}
 
 // Box2D dislikes degenerate shapes; a shape scaled to nothing is simply tiny.
 constexpr float kMinExtent = 1e-4f;
@@ -136,16 +123,12 @@ void Physics::attach(Collider& collider) {
   collider.slot_ = static_cast<std::int32_t>(w.colliders.size());
   collider.attachment_ = w.next_attachment++;
   w.colliders.push_back(slot);
-  w.live.insert(collider.attachment_);
 }
 
 void Physics::detach(Collider& collider, bool notify) {
   if (!collider.attachment_) return;
   World& w = *world_;
-  std::uint64_t attachment = collider.attachment_;
-  w.live.erase(attachment);
-  collider.attachment_ = 0;
-
+  std::uint64_t attachment = std::exchange(collider.attachment_, 0);
   std::size_t index = static_cast<std::size_t>(collider.slot_);
   w.box2d.DestroyBody(w.colliders[index].body);
   if (index + 1 != w.colliders.size()) {
@@ -154,26 +137,7 @@ void Physics::detach(Collider& collider, bool notify) {
   }
   w.colliders.pop_back();
   collider.slot_ = -1;
-
-  std::vector<TouchingPair> ended;
-  auto kept = std::stable_partition(w.touching.begin(), w.touching.end(), [&](const TouchingPair& p) {
-    return p.attachment_a != attachment && p.attachment_b != attachment;
-  });
-  ended.assign(kept, w.touching.end());
-  w.touching.erase(kept, w.touching.end());
-  if (!notify) return;
-
-  for (const TouchingPair& pair : ended) {
-    bool leaving_is_a = pair.attachment_a == attachment;
-    Collider& other = leaving_is_a ? *pair.b : *pair.a;
-    std::uint64_t other_attachment = leaving_is_a ? pair.attachment_b : pair.attachment_a;
-    if (!live(other_attachment)) continue;
-    notify_object(other.game_object(), collider, Trigger::Exit, other_attachment, other_attachment);
-    // Reaches anyone only when the collider alone was disabled: a deactivated or destroyed
-    // object hears nothing.
-    if (live(other_attachment))
-      notify_object(collider.game_object(), other, Trigger::Exit, other_attachment, other_attachment);
-  }
+  end_pairs(collider, attachment, notify);
 }
 
 void Physics::attach(RigidBody& body) {
@@ -195,84 +159,8 @@ void Physics::detach(RigidBody& body) {
   body.slot_ = -1;
 }
 
-bool Physics::live(std::uint64_t attachment) const { return world_->live.count(attachment) != 0; }
-
-// Every component of the receiver hears the call, checked one by one: an earlier handler may
-// have deactivated or destroyed either object. Indexing (not iterators) survives components
-// added meanwhile; those are left out of this call.
-void Physics::notify_object(GameObject& receiver, Collider& other, Trigger kind, std::uint64_t need_a,
-                            std::uint64_t need_b) {
-  const auto& components = receiver.components();
-  std::size_t count = components.size();
-  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-    if (receiver.is_destroyed() || !receiver.active_in_hierarchy()) return;
-    if (!live(need_a) || !live(need_b)) return;
-    Component& c = *components[i];
-    if (c.destroyed_ || !c.is_active_and_enabled()) continue;
-    switch (kind) {
-      case Trigger::Enter: c.on_trigger_enter(other); break;
-      case Trigger::Stay: c.on_trigger_stay(other); break;
-      case Trigger::Exit: c.on_trigger_exit(other); break;
-    }
-  }
-}
-
 void Physics::sync_colliders() {
   for (ColliderSlot& slot : world_->colliders) place(slot, std::exchange(slot.collider->shape_dirty_, false));
-}
-
-void Physics::step(float dt) {
-  World& w = *world_;
-  if (w.delivering) {
-    log_error("Physics::step called from a trigger handler; ignored");
-    return;
-  }
-  for (RigidBody* body : w.bodies) {
-    Vec2 v = body->velocity_;
-    if (v.x == 0 && v.y == 0) continue;
-    Transform& t = body->transform();
-    t.set_position(t.position() + Vec3(v * dt));
-  }
-  sync_colliders();
-  // dt = 0: find new pairs and update which touch, move nothing (positions are ours).
-  w.box2d.Step(0.0f, 1, 1);
-
-  std::vector<TouchingPair>& now = w.scratch;
-  now.clear();
-  for (b2Contact* c = w.box2d.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider* a = collider_of(c->GetFixtureA());
-    Collider* b = collider_of(c->GetFixtureB());
-    if (b->serial_ < a->serial_) std::swap(a, b);
-    now.push_back({a, b, a->serial_, b->serial_, a->attachment_, b->attachment_});
-  }
-  std::sort(now.begin(), now.end(), pair_less);
-
-  std::vector<TriggerEvent> events;
-  events.reserve(now.size() + w.touching.size());
-  auto before = w.touching.begin(), after = now.begin();
-  while (before != w.touching.end() || after != now.end()) {
-    if (after == now.end() || (before != w.touching.end() && pair_less(*before, *after))) {
-      events.push_back({Trigger::Exit, *before++});
-    } else if (before == w.touching.end() || pair_less(*after, *before)) {
-      events.push_back({Trigger::Enter, *after++});
-    } else {
-      events.push_back({Trigger::Stay, *after++});
-      ++before;
-    }
-  }
-  std::swap(w.touching, w.scratch);
-
-  w.delivering = true;
-  for (const TriggerEvent& e : events) {
-    const TouchingPair& p = e.pair;
-    // A side that left during delivery has already had its exit.
-    if (!live(p.attachment_a) || !live(p.attachment_b)) continue;
-    notify_object(p.a->game_object(), *p.b, e.kind, p.attachment_a, p.attachment_b);
-    if (live(p.attachment_a) && live(p.attachment_b))
-      notify_object(p.b->game_object(), *p.a, e.kind, p.attachment_a, p.attachment_b);
-  }
-  w.delivering = false;
 }
 
 }  // namespace engine

@@ -36,11 +36,12 @@ class AreaQuery final : public b2QueryCallback {
 class NearestRay final : public b2RayCastCallback {
  public:
   NearestRay(std::uint32_t mask, std::uint64_t (*serial)(const Collider&)) : mask_(mask), serial_(serial) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     Collider* collider = collider_of(fixture);
     if (!accepts(*collider, mask_)) return -1;  // ignore it, go on
-    bool better = !hit || fraction < best_fraction ||
-                  (fraction == best_fraction && serial_(*collider) < serial_(*hit));
+    bool better =
+        !hit || fraction < best_fraction || (fraction == best_fraction && serial_(*collider) < serial_(*hit));
     if (better) {
       hit = collider;
       best_fraction = fraction;

@@ -9,7 +9,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/physics.h"
@@ -22,12 +21,11 @@ struct ColliderSlot {
   b2Body* body = nullptr;
   b2Fixture* fixture = nullptr;
   Vec2 position;
-  float angle = 0;    // radians
-  Vec2 extent;        // circle: (radius, radius); box: half size
+  float angle = 0;  // radians
+  Vec2 extent;      // circle: (radius, radius); box: half size
 };
 
-// Pointers are used only while both attachments are live (a collider that leaves ends its
-// pairs), so a destroyed collider is never reached through one.
+// A collider that leaves ends its pairs, so the stored pointers never outlive their colliders.
 struct TouchingPair {
   Collider* a = nullptr;
   Collider* b = nullptr;
@@ -35,6 +33,8 @@ struct TouchingPair {
   std::uint64_t serial_b = 0;
   std::uint64_t attachment_a = 0;
   std::uint64_t attachment_b = 0;
+  bool heard_a = false;  // a's object heard the enter
+  bool heard_b = false;
 };
 
 class SameObjectFilter final : public b2ContactFilter {
@@ -54,7 +54,6 @@ struct Physics::World {
   std::vector<RigidBody*> bodies;
   std::vector<TouchingPair> touching;  // sorted by (a->serial_, b->serial_)
   std::vector<TouchingPair> scratch;
-  std::unordered_set<std::uint64_t> live;  // attachments of colliders that have a body
   std::uint64_t next_serial = 1;
   std::uint64_t next_attachment = 1;
   bool delivering = false;

@@ -22,6 +22,7 @@ namespace engine {
 class Context;
 class GameObject;
 class Physics;
+struct TouchingPair;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr std::uint32_t layer_mask(int layer) { return 1u << layer; }
@@ -55,13 +56,14 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+  struct TouchingPair;
 
   Shape shape_;
   Vec2 offset_{};
   bool shape_dirty_ = true;
-  std::uint64_t serial_ = 0;     // creation order, the order of every "first" and "all"
-  std::uint64_t attachment_ = 0; // non-zero while it has a body; new on every attach
-  std::int32_t slot_ = -1;       // index of its body in the physics world
+  std::uint64_t serial_ = 0;      // creation order, the order of every "first" and "all"
+  std::uint64_t attachment_ = 0;  // non-zero while it has a body; new on every attach
+  std::int32_t slot_ = -1;        // index of its body in the physics world
   Physics* physics_ = nullptr;
 };
 
@@ -108,6 +110,7 @@ class RigidBody final : public Component {
 
  private:
   friend class Physics;
+  struct TouchingPair;
 
   Vec2 velocity_{};
   std::int32_t slot_ = -1;
@@ -117,7 +120,7 @@ class RigidBody final : public Component {
 struct RayHit {
   Collider* collider = nullptr;
   Vec2 point;
-  Vec2 normal;      // points out of the shape; -direction when the ray starts inside it
+  Vec2 normal;  // points out of the shape; -direction when the ray starts inside it
   float distance = 0;
   float fraction = 0;  // distance / the distance asked
 };
@@ -158,9 +161,13 @@ class Physics {
   void attach(RigidBody& body);
   void detach(RigidBody& body);
   void sync_colliders();
-  bool live(std::uint64_t attachment) const;
-  void notify_object(GameObject& receiver, Collider& other, Trigger kind, std::uint64_t need_a,
-                     std::uint64_t need_b);
+  void end_pairs(Collider& leaving, std::uint64_t attachment, bool notify);
+  TouchingPair* find_touching(const TouchingPair& pair);
+  void deliver(Trigger kind, const TouchingPair& pair, bool to_a);
+  template <class StillValid>
+  void notify_object(GameObject& receiver, Collider& other, Trigger kind, const StillValid& still_valid);
+  static bool still_attached(const Collider& collider, std::uint64_t attachment);
+  static bool present(const GameObject& object);
 
   Context* context_;
   std::unique_ptr<World> world_;
