@@ -13,22 +13,26 @@ namespace engine {
 class Assets {
  public:
   Assets() = default;
-  explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
+  // Searched in order: authored assets first, then generated ones (e.g. built sounds).
+  explicit Assets(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
-  // The first folder among: the given one, beside the executable, the install prefix.
-  static std::filesystem::path locate(const std::filesystem::path& given, const char* argv0);
+  // The folders to search: the given one (if any), `assets/` beside the executable, the
+  // install prefix's `share/splitfire`; only those that exist.
+  static std::vector<std::filesystem::path> locate(const std::filesystem::path& given, const char* argv0);
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::vector<std::filesystem::path>& roots() const { return roots_; }
+  void add_root(std::filesystem::path root) { roots_.push_back(std::move(root)); }
   // Null when the relative path is absent, empty, absolute or climbs out with "..".
   std::optional<std::filesystem::path> resolve(std::string_view relative) const;
   std::optional<std::string> read_text(std::string_view relative) const;
   // Finds "Sounds/Hit" as "Sounds/Hit.wav" or ".ogg" etc.: the first existing extension.
   std::optional<std::filesystem::path> resolve_any(std::string_view relative_without_ext,
                                                    const std::vector<std::string>& extensions) const;
+  // File names (sorted, no duplicates) in that folder across all roots.
   std::vector<std::string> list(std::string_view relative_folder) const;
 
  private:
-  std::filesystem::path root_;
+  std::vector<std::filesystem::path> roots_;
 };
 
 }  // namespace engine

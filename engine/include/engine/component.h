@@ -71,8 +71,8 @@ class Component {
   bool created_ = false;  // on_create has run
   bool live_ = false;     // between on_enable and on_disable
   bool started_ = false;
+  bool start_queued_ = false;
   bool destroyed_ = false;
-  // Which per-frame hooks a class overrides is not knowable in C++; the scene asks once.
   std::uint32_t order_ = 0;  // creation order, the order of every per-frame walk
 };
 

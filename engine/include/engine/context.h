@@ -28,7 +28,7 @@ class Scheduler;
 struct ContextConfig {
   std::uint64_t seed = 1;
   std::filesystem::path data_folder;    // empty: the default private folder
-  std::filesystem::path assets_folder;  // empty: no packaged resources
+  std::vector<std::filesystem::path> asset_roots;  // empty: no packaged resources
   std::optional<DateTime> start_date;   // set: a manual clock starting there
   bool headless = true;
   std::string language;  // empty: from the locale

@@ -1,0 +1,221 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/context.h"
+#include "engine/log.h"
+#include "scheduler.h"
+
+namespace engine {
+
+Scene::Scene(Context& context) : context_(&context) {}
+
+Scene::~Scene() { clear(); }
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  ObjectId id = next_id_++;
+  auto owned = std::make_unique<GameObject>(*this, id, std::move(name));
+  GameObject& object = *owned;
+  objects_.emplace(id, std::move(owned));
+  if (parent && !parent->is_destroyed()) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+    object.active_in_hierarchy_ = parent->active_in_hierarchy_;
+  } else {
+    roots_.push_back(&object);
+  }
+  return object;
+}
+
+void Scene::destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  mark_destroyed(object);
+  pending_destroy_.push_back(&object);
+}
+
+void Scene::mark_destroyed(GameObject& object) {
+  object.destroyed_ = true;
+  for (auto* c : object.children_) mark_destroyed(*c);
+}
+
+GameObject* Scene::find(ObjectId id) const {
+  auto it = objects_.find(id);
+  return (it == objects_.end() || it->second->destroyed_) ? nullptr : it->second.get();
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  for_each_object([&](GameObject& o) {
+    if (!found && o.name() == name && o.active_in_hierarchy()) found = &o;
+  });
+  return found;
+}
+
+void Scene::register_template(std::string name, TemplateBuilder builder) {
+  templates_[std::move(name)] = std::move(builder);
+}
+
+bool Scene::has_template(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+
+GameObject* Scene::instantiate(std::string_view name, GameObject* parent) {
+  auto it = templates_.find(std::string(name));
+  if (it == templates_.end()) {
+    log_error("no template named '" + std::string(name) + "'");
+    return nullptr;
+  }
+  GameObject& root = create(std::string(name), parent);
+  it->second(root);
+  return &root;
+}
+
+void Scene::for_each_object(const std::function<void(GameObject&)>& visit) const {
+  std::function<void(GameObject&)> walk_tree = [&](GameObject& o) {
+    if (o.destroyed_) return;
+    visit(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) walk_tree(*o.children_[i]);
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk_tree(*roots_[i]);
+}
+
+std::uint64_t Scene::state_hash() const {
+  // FNV-1a over names, activation and the exact bits of each local transform.
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](const void* data, std::size_t n) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  for_each_object([&](GameObject& o) {
+    mix(o.name().data(), o.name().size());
+    unsigned char active = o.active_self() ? 1 : 0;
+    mix(&active, 1);
+    const Transform& t = o.transform();
+    Vec3 p = t.local_position(), s = t.local_scale();
+    float r = t.local_rotation();
+    float values[7] = {p.x, p.y, p.z, r, s.x, s.y, s.z};
+    mix(values, sizeof values);
+  });
+  return h;
+}
+
+void Scene::register_component(Component& component) {
+  component.order_ = next_order_++;
+  components_.push_back(&component);
+}
+
+void Scene::activate_component(Component& c) {
+  if (c.destroyed_ || !c.object_->active_in_hierarchy() || c.object_->is_destroyed()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.on_create();
+    if (!c.object_->active_in_hierarchy() || c.destroyed_) return;
+  }
+  if (c.enabled_ && !c.live_) {
+    c.live_ = true;
+    c.on_enable();
+    if (!c.started_ && !c.start_queued_) {
+      c.start_queued_ = true;
+      pending_start_.push_back(&c);
+    }
+  }
+}
+
+void Scene::deactivate_component(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    c.on_disable();
+  }
+  context_->scheduler().stop_all(c);
+}
+
+void Scene::unlink_root(GameObject& object) {
+  auto it = std::find(roots_.begin(), roots_.end(), &object);
+  if (it != roots_.end()) roots_.erase(it);
+}
+
+void Scene::run_starts() {
+  while (!pending_start_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pending_start_);
+    for (auto* c : batch) {
+      c->start_queued_ = false;
+      if (c->destroyed_ || c->started_ || c->object_->is_destroyed()) continue;
+      if (!c->live_) continue;  // queued again when it is enabled
+      c->started_ = true;
+      c->on_start();
+    }
+  }
+}
+
+template <class F>
+void Scene::walk(F&& call) {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_ && !c->object_->destroyed_) call(*c);
+  }
+}
+
+void Scene::run_physics_step() {
+  walk([](Component& c) { c.on_physics_step(); });
+}
+void Scene::run_frame() {
+  walk([](Component& c) { c.on_frame(); });
+}
+void Scene::run_after_frame() {
+  walk([](Component& c) { c.on_after_frame(); });
+}
+
+void Scene::flush_destroyed() {
+  while (!pending_destroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pending_destroy_);
+    // Callbacks first (children before their parent is unlinked), then free the memory.
+    std::vector<GameObject*> doomed;
+    std::unordered_set<GameObject*> seen;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+      if (!seen.insert(&o).second) return;
+      doomed.push_back(&o);
+      for (auto* c : o.children_) collect(*c);
+    };
+    for (auto* o : batch) collect(*o);
+    for (auto* o : doomed) {
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        if (c.destroyed_) continue;
+        if (c.live_) {
+          c.live_ = false;
+          c.on_disable();
+        }
+        context_->scheduler().forget(c);
+        if (c.created_) c.on_destroy();
+        c.destroyed_ = true;
+      }
+    }
+    for (auto* o : batch) {
+      if (o->parent_ && !o->parent_->destroyed_) {
+        auto& siblings = o->parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), o));
+      } else if (!o->parent_) {
+        unlink_root(*o);
+      }
+    }
+    std::erase_if(pending_start_, [](Component* c) { return c->destroyed_; });
+    for (auto*& c : components_)
+      if (c && c->destroyed_) c = nullptr;
+    dirty_components_ = true;
+    for (auto* o : doomed) objects_.erase(o->id_);
+  }
+  if (dirty_components_) {
+    std::erase(components_, nullptr);
+    dirty_components_ = false;
+  }
+}
+
+void Scene::clear() {
+  for (auto* root : std::vector<GameObject*>(roots_)) destroy(*root);
+  flush_destroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool write_fd(int fd, std::string_view data) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void set_error(std::string* error, const fs::path& path, int err) {
+  if (error) *error = path.string() + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+fs::path Storage::default_folder(std::string_view app) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / app;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / app;
+  return fs::current_path() / app;
+}
+
+Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+
+// Only plain file names: a name can never reach outside the data folder.
+fs::path Storage::path_of(std::string_view file) const { return folder_ / fs::path(file).filename(); }
+
+bool Storage::exists(std::string_view file) const {
+  std::error_code ec;
+  return fs::is_regular_file(path_of(file), ec);
+}
+
+bool Storage::remove(std::string_view file) {
+  std::error_code ec;
+  return fs::remove(path_of(file), ec);
+}
+
+std::optional<std::string> Storage::read_all(std::string_view file) const {
+  std::ifstream in(path_of(file), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+bool Storage::ensure_folder(std::string* error) {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec && !fs::is_directory(folder_)) {
+    if (error) *error = folder_.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool Storage::write_all(std::string_view file, std::string_view data, std::string* error) {
+  if (!ensure_folder(error)) return false;
+  fs::path path = path_of(file);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    set_error(error, path, errno);
+    return false;
+  }
+  bool ok = write_fd(fd, data);
+  int err = errno;
+  ::close(fd);
+  if (!ok) set_error(error, path, err);
+  return ok;
+}
+
+bool Storage::write_atomic(std::string_view file, std::string_view data, std::string* error) {
+  if (!ensure_folder(error)) return false;
+  fs::path path = path_of(file);
+  fs::path temp = path;
+  temp += ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    set_error(error, path, errno);
+    return false;
+  }
+  if (!write_fd(fd, data) || ::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    set_error(error, path, err);
+    return false;
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    set_error(error, path, err);
+    return false;
+  }
+  // The rename itself must reach the disk for the new file to survive a power cut.
+  if (int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+std::string Storage::move_aside(std::string_view file, std::string_view suffix) {
+  fs::path from = path_of(file);
+  std::string name = from.filename().string() + std::string(suffix);
+  fs::path to = folder_ / name;
+  for (int n = 2; fs::exists(to); ++n) to = folder_ / (name + "-" + std::to_string(n));
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return ec ? std::string{} : to.filename().string();
+}
+
+}  // namespace engine

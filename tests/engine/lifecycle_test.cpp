@@ -1,0 +1,215 @@
+// The life-cycle order the game's rules depend on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+
+namespace {
+
+using engine::Component;
+using engine::Context;
+using engine::GameObject;
+
+struct Journal {
+  std::vector<std::string> lines;
+  void add(const std::string& who, const char* what) { lines.push_back(who + ":" + what); }
+  int count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+  std::size_t index_of(const std::string& line) const {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+  }
+};
+
+class Probe : public Component {
+ public:
+  Probe(Journal& j, std::string name) : j_(&j), name_(std::move(name)) {}
+  std::function<void()> frame_action;
+
+ protected:
+  void on_create() override { j_->add(name_, "create"); }
+  void on_enable() override { j_->add(name_, "enable"); }
+  void on_start() override { j_->add(name_, "start"); }
+  void on_physics_step() override { j_->add(name_, "physics"); }
+  void on_frame() override {
+    j_->add(name_, "frame");
+    if (frame_action) frame_action();
+  }
+  void on_after_frame() override { j_->add(name_, "after"); }
+  void on_disable() override { j_->add(name_, "disable"); }
+  void on_destroy() override { j_->add(name_, "destroy"); }
+
+ private:
+  Journal* j_;
+  std::string name_;
+};
+
+constexpr double kFrame = 1.0 / 60.0;
+
+TEST(Lifecycle, EveryObjectOfTheSceneIsCreatedBeforeAnyStarts) {
+  Context ctx;
+  Journal j;
+  for (std::string name : {"p0", "p1", "p2"}) ctx.scene().create(name).add_component<Probe>(j, name);
+  ctx.frame(kFrame);
+  std::size_t last_create = 0, first_start = j.lines.size();
+  for (std::size_t i = 0; i < j.lines.size(); ++i) {
+    if (j.lines[i].ends_with(":create")) last_create = i;
+    if (j.lines[i].ends_with(":start")) first_start = std::min(first_start, i);
+  }
+  EXPECT_LT(last_create, first_start);
+  EXPECT_EQ(j.count("p0:start"), 1);
+  ctx.frame(kFrame);
+  EXPECT_EQ(j.count("p0:start"), 1);
+  EXPECT_EQ(j.count("p0:frame"), 2);
+}
+
+TEST(Lifecycle, FrameOrderIsPhysicsThenFrameThenAfterFrame) {
+  Context ctx;
+  Journal j;
+  ctx.scene().create("o").add_component<Probe>(j, "p");
+  ctx.frame(1.0 / 50.0);  // exactly one fixed step
+  std::vector<std::string> expected = {"p:create", "p:enable", "p:start", "p:physics", "p:frame", "p:after"};
+  EXPECT_EQ(j.lines, expected);
+}
+
+TEST(Lifecycle, FixedStepsFollowGameTimeAndTheDeltaIsCapped) {
+  Context ctx;
+  Journal j;
+  ctx.scene().create("o").add_component<Probe>(j, "p");
+  ctx.frame(1.0);  // a stall: capped at 0.1 s, so five steps of 1/50 s
+  EXPECT_EQ(j.count("p:physics"), 5);
+  EXPECT_FLOAT_EQ(ctx.time().delta(), 0.1f);
+  ctx.time().set_time_scale(0);
+  ctx.frame(kFrame);
+  ctx.frame(kFrame);
+  EXPECT_EQ(j.count("p:physics"), 5);
+  EXPECT_EQ(j.count("p:frame"), 3);
+}
+
+TEST(Lifecycle, ParentDeactivationPairsDisableWithEnable) {
+  Context ctx;
+  Journal j;
+  auto& parent = ctx.scene().create("parent");
+  auto& child = ctx.scene().create("child", &parent);
+  child.add_component<Probe>(j, "c");
+  ctx.frame(kFrame);
+
+  parent.set_active(false);
+  EXPECT_FALSE(child.active_in_hierarchy());
+  EXPECT_TRUE(child.active_self());
+  child.set_active(false);  // no change in the hierarchy: no call
+  parent.set_active(true);  // child still off by itself
+  child.set_active(true);
+  parent.set_active(false);
+  parent.set_active(true);
+  EXPECT_EQ(j.count("c:enable"), 3);
+  EXPECT_EQ(j.count("c:disable"), 2);
+  EXPECT_EQ(j.count("c:create"), 1);
+}
+
+TEST(Lifecycle, ComponentOfAnInactiveObjectIsCreatedOnFirstActivation) {
+  Context ctx;
+  Journal j;
+  auto& o = ctx.scene().create("o");
+  o.set_active(false);
+  o.add_component<Probe>(j, "p");
+  ctx.frame(kFrame);
+  EXPECT_TRUE(j.lines.empty());
+  o.set_active(true);
+  ctx.frame(kFrame);
+  std::erase(j.lines, "p:physics");
+  std::vector<std::string> expected = {"p:create", "p:enable", "p:start", "p:frame", "p:after"};
+  EXPECT_EQ(j.lines, expected);
+}
+
+TEST(Lifecycle, DestroyedObjectIsNeverCalledAgain) {
+  Context ctx;
+  Journal j;
+  auto& a = ctx.scene().create("a");
+  auto& pa = a.add_component<Probe>(j, "a");
+  auto& b = ctx.scene().create("b");
+  b.add_component<Probe>(j, "b");
+  auto& kid = ctx.scene().create("kid", &b);
+  kid.add_component<Probe>(j, "kid");
+  engine::ObjectId b_id = b.id();
+  pa.frame_action = [&] {
+    if (ctx.scene().find(b_id)) ctx.scene().destroy(b);
+  };
+  ctx.frame(kFrame);  // a runs first and destroys b before b's frame call
+  EXPECT_EQ(j.count("b:frame"), 0);
+  EXPECT_EQ(j.count("b:destroy"), 1);
+  EXPECT_EQ(j.count("kid:destroy"), 1);
+  EXPECT_LT(j.index_of("b:disable"), j.index_of("b:destroy"));
+  EXPECT_EQ(ctx.scene().find(b_id), nullptr);
+  std::size_t before = j.lines.size();
+  ctx.frame(kFrame);
+  for (std::size_t i = before; i < j.lines.size(); ++i) EXPECT_TRUE(j.lines[i].starts_with("a:")) << j.lines[i];
+}
+
+TEST(Lifecycle, TemplatesBuildFreshNamedTrees) {
+  Context ctx;
+  int built = 0;
+  ctx.scene().register_template("Bullet", [&](GameObject& root) {
+    ++built;
+    ctx.scene().create("Glow", &root);
+  });
+  GameObject* a = ctx.scene().instantiate("Bullet");
+  GameObject* b = ctx.scene().instantiate("Bullet");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->name(), "Bullet");
+  EXPECT_EQ(a->child_count(), 1u);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(ctx.scene().instantiate("Nope"), nullptr);
+}
+
+TEST(Transform, WorldAndLocalConvertThroughParents) {
+  Context ctx;
+  auto& parent = ctx.scene().create("parent");
+  parent.transform().set_local_position({2, 1, 0});
+  parent.transform().set_local_rotation(90);
+  parent.transform().set_local_scale({2, 2, 1});
+  auto& child = ctx.scene().create("child", &parent);
+  child.transform().set_local_position({1, 0, 0});
+  engine::Vec3 w = child.transform().position();
+  EXPECT_NEAR(w.x, 2, 1e-5);
+  EXPECT_NEAR(w.y, 3, 1e-5);
+  EXPECT_NEAR(child.transform().up().x, -1, 1e-5);
+  child.transform().set_position({0, 0, 0});
+  EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(child.transform().position().y, 0, 1e-5);
+
+  // Re-parenting keeps the world placement.
+  child.set_parent(nullptr);
+  EXPECT_NEAR(child.transform().local_position().x, 0, 1e-5);
+  EXPECT_NEAR(child.transform().local_scale().x, 2, 1e-5);
+}
+
+TEST(Scene, LookupsSkipInactiveUnlessAsked) {
+  Context ctx;
+  Journal j;
+  auto& root = ctx.scene().create("root");
+  auto& hidden = ctx.scene().create("hidden", &root);
+  hidden.add_component<Probe>(j, "h");
+  hidden.set_active(false);
+  EXPECT_EQ(root.get_component_in_children<Probe>(), nullptr);
+  EXPECT_NE(root.get_component_in_children<Probe>(true), nullptr);
+  EXPECT_EQ(ctx.scene().find_object_of_type<Probe>(), nullptr);
+  EXPECT_NE(ctx.scene().find_object_of_type<Probe>(true), nullptr);
+  EXPECT_EQ(ctx.scene().find("hidden"), nullptr);
+  EXPECT_EQ(root.find_child("hidden"), &hidden);
+}
+
+TEST(Scene, StateHashFollowsTransformsAndActivation) {
+  auto build = [](Context& ctx, float x) {
+    ctx.scene().create("a").transform().set_position({x, 0, 0});
+    return ctx.scene().state_hash();
+  };
+  Context c1, c2, c3;
+  EXPECT_EQ(build(c1, 1), build(c2, 1));
+  EXPECT_NE(build(c3, 1.0001f), c1.scene().state_hash());
+  c1.scene().roots()[0]->set_active(false);
+  EXPECT_NE(c1.scene().state_hash(), c2.scene().state_hash());
+}
+
+}  // namespace

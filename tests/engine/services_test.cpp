@@ -1,0 +1,129 @@
+// Storage, clock and random: the services every save, daily rule and draw relies on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/storage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char pattern[] = "/tmp/splitfire-test-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(Storage, WritesReadsAndKeepsNamesInsideTheFolder) {
+  TempDir dir;
+  engine::Storage storage(dir.path / "data");
+  EXPECT_FALSE(storage.exists("a.json"));
+  EXPECT_TRUE(storage.write_atomic("a.json", "{\"x\":1}"));
+  EXPECT_EQ(storage.read_all("a.json").value(), "{\"x\":1}");
+  EXPECT_EQ(storage.path_of("../../etc/passwd"), dir.path / "data" / "passwd");
+  std::string aside = storage.move_aside("a.json", ".unreadable");
+  EXPECT_EQ(aside, "a.json.unreadable");
+  EXPECT_FALSE(storage.exists("a.json"));
+  EXPECT_TRUE(storage.exists("a.json.unreadable"));
+  EXPECT_TRUE(storage.remove("a.json.unreadable"));
+}
+
+TEST(Storage, FailedWriteReportsThePathAndLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  TempDir dir;
+  engine::Storage storage(dir.path);
+  ASSERT_TRUE(storage.write_atomic("save.json", "old"));
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  std::string error;
+  EXPECT_FALSE(storage.write_atomic("save.json", "new", &error));
+  fs::permissions(dir.path, fs::perms::owner_all);
+  EXPECT_NE(error.find("save.json"), std::string::npos);
+  EXPECT_EQ(storage.read_all("save.json").value(), "old");
+}
+
+TEST(Storage, AnInterruptedAtomicWriteLeavesTheOldFileWhole) {
+  TempDir dir;
+  engine::Storage storage(dir.path);
+  const std::string big_a(1 << 20, 'a'), big_b(1 << 20, 'b');
+  ASSERT_TRUE(storage.write_atomic("save.json", big_a));
+  for (int round = 0; round < 12; ++round) {
+    pid_t child = fork();
+    if (child == 0) {
+      engine::Storage s(dir.path);
+      for (;;) s.write_atomic("save.json", (round % 2) ? big_a : big_b);
+    }
+    usleep(2000 + round * 1500);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto text = storage.read_all("save.json");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(*text == big_a || *text == big_b) << "round " << round << ": " << text->size() << " bytes";
+  }
+}
+
+TEST(Clock, DateTimeTextRoundTripsAndRejectsNonsense) {
+  auto t = engine::DateTime::from_parts(2026, 12, 23, 10, 15, 7, 250);
+  EXPECT_EQ(engine::format_date_time(t), "2026-12-23 10:15:07");
+  EXPECT_EQ(engine::parse_date_time("2026-12-23 10:15:07").value(), t.truncated_to_second());
+  EXPECT_EQ(engine::parse_date_time("2026-12-23T10:15:07").value(), t.truncated_to_second());
+  EXPECT_EQ(t.day_of_week(), 3);  // a Wednesday
+  EXPECT_EQ(engine::DateTime::from_parts(2024, 2, 29).add_seconds(86400).month(), 3);
+  for (const char* bad : {"", "2026-13-01 00:00:00", "2025-02-29 00:00:00", "yesterday", "2026-12-23"})
+    EXPECT_FALSE(engine::parse_date_time(bad)) << bad;
+  engine::ManualClock clock(t);
+  clock.advance(1.5);
+  EXPECT_EQ(clock.now().seconds_since(t), 1.5);
+}
+
+TEST(Random, RangesAreHalfOpenForIntegersAndClosedForFloats) {
+  engine::Random r(7);
+  std::set<int> ints;
+  float lo = 1, hi = 0;
+  for (int i = 0; i < 20000; ++i) {
+    ints.insert(r.range(0, 5));
+    float f = r.range(0.0f, 1.0f);
+    lo = std::min(lo, f);
+    hi = std::max(hi, f);
+    EXPECT_LE(r.inside_unit_circle().length_squared(), 1.0f);
+  }
+  EXPECT_EQ(ints, (std::set<int>{0, 1, 2, 3, 4}));
+  EXPECT_GE(lo, 0.0f);
+  EXPECT_LE(hi, 1.0f);
+  EXPECT_EQ(r.range(3, 3), 3);
+  EXPECT_EQ(engine::Random(42).next_u64(), engine::Random(42).next_u64());
+  std::uint8_t bytes[16] = {};
+  engine::crypto_random_bytes(bytes);
+  EXPECT_TRUE(std::any_of(std::begin(bytes), std::end(bytes), [](auto b) { return b != 0; }));
+}
+
+TEST(Input, InjectedEventsApplyAtTheNextFrame) {
+  engine::Input input;
+  input.inject_key(engine::Key::Left, true);
+  input.inject_pointer(engine::PointerPhase::Down, {100, 200});
+  EXPECT_FALSE(input.key_held(engine::Key::Left));
+  input.begin_frame();
+  EXPECT_TRUE(input.key_down(engine::Key::Left) && input.key_held(engine::Key::Left));
+  EXPECT_TRUE(input.pointer_down() && input.pointer_held());
+  EXPECT_EQ(input.pointer_position(), engine::Vec2(100, 200));
+  input.inject_key(engine::Key::Left, false);
+  input.inject_pointer(engine::PointerPhase::Up, {110, 200});
+  input.begin_frame();
+  EXPECT_TRUE(input.key_up(engine::Key::Left));
+  EXPECT_FALSE(input.key_held(engine::Key::Left) || input.key_down(engine::Key::Left));
+  EXPECT_TRUE(input.pointer_up() && !input.pointer_held());
+  EXPECT_EQ(engine::key_from_name("space"), engine::Key::Space);
+  EXPECT_FALSE(engine::key_from_name("nope"));
+}
+
+}  // namespace
