@@ -142,37 +142,50 @@ TEST_F(PhysicsTest, ReactivatedObjectEntersAgain) {
   EXPECT_EQ(take(), (Log{"a+b", "b+a"}));
 }
 
-TEST_F(PhysicsTest, HandlerThatDestroysTheOtherObjectIsSafe) {
-  GameObject& a = circle("a", {0, 0});
-  GameObject& b = circle("b", {5, 0});
-  GameObject& c = circle("c", {5, 0.2f});  // touches b, not a
-  a.get_component<Recorder>()->on_enter = [&](Collider& other) {
-    if (other.game_object().name() == "late") return;
-    other.game_object().scene().destroy(other.game_object());
-    // Spawning from a handler is fine too; it joins at a later step.
-    if (!ctx.scene().find("late")) circle("late", {0, 0.3f});
+// Destroying takes effect at the end of the frame, deactivating at once (the exits then
+// come from inside the handler); both are safe in the middle of the delivery.
+TEST_F(PhysicsTest, HandlerThatRemovesTheOtherObjectIsSafe) {
+  struct Case {
+    const char* name;
+    void (*remove)(GameObject&);
   };
-  step();
-  EXPECT_EQ(take(), (Log{"b+c", "c+b"}));
+  const Case cases[] = {
+      {"destroy", [](GameObject& o) { o.scene().destroy(o); }},
+      {"deactivate", [](GameObject& o) { o.set_active(false); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Context context(config());
+    log.clear();
+    auto make = [&](const char* name, Vec2 at) -> GameObject& {
+      GameObject& o = context.scene().create(name);
+      o.transform().set_position(Vec3(at));
+      o.add_component<CircleCollider>(0.5f);
+      o.add_component<Recorder>(log);
+      return o;
+    };
+    make("a", {0, 0});
+    GameObject& b = make("b", {5, 0});
+    GameObject& c = make("c", {-5, 0});
+    context.scene().find("a")->get_component<Recorder>()->on_enter = [&](Collider& other) {
+      if (other.game_object().name() == "late") return;
+      test.remove(other.game_object());
+      // Spawning from a handler is fine too; it joins at the next step.
+      if (!context.scene().find("late")) make("late", {0, 0.3f});
+    };
+    context.frame(context.time().fixed_delta());
+    b.transform().set_position({0.2f, 0, 0});
+    c.transform().set_position({-0.2f, 0, 0});
+    context.frame(context.time().fixed_delta());
+    // a removes b and c as they come in (b and c meet in the same step): a hears both
+    // leave, b and c hear nothing, not even each other's exit, as they never heard an enter.
+    Log heard = take();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (Log{"a+b", "a+c", "a-b", "a-c"}));
 
-  b.transform().set_position({0.2f, 0, 0});
-  c.transform().set_position({-0.2f, 0, 0});
-  step();
-  // a destroys b and c as they come in, before either hears of a; a hears both leave.
-  Log heard = take();
-  auto has = [&](const char* line) { return std::find(heard.begin(), heard.end(), line) != heard.end(); };
-  for (const char* line : {"a+b", "a-b", "a+c", "a-c"}) EXPECT_TRUE(has(line)) << line;
-  for (const std::string& line : heard) {
-    if (line[0] == 'a') continue;
-    EXPECT_TRUE(line == "c-b" || line == "b-c") << line;  // they may still see each other go
+    context.frame(context.time().fixed_delta());
+    EXPECT_EQ(take(), (Log{"a+late", "late+a"}));
   }
-  EXPECT_EQ(ctx.scene().find("b"), nullptr);
-
-  step(2);
-  heard = take();
-  ASSERT_GE(heard.size(), 2u);
-  EXPECT_EQ(heard[0], "a+late");
-  EXPECT_EQ(heard[1], "late+a");
 }
 
 TEST_F(PhysicsTest, RigidBodyMovesItsObjectByVelocityTimesTime) {
