@@ -49,6 +49,10 @@ ParseResult parse_options(int argc, char** argv) {
       ->expected(2)
       ->type_name("N DIR");
 
+  app.add_option("--record", o.record, "Write every input event of the run to FILE");
+  app.add_option("--replay", o.replay, "Feed the input events of FILE through the input path")
+      ->check(CLI::ExistingFile);
+
   try {
     app.parse(argc, argv);
     if (!size.empty() && (std::sscanf(size.c_str(), "%dx%d", &o.screenshot_width, &o.screenshot_height) != 2 ||

@@ -21,6 +21,8 @@ struct Options {
   int screenshot_width = 1080, screenshot_height = 1920;
   int screenshot_every = 0;
   std::string screenshot_dir;
+  std::string record;  // write every input event of the run to this file
+  std::string replay;  // feed this file's events through the input path
 };
 
 inline constexpr std::uint64_t kDefaultHeadlessFrames = 600;
