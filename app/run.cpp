@@ -9,11 +9,14 @@
 #include <sstream>
 
 #include "app/demo_scene.h"
+#include "app/screenshots.h"
+#include "app/showcase.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/input_script.h"
 #include "engine/loop.h"
 #include "engine/storage.h"
+#include "engine/window.h"
 
 namespace splitfire {
 namespace {
@@ -73,6 +76,13 @@ int run(const Options& options, const char* argv0) {
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
   build_demo_scene(context);
+  build_showcase(context);
+  if (!options.headless) {
+    engine::WindowOptions window;
+    window.max_frames = options.frames;
+    return engine::run_windowed(context, window);
+  }
+  Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
@@ -80,12 +90,15 @@ int run(const Options& options, const char* argv0) {
   loop.before_frame = [&](std::uint64_t) {
     if (replay) replay->before_frame(context);
   };
+  bool shots_ok = true;
+  if (shots.wanted()) loop.after_frame = [&](std::uint64_t frame) { return shots_ok = shots.after_frame(frame); };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   if (recorder && !write_record(options.record, recorder->text())) return 1;
+  if (shots_ok) shots_ok = shots.finish();
   if (options.summary) print_summary(context, frames, wall);
-  return 0;
+  return shots_ok ? 0 : 1;
 }
 
 }  // namespace splitfire

@@ -31,10 +31,10 @@ void eyes(Image& image, Vec2 c, float R) {
   Color white{1, 1, 1, 1};
   Color pupil = Color::hex(0x1A1030);
   for (float side : {-1.0f, 1.0f}) {
-    Vec2 e{c.x + side * R * 0.30f, c.y - R * 0.38f};
-    fill(image, ellipse(e, {R * 0.15f, R * 0.18f}), Paint::solid(white));
-    fill(image, circle({e.x + side * R * 0.03f, e.y + R * 0.04f}, R * 0.085f), Paint::solid(pupil));
-    fill(image, circle({e.x - R * 0.03f, e.y - R * 0.05f}, R * 0.03f), Paint::solid(white));
+    Vec2 e{c.x + side * R * 0.28f, c.y - R * 0.52f};
+    fill(image, ellipse(e, {R * 0.14f, R * 0.16f}), Paint::solid(white));
+    fill(image, circle({e.x + side * R * 0.03f, e.y + R * 0.04f}, R * 0.08f), Paint::solid(pupil));
+    fill(image, circle({e.x - R * 0.02f, e.y - R * 0.03f}, R * 0.028f), Paint::solid(white));
   }
 }
 

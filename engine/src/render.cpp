@@ -118,6 +118,13 @@ void Renderer::resize(int width, int height) {
   }
 }
 
+void Renderer::release_output() {
+  impl_->drop_caches();
+  if (impl_->owns_renderer && impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
+  impl_->sdl = nullptr;
+  impl_->window = nullptr;
+}
+
 void Renderer::draw_frame() {
   Impl& im = *impl_;
   if (!im.sdl) return;

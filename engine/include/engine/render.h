@@ -135,6 +135,8 @@ class Renderer : public Context::Service {
   int output_height() const;
   // The windowed back end calls this when the window changes size; pictures re-bake.
   void resize(int width, int height);
+  // Forgets the window's renderer before the window goes (later draws do nothing).
+  void release_output();
   const Letterbox& letterbox() const;
   Context& context() const { return *context_; }
   std::uint64_t frames_drawn() const;
