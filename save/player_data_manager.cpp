@@ -34,7 +34,8 @@ void PlayerDataManager::jiluBingduName(const std::string& bingduName) {
 
 void PlayerDataManager::jiluBingdu(const BingduBean& bd) {
   auto& list = Data.bingduMsgList;
-  if (std::any_of(list.begin(), list.end(), [&](const BingduBean& b) { return b.bingduName == bd.bingduName; }))
+  if (std::any_of(list.begin(), list.end(),
+                  [&](const BingduBean& b) { return b.bingduName == bd.bingduName; }))
     return;
   if (bd.id < 0 || static_cast<std::size_t>(bd.id) >= list.size()) {
     engine::log_warning("jiluBingdu: handbook slot " + std::to_string(bd.id) + " does not exist (" +

@@ -48,8 +48,9 @@ void KeepAside(const Binding& b, const std::string& file, const std::string& why
   std::string path = b.storage->path_of(file).string();
   if (kept.empty()) {
     g_files[file].held = true;
-    engine::log_error(path + " cannot be read (" + why +
-                      ") nor moved aside; it is left untouched and not saved over; starting from the defaults");
+    engine::log_error(
+        path + " cannot be read (" + why +
+        ") nor moved aside; it is left untouched and not saved over; starting from the defaults");
   } else {
     engine::log_warning(path + " cannot be read (" + why + "); kept aside as " +
                         b.storage->path_of(kept).string() + "; starting from the defaults");
@@ -127,9 +128,12 @@ bool ReadWriteJson::WriteJson(std::string_view jsonName, const YindaoData& recor
   return Write(jsonName, record);
 }
 
-bool ReadWriteJson::HaveJson(std::string_view jsonName) { return Bound().storage->exists(FileName(jsonName)); }
+bool ReadWriteJson::HaveJson(std::string_view jsonName) {
+  return Bound().storage->exists(FileName(jsonName));
+}
 
-std::string ReadWriteJson::GetTextFromResourceOrHotFix(std::string_view resourcePath, std::string_view subfix) {
+std::string ReadWriteJson::GetTextFromResourceOrHotFix(std::string_view resourcePath,
+                                                       std::string_view subfix) {
   std::string s(resourcePath);
   if (!subfix.empty()) {
     s += '.';

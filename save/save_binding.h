@@ -1,6 +1,7 @@
 // One call at start binds the save files to an engine context (its storage, clock and
 // gameplay generator) and drops whatever the save managers loaded before, so that the next
-// access loads from the new folder.
+// access loads from the new folder. The binding points into the context: unbind before the
+// context goes, or hold a ScopedSaveFiles beside it.
 #pragma once
 
 namespace engine {
@@ -13,3 +14,11 @@ class Storage;
 void BindSaveFiles(engine::Context& context);
 void BindSaveFiles(engine::Storage& storage, engine::Clock& clock, engine::Random& random);
 void UnbindSaveFiles();
+
+class ScopedSaveFiles {
+ public:
+  explicit ScopedSaveFiles(engine::Context& context) { BindSaveFiles(context); }
+  ~ScopedSaveFiles() { UnbindSaveFiles(); }
+  ScopedSaveFiles(const ScopedSaveFiles&) = delete;
+  ScopedSaveFiles& operator=(const ScopedSaveFiles&) = delete;
+};

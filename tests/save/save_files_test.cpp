@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/context.h"
 #include "save/player_data_manager.h"
 #include "save/read_write_json.h"
 #include "save/save_json.h"
@@ -193,6 +194,24 @@ TEST_F(SaveFiles, FolderThatCannotBeCreatedIsReported) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find("PlayerDataManger.Json"), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find("YindaoDataManager.Json"), std::string::npos) << problems[1];
+}
+
+// The way the app binds: the context's own data folder, clock and generator.
+TEST(SaveFilesContext, BindsToTheContextFolderUntilTheGuardGoes) {
+  std::filesystem::path folder = MakeTempSaveFolder();
+  engine::ContextConfig config;
+  config.data_folder = folder;
+  config.start_date = engine::DateTime::from_parts(2026, 12, 23, 10, 15, 0);
+  {
+    engine::Context context(config);
+    ScopedSaveFiles save(context);
+    EXPECT_EQ(ReadWriteJson::filePath, folder.string() + "/");
+    PlayerDataManager::Instance().Data.jinbi = 5;
+    EXPECT_TRUE(PlayerDataManager::Instance().SaveData());
+  }
+  EXPECT_FALSE(ReadWriteJson::IsBound());
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "PlayerDataManger.Json"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SaveFilesUnbound, UseBeforeBindingSaysWhatToDo) {

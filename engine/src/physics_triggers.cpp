@@ -1,0 +1,180 @@
+// The physics step and the trigger calls.
+//
+// Touching pairs are found during the step and the calls go out after it, when handlers may
+// destroy, deactivate or spawn as they like. Pairs are kept sorted by the creation order of
+// their colliders, so the calls come in the same order on every run. A collider that leaves
+// (its object deactivated or destroyed, or the collider disabled) ends its pairs at once and
+// the side still there hears the exit. Each side keeps a "heard" flag, so nobody hears an
+// exit or a stay for a pair whose enter it never heard.
+//
+// Colliders are reached through pointers only while their attachment matches the one the
+// pair recorded; memory stays valid all step long, as objects are freed at the end of a frame.
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "physics_world.h"
+
+namespace engine {
+
+namespace {
+
+struct TriggerEvent {
+  Physics::Trigger kind;
+  TouchingPair pair;
+};
+
+bool pair_less(const TouchingPair& x, const TouchingPair& y) {
+  return x.serial_a != y.serial_a ? x.serial_a < y.serial_a : x.serial_b < y.serial_b;
+}
+
+}  // namespace
+
+// An object asked to be destroyed keeps its body until its components hear of it, but takes
+// no part in contacts from that moment.
+bool Physics::present(const GameObject& object) {
+  return !object.is_destroyed() && object.active_in_hierarchy();
+}
+
+bool Physics::still_attached(const Collider& c, std::uint64_t attachment) {
+  return attachment != 0 && c.attachment_ == attachment;
+}
+
+// Every component of the receiver hears the call, each checked just before it: an earlier
+// handler may have deactivated or destroyed either object. Indexing (not iterators) survives
+// components added meanwhile; those are left out of this call.
+template <class StillValid>
+void Physics::notify_object(GameObject& receiver, Collider& other, Trigger kind,
+                            const StillValid& still_valid) {
+  const auto& components = receiver.components();
+  std::size_t count = components.size();
+  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+    if (!present(receiver) || !still_valid()) return;
+    Component& c = *components[i];
+    if (c.destroyed_ || !c.is_active_and_enabled()) continue;
+    switch (kind) {
+      case Trigger::Enter:
+        c.on_trigger_enter(other);
+        break;
+      case Trigger::Stay:
+        c.on_trigger_stay(other);
+        break;
+      case Trigger::Exit:
+        c.on_trigger_exit(other);
+        break;
+    }
+  }
+}
+
+TouchingPair* Physics::find_touching(const TouchingPair& pair) {
+  auto& touching = world_->touching;
+  auto it = std::lower_bound(touching.begin(), touching.end(), pair, pair_less);
+  if (it == touching.end() || it->serial_a != pair.serial_a || it->serial_b != pair.serial_b) return nullptr;
+  if (it->attachment_a != pair.attachment_a || it->attachment_b != pair.attachment_b) return nullptr;
+  return &*it;
+}
+
+void Physics::deliver(Trigger kind, const TouchingPair& pair, bool to_a) {
+  Collider& self = to_a ? *pair.a : *pair.b;
+  Collider& other = to_a ? *pair.b : *pair.a;
+  std::uint64_t self_attachment = to_a ? pair.attachment_a : pair.attachment_b;
+  std::uint64_t other_attachment = to_a ? pair.attachment_b : pair.attachment_a;
+  if (!still_attached(self, self_attachment) || !present(self.game_object())) return;
+
+  if (kind == Trigger::Exit) {
+    // The pair ended in the step; the other side may have left since, the exit still holds.
+    if (!(to_a ? pair.heard_a : pair.heard_b)) return;
+    notify_object(self.game_object(), other, kind, [&] { return still_attached(self, self_attachment); });
+    return;
+  }
+  auto both_here = [&] {
+    return still_attached(self, self_attachment) && still_attached(other, other_attachment) &&
+           present(other.game_object());
+  };
+  if (!both_here()) return;
+  TouchingPair* current = find_touching(pair);
+  if (!current) return;
+  bool& heard = to_a ? current->heard_a : current->heard_b;
+  if (kind == Trigger::Stay && !heard) return;
+  heard = true;  // before the call: a handler that ends the pair makes the exit due
+  notify_object(self.game_object(), other, kind, both_here);
+}
+
+void Physics::end_pairs(Collider& leaving, std::uint64_t attachment, bool notify) {
+  auto& touching = world_->touching;
+  auto kept = std::stable_partition(touching.begin(), touching.end(), [&](const TouchingPair& p) {
+    return p.attachment_a != attachment && p.attachment_b != attachment;
+  });
+  std::vector<TouchingPair> ended(kept, touching.end());
+  touching.erase(kept, touching.end());
+  if (!notify) return;
+
+  for (const TouchingPair& pair : ended) {
+    bool leaving_is_a = pair.attachment_a == attachment;
+    Collider& other = leaving_is_a ? *pair.b : *pair.a;
+    std::uint64_t other_attachment = leaving_is_a ? pair.attachment_b : pair.attachment_a;
+    auto other_here = [&] { return still_attached(other, other_attachment); };
+    if (!other_here()) continue;
+    if (leaving_is_a ? pair.heard_b : pair.heard_a)
+      notify_object(other.game_object(), leaving, Trigger::Exit, other_here);
+    // Reaches anyone only when the collider alone was disabled: a deactivated or destroyed
+    // object is not present.
+    if (other_here() && (leaving_is_a ? pair.heard_a : pair.heard_b))
+      notify_object(leaving.game_object(), other, Trigger::Exit, other_here);
+  }
+}
+
+void Physics::step(float dt) {
+  World& w = *world_;
+  if (w.delivering) {
+    log_error("Physics::step called from a trigger handler; ignored");
+    return;
+  }
+  for (RigidBody* body : w.bodies) {
+    Vec2 v = body->velocity_;
+    if (v.x == 0 && v.y == 0) continue;
+    Transform& t = body->transform();
+    t.set_position(t.position() + Vec3(v * dt));
+  }
+  sync_colliders();
+  // dt = 0: find new pairs and update which touch, move nothing (positions are ours).
+  w.box2d.Step(0.0f, 1, 1);
+
+  std::vector<TouchingPair>& now = w.scratch;
+  now.clear();
+  for (b2Contact* c = w.box2d.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider* a = collider_of(c->GetFixtureA());
+    Collider* b = collider_of(c->GetFixtureB());
+    if (!present(a->game_object()) || !present(b->game_object())) continue;
+    if (b->serial_ < a->serial_) std::swap(a, b);
+    now.push_back({a, b, a->serial_, b->serial_, a->attachment_, b->attachment_});
+  }
+  std::sort(now.begin(), now.end(), pair_less);
+
+  std::vector<TriggerEvent> events;
+  events.reserve(now.size() + w.touching.size());
+  auto before = w.touching.begin();
+  for (auto after = now.begin(); before != w.touching.end() || after != now.end();) {
+    if (after == now.end() || (before != w.touching.end() && pair_less(*before, *after))) {
+      events.push_back({Trigger::Exit, *before++});
+    } else if (before == w.touching.end() || pair_less(*after, *before)) {
+      events.push_back({Trigger::Enter, *after++});
+    } else {
+      after->heard_a = before->heard_a;
+      after->heard_b = before->heard_b;
+      events.push_back({Trigger::Stay, *after++});
+      ++before;
+    }
+  }
+  std::swap(w.touching, w.scratch);
+
+  w.delivering = true;
+  for (const TriggerEvent& e : events) {
+    deliver(e.kind, e.pair, true);
+    deliver(e.kind, e.pair, false);
+  }
+  w.delivering = false;
+}
+
+}  // namespace engine
