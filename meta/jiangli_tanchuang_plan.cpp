@@ -67,6 +67,12 @@ void JiangliTanchuangPlan::OpenLayer() {
   claimed_ = false;
   for (std::size_t i = 0; i < buffShow.size(); ++i) {
     bool show = i < citiaoB.size();
+    // One perk sits in the middle of the row, two share it.
+    float x = citiaoB.size() == 1 ? 0.0f : (i == 0 ? -200.0f : 200.0f);
+    if (auto* rt = buffShow[i] ? buffShow[i]->game_object().get_component<engine::RectTransform>() : nullptr)
+      rt->anchored_position.x = x - 110;
+    if (auto* rt = buffName[i] ? buffName[i]->game_object().get_component<engine::RectTransform>() : nullptr)
+      rt->anchored_position.x = x + 40;
     if (buffShow[i]) {
       buffShow[i]->game_object().set_active(show);
       if (show) buffShow[i]->picture = hljList[SwBuffManager::ColourIndex(citiaoB[i].leixing)];

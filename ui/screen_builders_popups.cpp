@@ -76,9 +76,10 @@ SwBuffManager& BuildPerkChoice(engine::GameObject& canvas) {
     auto& title = Label(card, "Biaoti", "", 52, kC, {0, 70}, {290, 80}, 3);
     title.wrap = false;
     auto& desc = Label(card, "Miaoshu", "", 36, kC, {0, -135}, {280, 300}, 0);
+    desc.style.size = 40;
     desc.style.bold = false;
     desc.shrink_to_fit = true;
-    desc.min_size = 24;
+    desc.min_size = 26;
     desc.color = Color::hex(0xDCE6FF);
     desc.valign = engine::TextVAlign::Top;
     mgr.xuanzetuList[i] = &frame;
@@ -118,14 +119,13 @@ JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas) {
   amount.align = engine::TextAlign::Left;
   mgr.jinbiWenben = &amount;
 
-  auto& triple = Node(panel, "Triple", kC, {210, -170}, {380, 70});
-  Image(triple, "Coin", "ui/coin", kC, {-80, 0}, {56, 56});
-  auto& tripled = Label(triple, "JinbiX3", "0", 56, kC, {50, 0}, {200, 70}, 3);
+  // The tripled amount sits on a gold tab over its button.
+  auto& triple = ui_kit::Panel(panel, "Triple", kC, {210, -175}, {300, 84}, "ui/bar_back").game_object();
+  Image(triple, "Coin", "ui/coin", kC, {-95, 0}, {56, 56});
+  auto& tripled = Label(triple, "JinbiX3", "0", 52, kC, {35, 0}, {190, 70}, 3);
   tripled.color = Color::hex(0xFFE27A);
   tripled.align = engine::TextAlign::Left;
   mgr.jinbiBeishuWenben = &tripled;
-  auto& plain = Node(panel, "Plain", kC, {-210, -170}, {380, 70});
-  Label(plain, "I18n_Claim", T("Claim", "领取"), 44, kC, {0, 0}, {360, 70}, 2).color = Color::hex(0xC9D6FF);
 
   ui_kit::Button(panel, "Claim", ButtonRole::Primary, "I18n_Claim", T("Claim", "领取"), kC, {-210, -320}, {390, 150}, 60)
       .on_click = [&mgr] { mgr.getJiangli(); };
@@ -175,7 +175,7 @@ ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
 
 Win& BuildWin(engine::GameObject& canvas) {
   Popup p = MakePopup(canvas, "Win", false);
-  auto& ribbon = Image(*p.content, "Ribbon", "ui/banner_guoguan", kC, {0, 640}, {820, 200});
+  auto& ribbon = Image(*p.content, "Ribbon", "ui/banner_guoguan", kC, {0, 300}, {820, 200});
   ribbon.type = engine::UiImage::Type::Sliced;
   Label(ribbon.game_object(), "I18n_LevelCleared", T("LevelCleared", "关卡通过"), 88, kC, {0, 8}, {740, 130}, 6)
       .style.outline_color = Color::hex(0x7A4A00);
