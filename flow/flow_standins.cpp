@@ -110,7 +110,8 @@ void RestartPanelUnActive() {
   if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->UnActive();
 }
 void RestartPanelSetLeftTime(int seconds) {
-  if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
+  if (UIMrg::instance && UIMrg::instance->RestartPanel())
+    UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
 }
 void RewardPopupOpenLayer() {
   Note("JiangliTanchuangPlan.OpenLayer");

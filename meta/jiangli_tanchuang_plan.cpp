@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -84,7 +84,8 @@ void JiangliTanchuangPlan::OpenLayer() {
   }
   const int coins = VirusGameDataAdapter::GetCurLevelCoin();
   if (jinbiWenben) jinbiWenben->text = splitfire::VirusTool::GetStrByIntger(coins);
-  if (jinbiBeishuWenben) jinbiBeishuWenben->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(coins) * 3);
+  if (jinbiBeishuWenben)
+    jinbiBeishuWenben->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(coins) * 3);
 
   PlayerSave& r = Record();
   r.tongguoCishu += 1;
@@ -103,7 +104,8 @@ void JiangliTanchuangPlan::OpenLayer() {
     if (perk.leixing != CitiaoLeixing::jinse) continue;
     const std::string id = perk.CitiaoId.value_or("");
     if (id == "PWUP005") {
-      VirusGameDataAdapter::AddLevelCoin(static_cast<int>(static_cast<float>(VirusGameDataAdapter::GetCurLevelCoin()) * 0.3f));
+      VirusGameDataAdapter::AddLevelCoin(
+          static_cast<int>(static_cast<float>(VirusGameDataAdapter::GetCurLevelCoin()) * 0.3f));
     } else if (id == "PWUP008") {
       r.isOpenJrMohe = false;
       Save();

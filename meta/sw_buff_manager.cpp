@@ -34,7 +34,9 @@ int SwBuffManager::ColourIndex(CitiaoLeixing leixing) {
 }
 
 std::string SwBuffManager::Title(const CitiaoBean& perk) { return Looked(perk, "biaoti", perk.biaoti); }
-std::string SwBuffManager::Description(const CitiaoBean& perk) { return Looked(perk, "miaoshu", perk.miaoshu); }
+std::string SwBuffManager::Description(const CitiaoBean& perk) {
+  return Looked(perk, "miaoshu", perk.miaoshu);
+}
 
 void SwBuffManager::OpenLayer() {
   UIBase::OpenLayer();
@@ -86,7 +88,8 @@ void SwBuffManager::ok() {
   if (!isOpen) return;
   si::PlaySound("Button", 0.7f);
   chuliBuff();
-  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);
+  if (JiangliTanchuangPlan::instance)
+    JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);
   CloseLayer();
 }
 

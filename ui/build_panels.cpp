@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "enemy/standins.h"
 #include "engine/context.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "enemy/standins.h"
 #include "flow/reset_game_plan.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
@@ -19,8 +19,8 @@
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
-#include "ui/ui_kit.h"
 #include "ui/ui_coin_panel.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
 #include "ui/ui_mrg.h"
 #include "ui/ui_settle_panel.h"

@@ -38,8 +38,9 @@ engine::UiImage& Panel(engine::GameObject& parent, const std::string& name, engi
                        engine::Vec2 position, engine::Vec2 size, const std::string& picture = "ui/panel");
 
 // Bold white text with a dark outline (the playfield's text look).
-engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float size,
-                      engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box, float outline = 3);
+engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                      float size, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box,
+                      float outline = 3);
 
 // A pill button: darker base, gradient face that moves down when pressed, label on the face.
 // The label's object is named `label_name` (an "I18n_" name fills it from the text table).

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -158,7 +158,9 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
   context()
       .tweens()
       .value(0, 10, (end - s).length() / 1000,
-             [rt, s, end, mid](float v) { rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10); })
+             [rt, s, end, mid](float v) {
+               rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10);
+             })
       .set_target(coin->id())
       .on_complete([this, coin] {
         --in_flight_;
@@ -185,7 +187,8 @@ void UIMainPanel::on_frame() {
       _isLerp = false;
       _lastCoin = level_coin;
     }
-    if (_coinText) _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::ceil(_lastCoin)));
+    if (_coinText)
+      _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::ceil(_lastCoin)));
   }
   if (isJc) {
     chixu -= dt;
@@ -203,12 +206,14 @@ void UIMainPanel::on_frame() {
   for (std::size_t i = 0; i < buffShow.size(); ++i) {
     bool show = n > 0 && (i == 0 || n != 1);
     buffShow[i]->game_object().set_active(show && i < n);
-    if (show && i < n && hljList.size() == 3) buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
+    if (show && i < n && hljList.size() == 3)
+      buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
   }
   PlayerSave& record = Record();
   if (record.isOpenHuobao) si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
   if (record.isOpenJiaota)
-    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f) : record.playerAtk);
+    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f)
+                                       : record.playerAtk);
   if (isJianshao) {
     jianshaoshijian -= dt;
     if (jianshaoshijian <= 0) {

@@ -80,7 +80,8 @@ TEST_F(FullLevel, FromTheTitleToTheRewardAndBackWithTheCoinsSaved) {
   EXPECT_EQ(JiangliTanchuangPlan::instance->jinbiBeishuWenben->text, std::to_string(coins * 3));
 
   ASSERT_TRUE(w.tap("Claim"));
-  EXPECT_GE(UICoinPanel::instance->CoinsInFlight(), 10);
+  EXPECT_GE(UICoinPanel::instance->CoinsInFlight(), 10);  // the burst: 10 to 19 coins
+  EXPECT_LE(UICoinPanel::instance->CoinsInFlight(), 19);
   w.step_seconds(1.6);
   EXPECT_EQ(w.mrg->State(), VirusGameState::ShowTitle);
   EXPECT_EQ(UICoinPanel::instance->CoinsInFlight(), 0);
@@ -122,7 +123,8 @@ TEST_F(FullLevel, DeathPausesThePlayUnderTheRevivePanelAndAPlainReviveGoesOn) {
   EXPECT_EQ(w.context().time().time_scale(), 0);
   EXPECT_FALSE(w.ship->active_self());
   w.step_seconds(0.6);  // the panel grows in real time while the game stands
-  EXPECT_NEAR(w.find("Content", &ResetGamePlan::instance->game_object())->transform().local_scale().x, 1, 1e-3);
+  EXPECT_NEAR(w.find("Content", &ResetGamePlan::instance->game_object())->transform().local_scale().x, 1,
+              1e-3);
 
   ASSERT_TRUE(w.tap("Revive"));
   EXPECT_EQ(w.context().time().time_scale(), 1);

@@ -33,7 +33,8 @@ class PanelScreens : public ::testing::Test {
     book.add("test/ship", {170, 210}, [](engine::art::Image& img) { engine::art::ship(img, {}); });
     auto& bg = w.scene().create("Backdrop");
     bg.transform().set_position({0, 1, 0});
-    bg.add_component<engine::Sprite>(engine::Picture("test/backdrop"), engine::Vec2{10.8f, 19.2f}).sorting_order = -100;
+    bg.add_component<engine::Sprite>(engine::Picture("test/backdrop"), engine::Vec2{10.8f, 19.2f})
+        .sorting_order = -100;
     w.ship->add_component<engine::Sprite>(engine::Picture("test/ship"), engine::Vec2{1.7f, 2.1f});
   }
 

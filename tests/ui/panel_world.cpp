@@ -61,7 +61,8 @@ bool PanelWorld::tap(const std::string& name, engine::GameObject* root) {
   engine::Vec2 at = centre(*o);
   auto& ui = engine::UiSystem::of(context());
   engine::GameObject* hit = ui.hit_test(at);
-  bool ok = hit && (hit == o || hit->get_component_in_parent<engine::UiButton>() == o->get_component<engine::UiButton>());
+  bool ok = hit && (hit == o ||
+                    hit->get_component_in_parent<engine::UiButton>() == o->get_component<engine::UiButton>());
   context().input().inject_pointer(engine::PointerPhase::Down, at);
   step();
   context().input().inject_pointer(engine::PointerPhase::Up, at);

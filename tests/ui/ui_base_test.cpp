@@ -1,5 +1,7 @@
 // The screen base: each open and close animation, a pausing screen that still animates at
 // time scale 0, closing a closed screen, when isOpen falls, and labels from the text table.
+#include "ui/ui_base.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/context.h"
@@ -9,7 +11,6 @@
 #include "i18n/language.h"
 #include "i18n/read_text_config.h"
 #include "tests/support/test_world.h"
-#include "ui/ui_base.h"
 #include "ui/ui_kit.h"
 
 namespace {
