@@ -88,6 +88,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildMenuLayer(title);
   screens::BuildBanners(hud);
   screens::BuildPerkChoice(popups);
+  screens::BuildPowerUpChooser(popups);
   screens::BuildRewardPopup(popups);
   screens::BuildRevivePanel(popups);
   screens::BuildWin(popups);

@@ -25,7 +25,8 @@ engine::RectTransform* Rect(engine::GameObject* o) {
   return o ? o->get_component<engine::RectTransform>() : nullptr;
 }
 
-// Drops a banner in (OutBack), holds it and lets it go, all in game time; `done` at the end.
+// Drops a banner in (OutBack), holds it and lets it go; `done` at the end. Real time, so a
+// banner caught by a pausing popup finishes instead of hanging half-faded behind it.
 void PlayBanner(engine::Context& context, engine::GameObject& banner, float hold,
                 std::function<void()> done) {
   auto& tweens = context.tweens();

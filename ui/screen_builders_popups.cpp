@@ -8,6 +8,7 @@
 #include "engine/ui_elements.h"
 #include "flow/reset_game_plan.h"
 #include "meta/jiangli_tanchuang_plan.h"
+#include "meta/sw_buff2_jiemian.h"
 #include "meta/sw_buff_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
@@ -179,6 +180,31 @@ ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
   ui_kit::Button(panel, "GiveUp", ButtonRole::Close, "I18n_GiveUp", T("GiveUp", "放弃"), kC, {0, -470},
                  {420, 110}, 48)
       .on_click = [&mgr] { mgr.reStartGame(); };
+  p.root->set_active(true);
+  return mgr;
+}
+
+SwBuff2Jiemian& BuildPowerUpChooser(engine::GameObject& canvas) {
+  Popup p = MakePopup(canvas, "SwBuff2Jiemian");
+  Label(*p.content, "I18n_ChoosePowerUp", T("ChoosePowerUp", "选择道具"), 88, kC, {0, 420}, {1000, 120}, 5);
+  auto& mgr = Attach<SwBuff2Jiemian>(p, UIBase::LayerType::Scale, true);
+  for (int i = 0; i < 9; ++i) mgr.buffList[i] = "ui/prop" + std::to_string(i);
+  for (int i = 0; i < 2; ++i) {
+    auto& card = ui_kit::Panel(*p.content, "Buff" + std::to_string(i + 1), kC,
+                               {i == 0 ? -250.0f : 250.0f, 40}, {440, 560}, "ui/card1")
+                     .game_object();
+    card.add_component<engine::UiButton>().on_click = [&mgr, i] { i == 0 ? mgr.swBuff1() : mgr.swBuff2(); };
+    auto& icon = Image(card, "Muju", "ui/prop0", kC, {0, 80}, {220, 220});
+    auto& name = Label(card, "Name", "", 52, kC, {0, -110}, {400, 80}, 3);
+    name.wrap = false;
+    std::string seconds = T("SecondsLeft", "{0}秒");
+    if (auto at = seconds.find("{0}"); at != std::string::npos)
+      seconds.replace(at, 3, std::to_string(static_cast<int>(mgr.chixuTime)));
+    auto& time = Label(card, "Time", seconds, 40, kC, {0, -190}, {400, 60}, 2);
+    time.color = Color::hex(0xFFD54A);
+    (i == 0 ? mgr.muju1 : mgr.muju2) = &icon;
+    (i == 0 ? mgr.name1 : mgr.name2) = &name;
+  }
   p.root->set_active(true);
   return mgr;
 }

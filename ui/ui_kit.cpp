@@ -80,6 +80,62 @@ void AddCoinsAndIcons(engine::PictureBook& book) {
   }
 }
 
+// The nine power-ups, in the chooser's offer order: a coloured disc with a white mark.
+void AddPowerUpIcons(engine::PictureBook& book) {
+  struct Look {
+    std::uint32_t colour;
+    int mark;
+  };
+  constexpr Look kLooks[9] = {{0xE53935, 0}, {0x8E24AA, 1}, {0x00ACC1, 2}, {0x78909C, 3}, {0xFB8C00, 4},
+                              {0x3E8BFF, 5}, {0x43D17A, 6}, {0xF5B81C, 7}, {0x64B5F6, 8}};
+  for (int i = 0; i < 9; ++i) {
+    Color c = Color::hex(kLooks[i].colour);
+    int mark = kLooks[i].mark;
+    book.add(fmt::format("ui/prop{}", i), {128, 128}, [c, mark](art::Image& img) {
+      Vec2 o{64, 64};
+      art::glow(img, art::circle(o, 50), 10, c.with_alpha(0.45f));
+      art::fill(img, art::circle(o, 52), art::Paint::solid(art::darker(c, 0.3f)));
+      art::fill(img, art::circle({64, 62}, 48),
+                art::Paint::linear({64, 14}, art::lighter(c, 0.35f), {64, 110}, c));
+      art::Paint white = art::Paint::solid(Color{1, 1, 1, 0.95f});
+      switch (mark) {
+        case 0:
+          art::fill(img, art::spiky(o, 16, 34, 8, 2.0f), white);
+          break;
+        case 1:
+          art::stroke(img, art::circle(o, 26), 8, white);
+          art::fill(img, art::circle(o, 10), white);
+          break;
+        case 2:
+          art::fill(img, art::polygon({{64, 28}, {92, 92}, {64, 78}, {36, 92}}), white);
+          break;
+        case 3:
+          art::fill(img, art::rounded_rect({40, 36}, {56, 92}, 6), white);
+          art::fill(img, art::rounded_rect({72, 36}, {88, 92}, 6), white);
+          break;
+        case 4:
+          art::fill(img, art::polygon({{72, 24}, {40, 70}, {60, 70}, {52, 104}, {88, 56}, {68, 56}}), white);
+          break;
+        case 5:
+          art::fill(img, art::capsule({48, 40}, {48, 88}, 9), white);
+          art::fill(img, art::capsule({80, 40}, {80, 88}, 9), white);
+          break;
+        case 6:
+          art::fill(img, art::polygon({{64, 26}, {96, 62}, {76, 62}, {76, 98}, {52, 98}, {52, 62}, {32, 62}}),
+                    white);
+          break;
+        case 7:
+          art::stroke(img, art::circle(o, 24), 8, white);
+          art::fill(img, art::rounded_rect({58, 46}, {70, 82}, 4), white);
+          break;
+        default:
+          art::fill(img, art::spiky(o, 10, 34, 6, 1.0f), white);
+          break;
+      }
+    });
+  }
+}
+
 void AddFramesAndBanners(engine::PictureBook& book) {
   book.add("ui/panel", {160, 160}, [](art::Image& img) { art::panel(img, {}); }, {60, 60, 60, 60});
   for (int i = 0; i < 3; ++i) {
@@ -168,6 +224,7 @@ void RegisterPictures(engine::Context& context) {
   AddButtons(book);
   AddCoinsAndIcons(book);
   AddFramesAndBanners(book);
+  AddPowerUpIcons(book);
 }
 
 std::string BarPicture(engine::Context& context, Color top, Color bottom, Vec2 size) {

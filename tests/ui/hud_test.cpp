@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
+#include "meta/sw_buff2_jiemian.h"
 #include "tests/ui/panel_world.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/progress_widgets.h"
@@ -159,6 +160,34 @@ TEST_F(Hud, ExperienceNeedsSixPointsTimesTheLevelAndAFullBarOpensTheChooser) {
   w.step();
   EXPECT_EQ(bar.lv->text, "等级 2");
   EXPECT_NEAR(bar.jyantiao->fill_amount, 1.0f / 12, 1e-6);
+}
+
+struct PropCatcher : Tool::IEventListener<Events::VirusPropAddEvent> {
+  std::vector<Events::VirusPropAddEvent> got;
+  PropCatcher() { Tool::EventManager::AddListener<Events::VirusPropAddEvent>(this); }
+  ~PropCatcher() override { Tool::EventManager::RemoveListener<Events::VirusPropAddEvent>(this); }
+  void OnEvent(Events::VirusPropAddEvent e) override { got.push_back(e); }
+};
+
+TEST_F(Hud, AFullExperienceBarPausesForAPowerUpAndTheOneTakenRunsTwentySeconds) {
+  w.start_run();
+  auto& bar = *JingyanZhi::instance;
+  for (int i = 0; i < 7; ++i) bar.upJyanzhi();
+  auto& chooser = *SwBuff2Jiemian::instance;
+  ASSERT_TRUE(chooser.IsOpen());
+  EXPECT_EQ(w.context().time().time_scale(), 0);
+  w.step_seconds(0.6);
+  PropCatcher props;
+  const int offered = chooser.radBuff2;
+  ASSERT_TRUE(w.tap("Buff2"));
+  ASSERT_EQ(props.got.size(), 1u);
+  EXPECT_EQ(props.got[0].PropEnum, SwBuff2Jiemian::Kind(offered));
+  EXPECT_EQ(props.got[0].Duration, 20);
+  EXPECT_EQ(bar.lvDji, 2);
+  EXPECT_EQ(w.context().time().time_scale(), 1);
+  // The offer index follows the chooser's own order, not the kinds' numbering.
+  EXPECT_EQ(SwBuff2Jiemian::Kind(4), VirusPropEnum::ReinforceShootPower);
+  EXPECT_EQ(SwBuff2Jiemian::Kind(8), VirusPropEnum::Weaken);
 }
 
 TEST_F(Hud, KillsCloseTogetherCountOnceAndAPauseEndsTheCombo) {

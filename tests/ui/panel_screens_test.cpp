@@ -84,6 +84,11 @@ TEST_F(PanelScreens, EveryScreenOfALevelRenders) {
     BossXueTiaoManager::instance->changeTiao(35);
   }
   shot("6_hud_boss");
+  for (int i = 0; i < 7; ++i) JingyanZhi::instance->upJyanzhi();
+  w.step_seconds(0.6);
+  shot("6b_power_up_chooser");
+  w.tap("Buff1");
+  w.step_seconds(0.4);
   Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::GameOver));
   w.step_seconds(1.2);
   shot("7_revive");

@@ -57,7 +57,9 @@ TEST(PanelTexts, TheScreensSpeakThePlayersLanguage) {
       const CitiaoBean& perk = choice.citiaoList[slot];
       EXPECT_EQ(choice.biaoti[slot]->text,
                 ReadTextConfig::_instance->GetText("UI", *perk.CitiaoId + "_biaoti"));
-      if (std::string(c.language) == "zh-CN") EXPECT_EQ(choice.biaoti[slot]->text, *perk.biaoti);
+      if (std::string(c.language) == "zh-CN") {
+        EXPECT_EQ(choice.biaoti[slot]->text, *perk.biaoti);
+      }
     }
   }
 }
