@@ -102,6 +102,13 @@ Renderer& Renderer::install_windowed(Context& context, void* window, void* sdl_r
 }
 
 int Renderer::output_width() const { return impl_->w; }
+
+Color Renderer::pixel(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+  Uint32 c = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, (c >> 24) / 255.0f};
+}
 int Renderer::output_height() const { return impl_->h; }
 const Letterbox& Renderer::letterbox() const { return impl_->box; }
 std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
@@ -241,8 +248,8 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   auto pixels = image.to_argb8();
   if (software) {
     BakedTexture& baked = textures[key];
-    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version,
-             detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width())};
+    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
+    baked.soft = detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width());
     return &baked;
   }
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -253,7 +260,7 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
     SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   BakedTexture& baked = textures[key];
-  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version};
+  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
   return &baked;
 }
 
@@ -276,8 +283,9 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   SDL_Surface* s = detail::rasterise_text(*fonts, r);
   if (!s) return nullptr;
   if (software) {
-    entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0,
-                   detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4)};
+    entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
+    entry.baked.soft =
+        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
     SDL_FreeSurface(s);
     return &entry.baked;
   }
@@ -286,7 +294,7 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0};
+  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
   SDL_FreeSurface(s);
   return entry.texture ? &entry.baked : nullptr;
 }

@@ -49,7 +49,11 @@ inline void narrow(double v0, double dv, double lo_bound, double hi_bound, int& 
 }  // namespace
 
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
-  SoftImage img{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h), true};
+  SoftImage img;
+  img.w = w;
+  img.h = h;
+  img.px.resize(static_cast<std::size_t>(w) * h);
+  img.opaque = true;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       std::uint32_t c = argb[y * pitch + x];
