@@ -16,6 +16,7 @@
 #include "save/yindao_data_manager.h"
 #include "tests/save/full_record.h"
 #include "tests/save/save_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -249,6 +250,23 @@ TEST(SaveFilesContext, BindsToTheContextFolderUntilTheGuardGoes) {
   EXPECT_FALSE(ReadWriteJson::IsBound());
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "PlayerDataManger.Json"));
   std::filesystem::remove_all(folder);
+}
+
+// The game context is enough: no binding call, and a new context means a new folder.
+TEST(SaveFilesContext, FollowTheGameContext) {
+  std::filesystem::path first_folder;
+  {
+    TestWorld world;
+    first_folder = world.data_folder();
+    PlayerDataManager::Instance().Data.jinbi = 77;
+    EXPECT_TRUE(PlayerDataManager::Instance().SaveData());
+    EXPECT_EQ(ReadWriteJson::filePath, world.data_folder().string() + "/");
+    EXPECT_TRUE(std::filesystem::is_regular_file(world.data_folder() / kPlayerFile));
+  }
+  TestWorld world;
+  ASSERT_NE(world.data_folder(), first_folder);
+  EXPECT_EQ(PlayerDataManager::Instance().Data.jinbi, 0) << "the record of the old context was kept";
+  EXPECT_EQ(ReadWriteJson::filePath, world.data_folder().string() + "/");
 }
 
 TEST(SaveFilesUnbound, UseBeforeBindingSaysWhatToDo) {
