@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "app/demo_scene.h"
+#include "app/game_scene.h"
+#include "app/summary.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/input_script.h"
@@ -32,15 +34,6 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   return config;
 }
 
-void print_summary(engine::Context& context, std::uint64_t frames, double wall_seconds) {
-  const auto* stats = demo_stats(context);
-  std::string line = fmt::format(
-      R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}","objects":{},"contacts":{}}})",
-      frames, context.time().time(), wall_seconds, context.scene().state_hash(), context.scene().object_count(),
-      stats ? stats->contacts : 0);
-  std::puts(line.c_str());
-  std::fflush(stdout);
-}
 
 
 std::optional<engine::InputReplay> load_replay(const std::string& path) {
@@ -72,7 +65,10 @@ int run(const Options& options, const char* argv0) {
   engine::Context context(make_config(options, argv0));
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
-  build_demo_scene(context);
+  if (options.demo)
+    build_demo_scene(context);
+  else
+    BuildGameScene(context);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
@@ -84,7 +80,9 @@ int run(const Options& options, const char* argv0) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   if (recorder && !write_record(options.record, recorder->text())) return 1;
-  if (options.summary) print_summary(context, frames, wall);
+  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
+  std::fflush(stdout);
+  if (!options.demo) ReleaseGameScene();
   return 0;
 }
 

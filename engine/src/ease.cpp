@@ -36,15 +36,19 @@ float evaluate_ease(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
     case Ease::InOutQuad: {
       if (t < 0.5f) return 2 * t * t;
       float u = 2 - 2 * t;
       return 1 - u * u / 2;
     }
-    case Ease::InCubic: return t * t * t;
+    case Ease::InCubic:
+      return t * t * t;
     case Ease::OutCubic: {
       float u = t - 1;
       return u * u * u + 1;
@@ -54,7 +58,8 @@ float evaluate_ease(Ease ease, float t) {
       float u = 2 - 2 * t;
       return 1 - u * u * u / 2;
     }
-    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuart:
+      return t * t * t * t;
     case Ease::OutQuart: {
       float u = t - 1;
       return 1 - u * u * u * u;
@@ -64,10 +69,14 @@ float evaluate_ease(Ease ease, float t) {
       float u = 2 - 2 * t;
       return 1 - u * u * u * u / 2;
     }
-    case Ease::InSine: return 1 - std::cos(t * kPiF / 2);
-    case Ease::OutSine: return std::sin(t * kPiF / 2);
-    case Ease::InOutSine: return (1 - std::cos(kPiF * t)) / 2;
-    case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+    case Ease::InSine:
+      return 1 - std::cos(t * kPiF / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPiF / 2);
+    case Ease::InOutSine:
+      return (1 - std::cos(kPiF * t)) / 2;
+    case Ease::InBack:
+      return t * t * ((kBack + 1) * t - kBack);
     case Ease::OutBack: {
       float u = t - 1;
       return 1 + u * u * ((kBack + 1) * u + kBack);
@@ -78,8 +87,10 @@ float evaluate_ease(Ease ease, float t) {
       u -= 2;
       return (u * u * ((kBackInOut + 1) * u + kBackInOut) + 2) / 2;
     }
-    case Ease::InBounce: return 1 - out_bounce(1 - t);
-    case Ease::OutBounce: return out_bounce(t);
+    case Ease::InBounce:
+      return 1 - out_bounce(1 - t);
+    case Ease::OutBounce:
+      return out_bounce(t);
     case Ease::InOutBounce:
       if (t < 0.5f) return (1 - out_bounce(1 - 2 * t)) / 2;
       return (1 + out_bounce(2 * t - 1)) / 2;
@@ -87,7 +98,8 @@ float evaluate_ease(Ease ease, float t) {
       float u = t - 1;
       return -std::exp2(10 * u) * elastic_wave(u, kElasticPeriod);
     }
-    case Ease::OutElastic: return std::exp2(-10 * t) * elastic_wave(t, kElasticPeriod) + 1;
+    case Ease::OutElastic:
+      return std::exp2(-10 * t) * elastic_wave(t, kElasticPeriod) + 1;
     case Ease::InOutElastic: {
       float u = 2 * t - 1;
       if (u < 0) return -std::exp2(10 * u) * elastic_wave(u, kElasticInOutPeriod) / 2;
@@ -99,9 +111,9 @@ float evaluate_ease(Ease ease, float t) {
 
 const char* ease_name(Ease ease) {
   static constexpr const char* kNames[kEaseCount] = {
-      "Linear",    "InQuad",    "OutQuad",    "InOutQuad",  "InCubic",    "OutCubic",
-      "InOutCubic", "InQuart",  "OutQuart",   "InOutQuart", "InSine",     "OutSine",
-      "InOutSine", "InBack",    "OutBack",    "InOutBack",  "InBounce",   "OutBounce",
+      "Linear",      "InQuad",    "OutQuad",    "InOutQuad",   "InCubic",  "OutCubic",
+      "InOutCubic",  "InQuart",   "OutQuart",   "InOutQuart",  "InSine",   "OutSine",
+      "InOutSine",   "InBack",    "OutBack",    "InOutBack",   "InBounce", "OutBounce",
       "InOutBounce", "InElastic", "OutElastic", "InOutElastic"};
   int i = static_cast<int>(ease);
   return i >= 0 && i < kEaseCount ? kNames[i] : "Unknown";

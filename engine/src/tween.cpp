@@ -19,7 +19,7 @@ std::uint32_t Tweens::Store::allocate(NodeKind kind) {
     index = static_cast<std::uint32_t>(nodes.size());
     nodes.emplace_back();
   }
-  Node& n = nodes[index];
+  TweenNode& n = nodes[index];
   n.state = NodeState::Alive;
   n.kind = kind;
   // A sequence is linear unless asked: its timeline is what its tweens and intervals say.
@@ -29,14 +29,14 @@ std::uint32_t Tweens::Store::allocate(NodeKind kind) {
 }
 
 void Tweens::Store::mark_dead(std::uint32_t index) {
-  Node& n = nodes[index];
+  TweenNode& n = nodes[index];
   n.state = NodeState::Dead;
   for (const SequenceItem& item : n.items)
     if (item.node != kNoNode && nodes[item.node].state == NodeState::Alive) mark_dead(item.node);
 }
 
 void Tweens::Store::release(std::uint32_t index) {
-  Node& n = nodes[index];
+  TweenNode& n = nodes[index];
   for (const SequenceItem& item : n.items)
     if (item.node != kNoNode) release(item.node);
   std::uint32_t generation = n.generation + 1;
@@ -49,7 +49,7 @@ void Tweens::Store::release(std::uint32_t index) {
   order.clear();
   offsets.clear();
   times.clear();
-  n = Node{};
+  n = TweenNode{};
   n.generation = generation;
   n.items = std::move(items);
   n.order = std::move(order);
@@ -69,19 +69,17 @@ Tween Tweens::handle(std::uint32_t index) {
 void Tweens::update(float dt, float real_dt) {
   Store& s = *store_;
   TweenPlayer player(*context_, s);
-  s.updating = true;
   // Tweens made during this walk are appended past `count`: they start on the next update.
   const std::size_t count = s.active.size();
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t index = s.active[i];
-    const Node& n = s.nodes[index];
+    const TweenNode& n = s.nodes[index];
     if (n.state != NodeState::Alive || n.parent != kNoNode) continue;
     player.advance(index, n.real_time ? real_dt : dt);
   }
-  s.updating = false;
   std::size_t kept = 0;
   for (std::uint32_t index : s.active) {
-    const Node& n = s.nodes[index];
+    const TweenNode& n = s.nodes[index];
     // Held by a sequence now, or already released with the sequence that held it.
     if (n.parent != kNoNode || n.state == NodeState::Free) continue;
     if (n.state == NodeState::Dead) {
@@ -96,7 +94,7 @@ void Tweens::update(float dt, float real_dt) {
 int Tweens::active_count() const {
   int count = 0;
   for (std::uint32_t index : store_->active) {
-    const Node& n = store_->nodes[index];
+    const TweenNode& n = store_->nodes[index];
     if (n.state == NodeState::Alive && n.parent == kNoNode) ++count;
   }
   return count;
@@ -110,7 +108,7 @@ int Tweens::kill_target(ObjectId target, bool complete) {
   // Bounded: tweens that completing ones make are not this call's business.
   const std::size_t count = s.nodes.size();
   for (std::uint32_t i = 0; i < count; ++i) {
-    Node& n = s.nodes[i];
+    TweenNode& n = s.nodes[i];
     if (n.state != NodeState::Alive || n.target != target) continue;
     ++killed;
     if (n.parent != kNoNode)
@@ -130,7 +128,7 @@ int Tweens::kill_all(bool complete) {
   const std::size_t count = s.active.size();
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t index = s.active[i];
-    Node& n = s.nodes[index];
+    TweenNode& n = s.nodes[index];
     if (n.state != NodeState::Alive || n.parent != kNoNode) continue;
     ++killed;
     if (complete)
@@ -148,7 +146,7 @@ Sequence Tweens::sequence() {
 
 Tween Tweens::delayed_call(float delay, std::function<void()> call) {
   std::uint32_t index = store_->allocate(NodeKind::Empty);
-  Node& n = store_->nodes[index];
+  TweenNode& n = store_->nodes[index];
   n.duration = std::max(0.0f, delay);
   n.on_complete = std::move(call);
   return handle(index);
@@ -156,37 +154,32 @@ Tween Tweens::delayed_call(float delay, std::function<void()> call) {
 
 // ---- Options shared by tweens and sequences ----
 
-namespace {
-
-Node* node_of(Tweens* owner, Tweens::Store* store, std::uint32_t index, std::uint32_t generation) {
-  return owner ? store->find(index, generation) : nullptr;
+template <class Self>
+TweenNode* TweenControl<Self>::node() const {
+  return owner_ ? owner_->store_->find(index_, generation_) : nullptr;
 }
-
-}  // namespace
-
-#define TWEEN_NODE() node_of(owner_, owner_ ? owner_->store_.get() : nullptr, index_, generation_)
 
 template <class Self>
 Self TweenControl<Self>::set_duration(float seconds) const {
-  if (Node* n = TWEEN_NODE(); n && n->kind != NodeKind::Sequence) n->duration = std::max(0.0f, seconds);
+  if (TweenNode* n = node(); n && n->kind != NodeKind::Sequence) n->duration = std::max(0.0f, seconds);
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::set_delay(float seconds) const {
-  if (Node* n = TWEEN_NODE(); n && !n->started) n->delay = std::max(0.0f, seconds);
+  if (TweenNode* n = node(); n && !n->started) n->delay = std::max(0.0f, seconds);
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::set_ease(Ease ease) const {
-  if (Node* n = TWEEN_NODE()) n->ease = ease;
+  if (TweenNode* n = node()) n->ease = ease;
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::set_loops(int count, LoopType type) const {
-  if (Node* n = TWEEN_NODE(); n && !n->started) {
+  if (TweenNode* n = node(); n && !n->started) {
     n->loops = count < 0 ? -1 : std::max(1, count);
     n->loop_type = type;
   }
@@ -195,37 +188,37 @@ Self TweenControl<Self>::set_loops(int count, LoopType type) const {
 
 template <class Self>
 Self TweenControl<Self>::set_real_time(bool real_time) const {
-  if (Node* n = TWEEN_NODE()) n->real_time = real_time;
+  if (TweenNode* n = node()) n->real_time = real_time;
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::set_target(ObjectId target) const {
-  if (Node* n = TWEEN_NODE()) n->target = target;
+  if (TweenNode* n = node()) n->target = target;
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::on_start(std::function<void()> call) const {
-  if (Node* n = TWEEN_NODE()) n->on_start = std::move(call);
+  if (TweenNode* n = node()) n->on_start = std::move(call);
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::on_update(std::function<void()> call) const {
-  if (Node* n = TWEEN_NODE()) n->on_update = std::move(call);
+  if (TweenNode* n = node()) n->on_update = std::move(call);
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 Self TweenControl<Self>::on_complete(std::function<void()> call) const {
-  if (Node* n = TWEEN_NODE()) n->on_complete = std::move(call);
+  if (TweenNode* n = node()) n->on_complete = std::move(call);
   return static_cast<const Self&>(*this);
 }
 
 template <class Self>
 void TweenControl<Self>::kill(bool complete) const {
-  Node* n = TWEEN_NODE();
+  TweenNode* n = node();
   if (!n || n->parent != kNoNode) return;
   if (complete)
     TweenPlayer(*owner_->context_, *owner_->store_).complete(index_);
@@ -235,30 +228,31 @@ void TweenControl<Self>::kill(bool complete) const {
 
 template <class Self>
 void TweenControl<Self>::pause() const {
-  if (Node* n = TWEEN_NODE()) n->paused = true;
+  if (TweenNode* n = node()) n->paused = true;
 }
 
 template <class Self>
 void TweenControl<Self>::play() const {
-  if (Node* n = TWEEN_NODE()) n->paused = false;
+  if (TweenNode* n = node()) n->paused = false;
 }
 
 template <class Self>
 bool TweenControl<Self>::is_active() const {
-  return TWEEN_NODE() != nullptr;
+  return node() != nullptr;
 }
 
 template <class Self>
 bool TweenControl<Self>::is_playing() const {
-  Node* n = TWEEN_NODE();
+  TweenNode* n = node();
   return n && !n->paused;
 }
 
 template <class Self>
 float TweenControl<Self>::duration() const {
-  Node* n = TWEEN_NODE();
+  TweenNode* n = node();
   if (!n) return 0;
-  if (n->kind == NodeKind::Sequence) return TweenPlayer(*owner_->context_, *owner_->store_).layout(index_, false);
+  if (n->kind == NodeKind::Sequence)
+    return TweenPlayer(*owner_->context_, *owner_->store_).layout(index_, false);
   return n->duration;
 }
 
@@ -268,20 +262,20 @@ template class TweenControl<Sequence>;
 // ---- Tween ----
 
 Tween Tween::set_relative(bool relative) const {
-  if (Node* n = TWEEN_NODE(); n && !n->started) n->relative = relative;
+  if (TweenNode* n = node(); n && !n->started) n->relative = relative;
   return *this;
 }
 
 Tween Tween::set_snapping(bool snapping) const {
-  if (Node* n = TWEEN_NODE()) n->snapping = snapping;
+  if (TweenNode* n = node()) n->snapping = snapping;
   return *this;
 }
 
 namespace {
 
-void set_from_value(Context& context, Node* n, const Value4& value, std::uint8_t components) {
+void set_from_value(Context* context, TweenNode* n, const Value4& value, std::uint8_t components) {
   if (!n || n->kind != NodeKind::Value || n->started) return;
-  if (n->target != 0 && !context.scene().find(n->target)) return;
+  if (n->target != 0 && !context->scene().find(n->target)) return;
   if (n->components != components) {
     log_error("tween: set_from given a value of another type than the tween's (" +
               std::to_string(components) + " components instead of " + std::to_string(n->components) + ")");
@@ -295,19 +289,19 @@ void set_from_value(Context& context, Node* n, const Value4& value, std::uint8_t
 }  // namespace
 
 Tween Tween::set_from(float v) const {
-  set_from_value(*owner_->context_, TWEEN_NODE(), Value4{{v, 0, 0, 0}}, 1);
+  set_from_value(owner_ ? owner_->context_ : nullptr, node(), Value4{{v, 0, 0, 0}}, 1);
   return *this;
 }
 Tween Tween::set_from(Vec2 v) const {
-  set_from_value(*owner_->context_, TWEEN_NODE(), Value4{{v.x, v.y, 0, 0}}, 2);
+  set_from_value(owner_ ? owner_->context_ : nullptr, node(), Value4{{v.x, v.y, 0, 0}}, 2);
   return *this;
 }
 Tween Tween::set_from(Vec3 v) const {
-  set_from_value(*owner_->context_, TWEEN_NODE(), Value4{{v.x, v.y, v.z, 0}}, 3);
+  set_from_value(owner_ ? owner_->context_ : nullptr, node(), Value4{{v.x, v.y, v.z, 0}}, 3);
   return *this;
 }
 Tween Tween::set_from(Color v) const {
-  set_from_value(*owner_->context_, TWEEN_NODE(), Value4{{v.r, v.g, v.b, v.a}}, 4);
+  set_from_value(owner_ ? owner_->context_ : nullptr, node(), Value4{{v.r, v.g, v.b, v.a}}, 4);
   return *this;
 }
 
@@ -315,7 +309,7 @@ Tween Tween::set_from(Color v) const {
 
 Sequence Sequence::add(int op, float at, std::uint32_t index, std::uint32_t generation,
                        std::function<void()> call) const {
-  Node* s = TWEEN_NODE();
+  TweenNode* s = node();
   if (!s) return *this;
   if (s->started || s->laid_out) {
     log_error("tween: a sequence cannot change once it has started");
@@ -324,7 +318,7 @@ Sequence Sequence::add(int op, float at, std::uint32_t index, std::uint32_t gene
   std::uint32_t node = kNoNode;
   if (index != kNoNode) {
     Tweens::Store& store = *owner_->store_;
-    Node* child = store.find(index, generation);
+    TweenNode* child = store.find(index, generation);
     if (!child) return *this;  // an ended tween adds nothing
     if (child->started || child->parent != kNoNode) {
       log_error("tween: only a tween that has not started and is in no sequence can join a sequence");
@@ -349,7 +343,9 @@ Sequence Sequence::add(int op, float at, std::uint32_t index, std::uint32_t gene
 }
 
 Sequence Sequence::append(Tween t) const { return add(int(SequenceOp::Append), 0, t.index_, t.generation_); }
-Sequence Sequence::append(Sequence t) const { return add(int(SequenceOp::Append), 0, t.index_, t.generation_); }
+Sequence Sequence::append(Sequence t) const {
+  return add(int(SequenceOp::Append), 0, t.index_, t.generation_);
+}
 Sequence Sequence::join(Tween t) const { return add(int(SequenceOp::Join), 0, t.index_, t.generation_); }
 Sequence Sequence::join(Sequence t) const { return add(int(SequenceOp::Join), 0, t.index_, t.generation_); }
 Sequence Sequence::insert(float at, Tween t) const {
@@ -370,7 +366,5 @@ Sequence Sequence::append_callback(std::function<void()> call) const {
 Sequence Sequence::insert_callback(float at, std::function<void()> call) const {
   return add(int(SequenceOp::InsertCallback), std::max(0.0f, at), kNoNode, 0, std::move(call));
 }
-
-#undef TWEEN_NODE
 
 }  // namespace engine

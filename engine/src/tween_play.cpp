@@ -18,11 +18,11 @@ constexpr int kMaxLoopsPerStep = 1000;
 
 }  // namespace
 
-bool TweenPlayer::target_alive(const Node& n) const {
+bool TweenPlayer::target_alive(const TweenNode& n) const {
   return n.target == 0 || context_.scene().find(n.target) != nullptr;
 }
 
-void TweenPlayer::call(std::uint32_t index, std::function<void()> Node::*which) {
+void TweenPlayer::call(std::uint32_t index, std::function<void()> TweenNode::*which) {
   // Moved out while it runs, so that a callback that replaces itself does not destroy the
   // function being executed; moving a std::function never allocates.
   std::function<void()> f = std::move(store_.nodes[index].*which);
@@ -33,13 +33,13 @@ void TweenPlayer::call(std::uint32_t index, std::function<void()> Node::*which) 
   if (!slot) slot = std::move(f);
 }
 
-double TweenPlayer::full_length(const Node& n) const {
+double TweenPlayer::full_length(const TweenNode& n) const {
   if (n.loops < 0) return INFINITY;
   return static_cast<double>(n.duration) * n.loops;
 }
 
 bool TweenPlayer::advance(std::uint32_t index, float dt) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   if (!target_alive(n)) {
     store_.mark_dead(index);
     return false;
@@ -59,14 +59,14 @@ bool TweenPlayer::advance(std::uint32_t index, float dt) {
   if (!alive(index)) return false;
   if (n.loops >= 0 && n.elapsed >= full_length(n)) {
     store_.mark_dead(index);
-    call(index, &Node::on_complete);
+    call(index, &TweenNode::on_complete);
     return false;
   }
   return true;
 }
 
 void TweenPlayer::complete(std::uint32_t index) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   if (!target_alive(n)) {
     store_.mark_dead(index);
     return;
@@ -84,11 +84,11 @@ void TweenPlayer::complete(std::uint32_t index) {
   seek(index, n.elapsed);
   if (!alive(index)) return;
   store_.mark_dead(index);
-  call(index, &Node::on_complete);
+  call(index, &TweenNode::on_complete);
 }
 
 bool TweenPlayer::start_up(std::uint32_t index) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   n.started = true;
   switch (n.kind) {
     case NodeKind::Value:
@@ -102,20 +102,23 @@ bool TweenPlayer::start_up(std::uint32_t index) {
       }
       for (int i = 0; i < 4; ++i) n.change.v[i] = n.end.v[i] - n.start.v[i];
       break;
-    case NodeKind::Shake: n.start = n.get(); break;
+    case NodeKind::Shake:
+      n.start = n.get();
+      break;
     case NodeKind::Sequence:
       layout(index);
       n.prev_position = 0;
       n.current_loop = 0;
       break;
-    case NodeKind::Empty: break;
+    case NodeKind::Empty:
+      break;
   }
-  call(index, &Node::on_start);
+  call(index, &TweenNode::on_start);
   return alive(index);
 }
 
 void TweenPlayer::seek(std::uint32_t index, double t) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   if (n.loops >= 0) t = std::min(t, full_length(n));
   int loop = 0;
   float fraction = 1;
@@ -132,11 +135,11 @@ void TweenPlayer::seek(std::uint32_t index, double t) {
     loop = n.loops - 1;
   }
   apply(index, fraction, loop);
-  if (alive(index)) call(index, &Node::on_update);
+  if (alive(index)) call(index, &TweenNode::on_update);
 }
 
 bool TweenPlayer::seek_child(std::uint32_t index, double t) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   if (n.state != NodeState::Alive) return false;
   if (!target_alive(n)) {
     // Its object is gone: it is left out of the rest of the sequence, silently.
@@ -149,7 +152,7 @@ bool TweenPlayer::seek_child(std::uint32_t index, double t) {
 }
 
 void TweenPlayer::apply(std::uint32_t index, float fraction, int loop) {
-  Node& n = store_.nodes[index];
+  TweenNode& n = store_.nodes[index];
   if (n.kind == NodeKind::Sequence) {
     apply_sequence(index, fraction, loop);
     return;
@@ -160,7 +163,7 @@ void TweenPlayer::apply(std::uint32_t index, float fraction, int loop) {
   if (n.kind == NodeKind::Shake) apply_shake(n, f);
 }
 
-void TweenPlayer::apply_value(Node& n, float f, int loop) {
+void TweenPlayer::apply_value(TweenNode& n, float f, int loop) {
   Value4 out;
   if (n.loop_type == LoopType::Incremental) {
     float e = evaluate_ease(n.ease, f) + static_cast<float>(loop);
@@ -178,7 +181,7 @@ void TweenPlayer::apply_value(Node& n, float f, int loop) {
   n.set(out);
 }
 
-void TweenPlayer::apply_shake(Node& n, float f) {
+void TweenPlayer::apply_shake(TweenNode& n, float f) {
   Value4 out = n.start;
   if (f < 1 && !n.shake_times.empty()) {
     float t = f * n.duration;
@@ -201,7 +204,7 @@ void TweenPlayer::apply_shake(Node& n, float f) {
 // Loop changes first finish the loop being left (running its remaining callbacks), then either
 // turn round (yoyo) or rewind what the sequence holds to its start (restart).
 void TweenPlayer::apply_sequence(std::uint32_t index, float fraction, int loop) {
-  Node& s = store_.nodes[index];
+  TweenNode& s = store_.nodes[index];
   const bool yoyo = s.loop_type == LoopType::Yoyo;
   const double d = s.duration;
   if (loop - s.current_loop > kMaxLoopsPerStep) s.current_loop = loop - 1;
@@ -234,7 +237,7 @@ void TweenPlayer::apply_sequence(std::uint32_t index, float fraction, int loop) 
 // Forward, each callback runs once per loop and each held tween plays from its start to its
 // end (the `done` flags remember what is behind); backward (yoyo), the same in reverse.
 void TweenPlayer::run_sequence(std::uint32_t index, double from, double to) {
-  Node& s = store_.nodes[index];
+  TweenNode& s = store_.nodes[index];
   if (to >= from) {
     for (std::uint32_t k : s.order) {
       SequenceItem& item = s.items[k];
@@ -246,7 +249,7 @@ void TweenPlayer::run_sequence(std::uint32_t index, double from, double to) {
       } else if (seek_child(item.node, std::min(to, static_cast<double>(item.end)) - item.start) &&
                  to >= item.end) {
         item.done = true;
-        call(item.node, &Node::on_complete);
+        call(item.node, &TweenNode::on_complete);
       }
       if (!alive(index)) return;
     }
@@ -267,7 +270,7 @@ void TweenPlayer::run_sequence(std::uint32_t index, double from, double to) {
 }
 
 float TweenPlayer::layout(std::uint32_t index, bool commit) {
-  Node& s = store_.nodes[index];
+  TweenNode& s = store_.nodes[index];
   if (s.laid_out) return s.duration;
   if (commit) s.laid_out = true;
   double duration = 0, last = 0;
@@ -289,15 +292,25 @@ float TweenPlayer::layout(std::uint32_t index, bool commit) {
         last = 0;
         item.start = item.end = 0;
         continue;
-      case SequenceOp::Callback: at = duration; break;
-      case SequenceOp::InsertCallback: at = item.param; break;
-      case SequenceOp::Append: at = duration; break;
-      case SequenceOp::Join: at = last; break;
-      case SequenceOp::Insert: at = item.param; break;
+      case SequenceOp::Callback:
+        at = duration;
+        break;
+      case SequenceOp::InsertCallback:
+        at = item.param;
+        break;
+      case SequenceOp::Append:
+        at = duration;
+        break;
+      case SequenceOp::Join:
+        at = last;
+        break;
+      case SequenceOp::Insert:
+        at = item.param;
+        break;
     }
     double length = 0;
     if (item.node != kNoNode) {
-      Node& child = store_.nodes[item.node];
+      TweenNode& child = store_.nodes[item.node];
       // Inside a sequence a tween's delay is a gap before it, and looping for ever is once.
       at += child.delay;
       int loops = std::max(child.loops, 1);

@@ -24,19 +24,27 @@ struct Value4 {
 enum class NodeKind : std::uint8_t { Value, Shake, Sequence, Empty };
 enum class NodeState : std::uint8_t { Free, Alive, Dead };
 
-enum class SequenceOp : std::uint8_t { Append, Join, Insert, Interval, PrependInterval, Callback, InsertCallback };
+enum class SequenceOp : std::uint8_t {
+  Append,
+  Join,
+  Insert,
+  Interval,
+  PrependInterval,
+  Callback,
+  InsertCallback
+};
 
 struct SequenceItem {
   SequenceOp op;
-  float param = 0;                 // interval length or insertion time
-  std::uint32_t node = kNoNode;    // the held tween, if any
-  std::function<void()> call;      // the callback, if any
-  float start = 0, end = 0;        // laid out at start-up
+  float param = 0;               // interval length or insertion time
+  std::uint32_t node = kNoNode;  // the held tween, if any
+  std::function<void()> call;    // the callback, if any
+  float start = 0, end = 0;      // laid out at start-up
   // Forward in the current loop: the callback has run, or the held tween has reached its end.
   bool done = false;
 };
 
-struct Node {
+struct TweenNode {
   std::uint32_t generation = 1;
   NodeState state = NodeState::Free;
   NodeKind kind = NodeKind::Value;
@@ -66,7 +74,7 @@ struct Node {
   // Sequences.
   std::vector<SequenceItem> items;
   std::vector<std::uint32_t> order;  // items by start time
-  double prev_position = -1;         // where the last step left it; -1: before the start of a loop
+  double prev_position = 0;          // where the last step left it, in its current loop
   int current_loop = 0;
   bool laid_out = false;
 
@@ -76,14 +84,13 @@ struct Node {
 };
 
 struct Tweens::Store {
-  std::deque<Node> nodes;
+  std::deque<TweenNode> nodes;
   std::vector<std::uint32_t> free_slots;
   std::vector<std::uint32_t> active;  // top-level nodes in creation order
-  bool updating = false;
 
-  Node* find(std::uint32_t index, std::uint32_t generation) {
+  TweenNode* find(std::uint32_t index, std::uint32_t generation) {
     if (index >= nodes.size()) return nullptr;
-    Node& n = nodes[index];
+    TweenNode& n = nodes[index];
     return n.generation == generation && n.state == NodeState::Alive ? &n : nullptr;
   }
   std::uint32_t allocate(NodeKind kind);
@@ -106,19 +113,19 @@ class TweenPlayer {
   float layout(std::uint32_t index, bool commit = true);
 
  private:
-  bool target_alive(const Node& n) const;
+  bool target_alive(const TweenNode& n) const;
   bool start_up(std::uint32_t index);
   bool seek_child(std::uint32_t index, double t);
   // Puts a node at play time t (all loops together, clamped to its full length).
   void seek(std::uint32_t index, double t);
   void apply(std::uint32_t index, float fraction, int loop);
-  void apply_value(Node& n, float fraction, int loop);
-  void apply_shake(Node& n, float fraction);
+  void apply_value(TweenNode& n, float fraction, int loop);
+  void apply_shake(TweenNode& n, float fraction);
   void apply_sequence(std::uint32_t index, float fraction, int loop);
   void run_sequence(std::uint32_t index, double from, double to);
-  double full_length(const Node& n) const;
+  double full_length(const TweenNode& n) const;
   bool alive(std::uint32_t index) const { return store_.nodes[index].state == NodeState::Alive; }
-  void call(std::uint32_t index, std::function<void()> Node::*which);
+  void call(std::uint32_t index, std::function<void()> TweenNode::*which);
 
   Context& context_;
   Tweens::Store& store_;

@@ -18,13 +18,21 @@ Value4 pack(Color c) { return {{c.r, c.g, c.b, c.a}}; }
 template <class T>
 T unpack(const Value4& v);
 template <>
-float unpack<float>(const Value4& v) { return v.v[0]; }
+float unpack<float>(const Value4& v) {
+  return v.v[0];
+}
 template <>
-Vec2 unpack<Vec2>(const Value4& v) { return {v.v[0], v.v[1]}; }
+Vec2 unpack<Vec2>(const Value4& v) {
+  return {v.v[0], v.v[1]};
+}
 template <>
-Vec3 unpack<Vec3>(const Value4& v) { return {v.v[0], v.v[1], v.v[2]}; }
+Vec3 unpack<Vec3>(const Value4& v) {
+  return {v.v[0], v.v[1], v.v[2]};
+}
 template <>
-Color unpack<Color>(const Value4& v) { return {v.v[0], v.v[1], v.v[2], v.v[3]}; }
+Color unpack<Color>(const Value4& v) {
+  return {v.v[0], v.v[1], v.v[2], v.v[3]};
+}
 
 template <class T>
 constexpr std::uint8_t kComponents = sizeof(T) / sizeof(float);
@@ -33,14 +41,14 @@ constexpr std::uint8_t kComponents = sizeof(T) / sizeof(float);
 
 // Shared by every value tween: the typed getter and setter are wrapped once, at creation.
 template <class T>
-static std::uint32_t make_value(Tweens::Store& store, std::function<T()> get, std::function<void(T)> set, T end,
-                                float duration) {
+static std::uint32_t make_value(Tweens::Store& store, std::function<T()> get, std::function<void(T)> set,
+                                T end, float duration) {
   if (!get || !set) {
     log_error("tween: a value tween needs both a getter and a setter");
     return kNoNode;
   }
   std::uint32_t index = store.allocate(NodeKind::Value);
-  Node& n = store.nodes[index];
+  TweenNode& n = store.nodes[index];
   n.components = kComponents<T>;
   n.duration = std::max(0.0f, duration);
   n.end = pack(end);
@@ -68,7 +76,7 @@ Tween Tweens::value(float from, float to, float duration, std::function<void(flo
     return Tween{};
   }
   std::uint32_t index = store_->allocate(NodeKind::Value);
-  Node& n = store_->nodes[index];
+  TweenNode& n = store_->nodes[index];
   n.duration = std::max(0.0f, duration);
   n.start = pack(from);
   n.end = pack(to);
@@ -90,7 +98,7 @@ using Set = void (*)(Transform&, const Value4&);
 static std::uint32_t transform_tween(Tweens::Store& store, Transform& t, std::uint8_t components, Value4 end,
                                      float duration, Get get, Set set) {
   std::uint32_t index = store.allocate(NodeKind::Value);
-  Node& n = store.nodes[index];
+  TweenNode& n = store.nodes[index];
   n.components = components;
   n.duration = std::max(0.0f, duration);
   n.end = end;
@@ -180,14 +188,16 @@ Tween Tweens::rotate(Transform& transform, float degrees, float duration, Rotate
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.rotation()); },
       [](Transform& t, const Value4& v) { t.set_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_)) n->shortest_angle = mode == RotateMode::Shortest;
+  if (TweenNode* n = store_->find(tween.index_, tween.generation_))
+    n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
 Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, RotateMode mode) {
   Tween tween = TRANSFORM_TWEEN(
       1, pack(degrees), [](Transform& t) { return pack(t.local_rotation()); },
       [](Transform& t, const Value4& v) { t.set_local_rotation(v.v[0]); });
-  if (Node* n = store_->find(tween.index_, tween.generation_)) n->shortest_angle = mode == RotateMode::Shortest;
+  if (TweenNode* n = store_->find(tween.index_, tween.generation_))
+    n->shortest_angle = mode == RotateMode::Shortest;
   return tween;
 }
 
@@ -196,14 +206,14 @@ Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, 
 // The shakes are drawn at once: `vibrato` per second, each turned about half a turn from the
 // previous one (give or take `randomness`), shrinking linearly when fading out while their
 // legs grow longer, the last one back at the start.
-Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength, int vibrato, float randomness,
-                             bool snapping, bool fade_out) {
+Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength, int vibrato,
+                             float randomness, bool snapping, bool fade_out) {
   duration = std::max(0.0f, duration);
   randomness = std::clamp(randomness, 0.0f, 180.0f);
   Tween tween = TRANSFORM_TWEEN(
       3, Value4{}, [](Transform& t) { return pack(t.local_position()); },
       [](Transform& t, const Value4& v) { t.set_local_position(unpack<Vec3>(v)); });
-  Node& n = store_->nodes[tween.index_];
+  TweenNode& n = store_->nodes[tween.index_];
   n.kind = NodeKind::Shake;
   n.snapping = snapping;
 
@@ -233,9 +243,10 @@ Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength
   return tween;
 }
 
-Tween Tweens::shake_position(Transform& transform, float duration, float strength, int vibrato, float randomness,
-                             bool snapping, bool fade_out) {
-  return shake_position(transform, duration, Vec3{strength, strength, 0}, vibrato, randomness, snapping, fade_out);
+Tween Tweens::shake_position(Transform& transform, float duration, float strength, int vibrato,
+                             float randomness, bool snapping, bool fade_out) {
+  return shake_position(transform, duration, Vec3{strength, strength, 0}, vibrato, randomness, snapping,
+                        fade_out);
 }
 
 #undef TRANSFORM_TWEEN

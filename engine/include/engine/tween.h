@@ -5,7 +5,9 @@
 // copy and harmless once their tween has ended (every call on a dead handle does nothing).
 // A tween starts on the first update after it is made and reads its start value when its
 // delay is over, so that chained moves start from where the previous one left the object.
-// A tween with a target object stops silently, without callbacks, once that object is gone.
+// A tween with a target object stops silently, without callbacks, once that object is gone;
+// inside a sequence it is left out and the rest of the timeline plays on. Transform shortcuts
+// target their object by themselves.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class Tweens;
 class Transform;
 class Tween;
 class Sequence;
+struct TweenNode;
 
 enum class LoopType : std::uint8_t {
   Restart,      // each loop starts again from the start value
@@ -35,7 +38,9 @@ enum class RotateMode : std::uint8_t {
   Full,      // turns through every degree between the two angles
 };
 
-// The options shared by tweens and sequences. Each returns the handle for chaining.
+// The options shared by tweens and sequences. Each returns the handle for chaining. Delay,
+// loops and relative shape the timing and apply only before the tween starts; a sequence's
+// duration comes from what it holds, so set_duration leaves it alone.
 template <class Self>
 class TweenControl {
  public:
@@ -47,8 +52,8 @@ class TweenControl {
   // Real time ignores the time scale: screens animate while the game is paused.
   Self set_real_time(bool real_time = true) const;
   Self set_target(ObjectId target) const;
-  Self on_start(std::function<void()> call) const;    // when the delay is over
-  Self on_update(std::function<void()> call) const;   // after each change of value
+  Self on_start(std::function<void()> call) const;     // when the delay is over
+  Self on_update(std::function<void()> call) const;    // after each change of value
   Self on_complete(std::function<void()> call) const;  // once, after the last loop
 
   // complete: jump to the end first (values land on their end, callbacks not yet reached run,
@@ -71,6 +76,7 @@ class TweenControl {
   TweenControl() = default;
   TweenControl(Tweens* owner, std::uint32_t index, std::uint32_t generation)
       : owner_(owner), index_(index), generation_(generation) {}
+  TweenNode* node() const;  // null once the tween has ended
 
   Tweens* owner_ = nullptr;
   std::uint32_t index_ = 0;
@@ -101,9 +107,9 @@ class Tween : public TweenControl<Tween> {
 class Sequence : public TweenControl<Sequence> {
  public:
   Sequence() = default;
-  Sequence append(Tween tween) const;         // after everything so far
+  Sequence append(Tween tween) const;  // after everything so far
   Sequence append(Sequence sequence) const;
-  Sequence join(Tween tween) const;           // at the start of the previous item
+  Sequence join(Tween tween) const;  // at the start of the previous item
   Sequence join(Sequence sequence) const;
   Sequence insert(float at, Tween tween) const;
   Sequence insert(float at, Sequence sequence) const;
@@ -116,7 +122,7 @@ class Sequence : public TweenControl<Sequence> {
   friend class Tweens;
   using TweenControl::TweenControl;
   Sequence add(int op, float at, std::uint32_t index, std::uint32_t generation,
-                std::function<void()> call = {}) const;
+               std::function<void()> call = {}) const;
 };
 
 class Tweens {
