@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "engine/ui_tween.h"
 
 namespace {
 
@@ -334,6 +335,27 @@ TEST_F(UiTest, TextMeasuresWrapsAndShrinksToFit) {
     Vec2 over = engine::Fonts::of(context).measure(c.text, s, 0);
     EXPECT_TRUE(over.x > c.box.x || over.y > c.box.y) << c.text << " could be " << size + 1;
   }
+}
+
+TEST_F(UiTest, TweenShortcutsReachTheirEndAndStopWithTheirObject) {
+  auto& panel = node(canvas, {540, -400}, {600, 400});
+  auto& rt = *panel.get_component<RectTransform>();
+  auto& group = panel.add_component<engine::UiGroup>();
+  group.alpha = 0;
+  engine::tween_anchored_y(rt, 960, 0.5f).set_ease(engine::Ease::OutBack);
+  engine::tween_alpha(group, 1, 0.25f);
+  for (int i = 0; i < 40; ++i) context.frame(1.0 / 60);
+  EXPECT_NEAR(rt.anchored_position.y, 960, 1e-3f);
+  EXPECT_NEAR(rt.anchored_position.x, 540, 1e-3f);
+  EXPECT_NEAR(group.alpha, 1, 1e-4f);
+
+  auto& fading = node(canvas, {100, 100}, {10, 10});
+  auto& image = fading.add_component<engine::UiImage>();
+  engine::tween_alpha(image, 0, 1);
+  context.frame(1.0 / 60);
+  context.scene().destroy(fading);
+  for (int i = 0; i < 70; ++i) context.frame(1.0 / 60);  // the tween ends quietly
+  EXPECT_EQ(context.tweens().active_count(), 0);
 }
 
 }  // namespace
