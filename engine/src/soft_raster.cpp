@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::detail {
 
 namespace {
@@ -13,22 +17,6 @@ inline std::uint32_t scale_pm(std::uint32_t c, std::uint32_t k) {  // every chan
   std::uint32_t ag = ((c >> 8) & 0xFF00FF) * k;
   ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
   return rb | ag;
-}
-
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-  std::uint32_t sa = s >> 24;
-  if (sa == 255) return s;
-  return s + scale_pm(d, 255 - sa);
-}
-
-inline std::uint32_t tint_pm(std::uint32_t c, std::uint32_t tr, std::uint32_t tg, std::uint32_t tb,
-                             std::uint32_t ta) {
-  auto ch = [](std::uint32_t v, std::uint32_t k) { return (v * k + 127) / 255; };
-  std::uint32_t a = ch(c >> 24, ta);
-  std::uint32_t r = ch(ch((c >> 16) & 0xFF, tr), ta);
-  std::uint32_t g = ch(ch((c >> 8) & 0xFF, tg), ta);
-  std::uint32_t b = ch(ch(c & 0xFF, tb), ta);
-  return a << 24 | r << 16 | g << 8 | b;
 }
 
 // The x range [lo, hi) where lo_bound <= v0 + dv * x < hi_bound, intersected into [x0, x1).
@@ -76,31 +64,81 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
 
 namespace {
 
-enum class TintMode { Plain, Alpha, Colour };
-
+// The tint as per-channel factors on premultiplied pixels (B, G, R, A byte order).
 struct Tint {
-  std::uint32_t r, g, b, a;
+  bool plain;
+  std::uint16_t f[4];
 };
 
-template <TintMode M>
-inline void put(std::uint32_t* d, std::uint32_t s, Tint t) {
-  if (s < 0x01000000u) return;  // clear
-  if constexpr (M == TintMode::Alpha) s = scale_pm(s, t.a);
-  if constexpr (M == TintMode::Colour) s = tint_pm(s, t.r, t.g, t.b, t.a);
-  *d = s >= 0xFF000000u ? s : s + scale_pm(*d, 255 - (s >> 24));
+inline std::uint32_t div255(std::uint32_t t) {  // round(t / 255) for t <= 255 * 255
+  t += 128;
+  return (t + (t >> 8)) >> 8;
 }
 
-// One row of pixels: texel coordinates in 16.16 fixed point, stepping along x.
-template <TintMode M>
+inline std::uint32_t blend_one(std::uint32_t s, std::uint32_t d, const Tint& t) {
+  if (!t.plain) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
+    s = out;
+  }
+  std::uint32_t inv = 255 - (s >> 24);
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) out |= div255(((d >> (8 * c)) & 0xFF) * inv) << (8 * c);
+  return s + out;
+}
+
+#if defined(__SSE2__)
+inline __m128i div255_epi16(__m128i t) {
+  t = _mm_add_epi16(t, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// n premultiplied pixels over dst, four at a time where the CPU allows.
+void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i factor = _mm_set_epi16(t.f[3], t.f[2], t.f[1], t.f[0], t.f[3], t.f[2], t.f[1], t.f[0]);
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all clear
+    __m128i s_lo = _mm_unpacklo_epi8(s, zero), s_hi = _mm_unpackhi_epi8(s, zero);
+    if (!t.plain) {
+      s_lo = div255_epi16(_mm_mullo_epi16(s_lo, factor));
+      s_hi = div255_epi16(_mm_mullo_epi16(s_hi, factor));
+      s = _mm_packus_epi16(s_lo, s_hi);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // all opaque
+      continue;
+    }
+    __m128i a_lo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s_lo, 0xFF), 0xFF);
+    __m128i a_hi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s_hi, 0xFF), 0xFF);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i d_lo = div255_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, a_lo)));
+    __m128i d_hi = div255_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, a_hi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(s, _mm_packus_epi16(d_lo, d_hi)));
+  }
+#endif
+  for (; i < n; ++i)
+    if (src[i] >= 0x01000000u) dst[i] = blend_one(src[i], dst[i], t);
+}
+
+// One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
+// gathered into a small buffer, then blended as a run.
 void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
-          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, Tint t) {
+          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t) {
+  constexpr int kChunk = 256;
+  std::uint32_t buf[kChunk];
   if (dv == 0) {
     // Axis-aligned: one source row for the whole span.
     int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
     const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
     // Only the part of the span that lands on the row's visible texels.
-    std::int64_t lo = static_cast<std::int64_t>(img.row_begin[iv]) << 16;
-    std::int64_t hi = static_cast<std::int64_t>(img.row_end[iv]) << 16;  // exclusive
+    std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+    std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
     if (lo >= hi) return;
     if (du > 0) {
       std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
@@ -117,30 +155,29 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       u += du * skip;
       n = static_cast<int>(keep - skip);
     }
-    if (du == 65536 && M == TintMode::Plain) {
+    if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
-      if (iu0 >= iu_min && iu0 + n - 1 <= iu_max) {
-        if (img.opaque) {
-          std::copy(src + iu0, src + iu0 + n, dst);
-          return;
-        }
-        for (int i = 0; i < n; ++i) put<M>(dst + i, src[iu0 + i], t);
-        return;
-      }
-    }
-    std::int64_t u_last = u + du * (n - 1);
-    if (std::min(u, u_last) >> 16 >= iu_min && std::max(u, u_last) >> 16 <= iu_max) {
-      // The span stays inside the source (the usual case): no clamping per pixel.
-      for (int i = 0; i < n; ++i, u += du) put<M>(dst + i, src[u >> 16], t);
+      if (t.plain && img.opaque)
+        std::copy(src + iu0, src + iu0 + n, dst);
+      else
+        blend_run(dst, src + iu0, n, t);
       return;
     }
-    for (int i = 0; i < n; ++i, u += du) put<M>(dst + i, src[std::clamp(static_cast<int>(u >> 16), iu_min, iu_max)], t);
+    for (int done = 0; done < n; done += kChunk) {
+      int m = std::min(kChunk, n - done);
+      for (int i = 0; i < m; ++i, u += du) buf[i] = src[std::clamp(static_cast<int>(u >> 16), iu_min, iu_max)];
+      blend_run(dst + done, buf, m, t);
+    }
     return;
   }
-  for (int i = 0; i < n; ++i, u += du, v += dv) {
-    int iu = std::clamp(static_cast<int>(u >> 16), iu_min, iu_max);
-    int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
-    put<M>(dst + i, img.px[static_cast<std::size_t>(iv) * img.w + iu], t);
+  for (int done = 0; done < n; done += kChunk) {
+    int m = std::min(kChunk, n - done);
+    for (int i = 0; i < m; ++i, u += du, v += dv) {
+      int iu = std::clamp(static_cast<int>(u >> 16), iu_min, iu_max);
+      int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
+      buf[i] = img.px[static_cast<std::size_t>(iv) * img.w + iu];
+    }
+    blend_run(dst + done, buf, m, t);
   }
 }
 
@@ -153,7 +190,8 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
   if (ta == 0) return;
   bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  bool alpha_only = tr == 255 && tg == 255 && tb == 255;
+  Tint tint_factors{plain, {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
+                            static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
 
   // Output pixel -> local -> texel, one affine map.
   Affine2 inv = m.inverse();
@@ -191,13 +229,7 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
     std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
     std::int64_t du = fixed(k.a), dv = fixed(k.b);
     if (!mask) {
-      Tint tt{tr, tg, tb, ta};
-      if (plain)
-        span<TintMode::Plain>(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tt);
-      else if (alpha_only)
-        span<TintMode::Alpha>(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tt);
-      else
-        span<TintMode::Colour>(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tt);
+      span(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
       continue;
     }
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
@@ -213,8 +245,7 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
         rel = std::fmod(rel + 720.0, 360.0);
         if (rel > std::fabs(mask->sweep)) continue;
       }
-      if (!plain) s = alpha_only ? scale_pm(s, ta) : tint_pm(s, tr, tg, tb, ta);
-      row[x] = over(s, row[x]);
+      row[x] = blend_one(s, row[x], tint_factors);
     }
   }
 }
