@@ -64,15 +64,16 @@ void build_busy_scene(engine::Context& context) {
   }
 }
 
+// Argument: drawing threads (1: the calling thread alone; 0: chosen from the machine).
 void BM_BusyFrameSoftware540(benchmark::State& state) {
   engine::Context context;
-  auto& renderer = engine::Renderer::install_headless(context, 540, 960);
+  auto& renderer = engine::Renderer::install_headless(context, 540, 960, static_cast<int>(state.range(0)));
   build_busy_scene(context);
   context.frame(1.0 / 60);
   renderer.draw_frame();
   for (auto _ : state) renderer.draw_frame();
 }
-BENCHMARK(BM_BusyFrameSoftware540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameSoftware540)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -38,11 +38,7 @@ void set_tint(SDL_Texture* t, Color c) {
 // One textured rectangle: `src` in texture pixels onto `rect` of the local space.
 void blit(Renderer::Impl& im, const BakedTexture& t, Rect src, const Affine2& m, Rect rect, Color tint) {
   if (!t.ready() || tint.a <= 0.002f) return;
-  if (im.software) {
-    detail::SoftTarget target = im.soft_target();
-    detail::soft_draw(target, t.soft, src, m, rect, tint);
-    return;
-  }
+  if (im.software) return im.record(t, src, m, rect, tint);
   std::array<Vec2, 4> p{m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
                         m.apply({rect.x, rect.y + rect.h})};
   if (off_screen(im, p)) return;
@@ -152,10 +148,8 @@ void Painter::filled(const Picture& picture, const Affine2& m, Rect rect, Color 
   if (!t || !t->ready() || tint.a <= 0.002f) return;
   Rect reg = region_px(*t, picture);
   if (im.software) {
-    detail::SoftTarget target = im.soft_target();
     detail::RadialMask mask{90.0f * (origin % 4), 360.0f * amount * (clockwise ? 1 : -1)};
-    detail::soft_draw(target, t->soft, reg, m, rect, tint, &mask);
-    return;
+    return im.record(*t, reg, m, rect, tint, &mask);
   }
   // Angles clockwise from the origin side, in the picture's own (u right, v down) space.
   float start = 90.0f * (origin % 4);

@@ -69,8 +69,9 @@ Renderer::~Renderer() {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
-Renderer& Renderer::install_headless(Context& context, int width, int height) {
+Renderer& Renderer::install_headless(Context& context, int width, int height, int threads) {
   RendererOptions options;
+  options.threads = threads;
   options.width = width;
   options.height = height;
   return install(context, options);
@@ -136,6 +137,7 @@ void Renderer::draw_frame() {
   if (im.software ? !im.surface : !im.sdl) return;
   im.camera = CameraView::current(*context_);
   im.clips.clear();
+  im.commands.clear();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
   Uint8 r = byte(im.options.clear.r), g = byte(im.options.clear.g), b = byte(im.options.clear.b);
   if (im.software) {
@@ -164,6 +166,11 @@ void Renderer::draw_frame() {
 
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
+  if (im.software) {
+    detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
+                         im.surface->pitch / 4, im.commands, im.options.threads);
+    im.commands.clear();
+  }
   ++im.frame;
   im.evict_texts();
 }
@@ -249,7 +256,8 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   if (software) {
     BakedTexture& baked = textures[key];
     baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
-    baked.soft = detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width());
+    baked.soft = std::make_shared<detail::SoftImage>(
+        detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width()));
     return &baked;
   }
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -284,8 +292,8 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   if (!s) return nullptr;
   if (software) {
     entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
-    entry.baked.soft =
-        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    entry.baked.soft = std::make_shared<detail::SoftImage>(
+        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4));
     SDL_FreeSurface(s);
     return &entry.baked;
   }
@@ -299,15 +307,16 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   return entry.texture ? &entry.baked : nullptr;
 }
 
-detail::SoftTarget Renderer::Impl::soft_target() const {
-  detail::SoftTarget t{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
-                       0, 0, surface->w, surface->h};
+void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+                            const detail::RadialMask* mask) {
+  detail::SoftCommand c{t.soft, src, rect, map, tint, mask != nullptr, mask ? *mask : detail::RadialMask{},
+                        0, 0, surface->w, surface->h};
   if (!clips.empty()) {
-    const SDL_Rect& c = clips.back();
-    t.clip_x0 = std::max(0, c.x), t.clip_y0 = std::max(0, c.y);
-    t.clip_x1 = std::min(surface->w, c.x + c.w), t.clip_y1 = std::min(surface->h, c.y + c.h);
+    const SDL_Rect& r = clips.back();
+    c.clip_x0 = std::max(0, r.x), c.clip_y0 = std::max(0, r.y);
+    c.clip_x1 = std::min(surface->w, r.x + r.w), c.clip_y1 = std::min(surface->h, r.y + r.h);
   }
-  return t;
+  if (c.clip_x0 < c.clip_x1 && c.clip_y0 < c.clip_y1) commands.push_back(std::move(c));
 }
 
 void Renderer::Impl::evict_texts() {

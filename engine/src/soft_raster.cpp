@@ -1,7 +1,9 @@
 #include "soft_raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -141,6 +143,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
     if (lo >= hi) return;
     if (du > 0) {
+      if (u >= hi) return;
       std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
       std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
       if (keep <= skip) return;
@@ -148,6 +151,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       u += du * skip;
       n = static_cast<int>(keep - skip);
     } else if (du < 0) {
+      if (u < lo) return;
       std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
       std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
       if (keep <= skip) return;
@@ -155,6 +159,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       u += du * skip;
       n = static_cast<int>(keep - skip);
     }
+    if (du == 0 && (u < lo || u >= hi)) return;
     if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
       if (t.plain && img.opaque)
@@ -165,7 +170,8 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     }
     for (int done = 0; done < n; done += kChunk) {
       int m = std::min(kChunk, n - done);
-      for (int i = 0; i < m; ++i, u += du) buf[i] = src[std::clamp(static_cast<int>(u >> 16), iu_min, iu_max)];
+      // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+      for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
       blend_run(dst + done, buf, m, t);
     }
     return;
@@ -248,6 +254,30 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
       row[x] = blend_one(s, row[x], tint_factors);
     }
   }
+}
+
+void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
+                  int wanted) {
+  constexpr int kBand = 32;  // rows per band: small enough to balance, large enough to amortise
+  int bands = (h + kBand - 1) / kBand;
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int b = next++; b < bands; b = next++) {
+      int y0 = b * kBand, y1 = std::min(h, y0 + kBand);
+      for (const SoftCommand& c : commands) {
+        SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
+        if (t.clip_y0 >= t.clip_y1) continue;
+        soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
+      }
+    }
+  };
+  unsigned hw = std::thread::hardware_concurrency();
+  int threads = wanted > 0 ? wanted - 1 : std::clamp(static_cast<int>(hw) - 1, 0, 3);
+  if (commands.size() < 16) threads = 0;
+  std::vector<std::thread> pool;
+  for (int i = 0; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 }
 
 }  // namespace engine::detail

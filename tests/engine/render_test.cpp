@@ -226,16 +226,16 @@ TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
 
 // Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
 // and returns the PNG bytes.
-std::string render_scene_png(const std::filesystem::path& file) {
+std::string render_scene_png(const std::filesystem::path& file, int threads) {
   engine::Context context;
-  auto& renderer = engine::Renderer::install_headless(context, 270, 480);
+  auto& renderer = engine::Renderer::install_headless(context, 270, 480, threads);
   auto& book = engine::PictureBook::of(context);
   engine::art::CreatureLook look;
   book.add("body", {200, 200}, [look](engine::art::Image& img) { engine::art::creature(img, look); });
   book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); }, {60, 60, 60, 60});
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 24; ++i) {  // enough draws to go to several threads
     auto& o = context.scene().create("v");
-    o.transform().set_position({-3.0f + i * 1.2f, 2.0f + (i % 2) * 2, 0});
+    o.transform().set_position({-3.0f + (i % 6) * 1.2f, -4.0f + (i / 6) * 3.0f + (i % 2), 0});
     o.transform().set_rotation(i * 25.0f);
     auto& s = o.add_component<engine::Sprite>(engine::Picture("body"), Vec2{1.6f, 1.6f});
     s.color = Color{1, 0.8f, 0.9f, 0.9f};
@@ -257,11 +257,13 @@ std::string render_scene_png(const std::filesystem::path& file) {
 TEST(Screenshot, TwoRendersOfTheSameSceneAreByteIdentical) {
   auto dir = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::string a = render_scene_png(dir / "a.png");
-  std::string b = render_scene_png(dir / "b.png");
+  std::string a = render_scene_png(dir / "a.png", 1);
+  std::string b = render_scene_png(dir / "b.png", 1);
+  std::string c = render_scene_png(dir / "c.png", 4);  // drawing threads change nothing
   EXPECT_GT(a.size(), 2000u);  // a real picture, not an empty frame
   EXPECT_EQ(a.substr(1, 3), "PNG");
   EXPECT_TRUE(a == b);
+  EXPECT_TRUE(a == c);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.png.tmp"));
   std::filesystem::remove_all(dir);
 }
