@@ -49,8 +49,12 @@ Affine2 CameraView::world_to_screen_map() const {
   return {k, 0, 0, -k, kReferenceWidth / 2 - center.x * k, kReferenceHeight / 2 + center.y * k};
 }
 
-Vec2 screen_to_world(Context& context, Vec2 screen) { return CameraView::current(context).screen_to_world(screen); }
-Vec2 world_to_screen(Context& context, Vec2 world) { return CameraView::current(context).world_to_screen(world); }
+Vec2 screen_to_world(Context& context, Vec2 screen) {
+  return CameraView::current(context).screen_to_world(screen);
+}
+Vec2 world_to_screen(Context& context, Vec2 world) {
+  return CameraView::current(context).world_to_screen(world);
+}
 
 Letterbox Letterbox::fit(int w, int h) {
   Letterbox box;
@@ -61,7 +65,8 @@ Letterbox Letterbox::fit(int w, int h) {
 
 // ---- renderer
 
-Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl) : context_(&context), impl_(std::move(impl)) {}
+Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl)
+    : context_(&context), impl_(std::move(impl)) {}
 
 Renderer::~Renderer() {
   impl_->drop_caches();
@@ -161,7 +166,8 @@ void Renderer::draw_frame() {
       if (auto* d = dynamic_cast<SceneDrawable*>(c.get()))
         if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
   });
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
   for (auto& item : items) item.drawable->draw(painter);
 
   detail::draw_interface(*context_, painter);
@@ -187,7 +193,8 @@ bool Renderer::save_png(const std::filesystem::path& path, std::string* error) {
   SDL_Surface* read = nullptr;
   if (!im.software) {
     read = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!read || SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+    if (!read ||
+        SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
       if (read) SDL_FreeSurface(read);
       return fail(std::string("cannot read the window: ") + SDL_GetError());
     }
@@ -274,11 +281,11 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
 
 BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   auto hex = [](Color c) {
-    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) + "," +
-           std::to_string(static_cast<int>(c.b * 255));
+    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) +
+           "," + std::to_string(static_cast<int>(c.b * 255));
   };
-  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) + "|" +
-                    std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
+  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) +
+                    "|" + std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
                     std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
   key.append(r.utf8);
   auto it = texts.find(key);
@@ -309,8 +316,9 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
 
 void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
                             const detail::RadialMask* mask) {
-  detail::SoftCommand c{t.soft, src, rect, map, tint, mask != nullptr, mask ? *mask : detail::RadialMask{},
-                        0, 0, surface->w, surface->h};
+  detail::SoftCommand c{
+      t.soft, src, rect,       map,       tint, mask != nullptr, mask ? *mask : detail::RadialMask{},
+      0,      0,   surface->w, surface->h};
   if (!clips.empty()) {
     const SDL_Rect& r = clips.back();
     c.clip_x0 = std::max(0, r.x), c.clip_y0 = std::max(0, r.y);

@@ -192,24 +192,28 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
   if (ta == 0) return;
   bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  Tint tint_factors{plain, {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
-                            static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
+  Tint tint_factors{plain,
+                    {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
+                     static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
 
   // Output pixel -> local -> texel, one affine map.
   Affine2 inv = m.inverse();
   if (inv.determinant() == 0) return;
-  Affine2 local_to_texel{src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w,
-                         src.y - rect.y * src.h / rect.h};
+  Affine2 local_to_texel{
+      src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
   Affine2 k = local_to_texel * inv;
 
   Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
                      m.apply({rect.x, rect.y + rect.h})};
   float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
-  for (auto& c : corners) fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
+  for (auto& c : corners)
+    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
   int y0 = std::max(t.clip_y0, static_cast<int>(std::floor(fy0)));
   int y1 = std::min(t.clip_y1, static_cast<int>(std::ceil(fy1)));
   int bx0 = std::max(t.clip_x0, static_cast<int>(std::floor(fx0)));
@@ -217,8 +221,10 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   if (y0 >= y1 || bx0 >= bx1) return;
 
   double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
-  int iu_min = std::max(0, static_cast<int>(std::floor(su0))), iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
-  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))), iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
+  int iu_min = std::max(0, static_cast<int>(std::floor(su0))),
+      iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
+  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))),
+      iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
   double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
 
   for (int y = y0; y < y1; ++y) {

@@ -38,8 +38,8 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_
 
 // `src` in texels of `image`; `map` from the local space to output pixels; `rect` in the
 // local space (its (x, y) corner gets the source's top-left).
-void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affine2& map, Rect rect, Color tint,
-               const RadialMask* mask = nullptr);
+void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affine2& map, Rect rect,
+               Color tint, const RadialMask* mask = nullptr);
 
 // Draws are recorded during the frame and run at its end in horizontal bands on a few
 // threads. Each pixel still sees the same draws in the same order, so the bytes do not

@@ -34,7 +34,7 @@ struct CameraView {
   static CameraView current(Context& context);
 
   float pixels_per_unit() const { return kReferenceHeight / (2 * half_height); }
-  Vec2 world_to_screen(Vec2 world) const;   // reference frame, y down
+  Vec2 world_to_screen(Vec2 world) const;  // reference frame, y down
   Vec2 screen_to_world(Vec2 screen) const;
   Affine2 world_to_screen_map() const;
 };
