@@ -23,6 +23,7 @@ class Context;
 class GameObject;
 class Physics;
 struct TouchingPair;
+struct TriggerEvent;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr std::uint32_t layer_mask(int layer) { return 1u << layer; }
@@ -57,6 +58,7 @@ class Collider : public Component {
  private:
   friend class Physics;
   struct TouchingPair;
+  struct TriggerEvent;
 
   Shape shape_;
   Vec2 offset_{};
@@ -111,6 +113,7 @@ class RigidBody final : public Component {
  private:
   friend class Physics;
   struct TouchingPair;
+  struct TriggerEvent;
 
   Vec2 velocity_{};
   std::int32_t slot_ = -1;
@@ -163,7 +166,8 @@ class Physics {
   void sync_colliders();
   void end_pairs(Collider& leaving, std::uint64_t attachment, bool notify);
   TouchingPair* find_touching(const TouchingPair& pair);
-  void deliver(Trigger kind, const TouchingPair& pair, bool to_a);
+  void deliver(TriggerEvent& event, bool to_a);
+  void deliver_exit(Collider& receiver, Collider& other, bool heard);
   template <class StillValid>
   void notify_object(GameObject& receiver, Collider& other, Trigger kind, const StillValid& still_valid);
   static bool still_attached(const Collider& collider, std::uint64_t attachment);
