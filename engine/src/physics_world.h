@@ -62,7 +62,6 @@ struct Physics::World {
   std::vector<RigidBody*> bodies;
   std::vector<TouchingPair> touching;  // sorted by (a->serial_, b->serial_)
   std::vector<TouchingPair> scratch;
-  std::uint64_t next_serial = 1;
   std::uint64_t next_attachment = 1;
   std::vector<TriggerEvent>* in_flight = nullptr;  // the step's calls, while they go out
 };

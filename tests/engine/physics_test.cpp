@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,12 +39,6 @@ class Recorder : public Component {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  static ContextConfig config() {
-    ContextConfig c;
-    c.data_folder = std::filesystem::temp_directory_path() / "splitfire-physics-test";
-    return c;
-  }
-
   GameObject& circle(const std::string& name, Vec2 at, float radius = 0.5f, int layer = 0) {
     GameObject& o = ctx.scene().create(name);
     o.set_layer(layer);
@@ -61,7 +54,7 @@ class PhysicsTest : public ::testing::Test {
   std::vector<std::string> take() { return std::exchange(log, {}); }
 
   std::vector<std::string> log;  // outlives the context, whose last calls may still write
-  Context ctx{config()};
+  Context ctx;
 };
 
 using Log = std::vector<std::string>;
@@ -109,7 +102,7 @@ TEST_F(PhysicsTest, LeavingEndsContacts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Context context(config());
+    Context context;
     log.clear();
     auto make = [&](const char* name) -> GameObject& {
       GameObject& o = context.scene().create(name);
@@ -157,7 +150,7 @@ TEST_F(PhysicsTest, HandlerThatRemovesTheOtherObjectIsSafe) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Context context(config());
+    Context context;
     log.clear();
     auto make = [&](const char* name, Vec2 at) -> GameObject& {
       GameObject& o = context.scene().create(name);

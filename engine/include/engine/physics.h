@@ -45,7 +45,7 @@ class Collider : public Component {
   bool compare_tag(std::string_view tag) const;
   int layer() const;
 
-  // World centre as of the last physics sync (step or query).
+  // Where the shape's centre is now.
   Vec2 world_center() const;
 
  protected:
@@ -57,13 +57,11 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  struct TouchingPair;
-  struct TriggerEvent;
 
   Shape shape_;
   Vec2 offset_{};
   bool shape_dirty_ = true;
-  std::uint64_t serial_ = 0;      // creation order, the order of every "first" and "all"
+  std::uint64_t serial_ = 0;      // component creation order: the order of "first" and "all"
   std::uint64_t attachment_ = 0;  // non-zero while it has a body; new on every attach
   std::int32_t slot_ = -1;        // index of its body in the physics world
   Physics* physics_ = nullptr;
@@ -112,8 +110,6 @@ class RigidBody final : public Component {
 
  private:
   friend class Physics;
-  struct TouchingPair;
-  struct TriggerEvent;
 
   Vec2 velocity_{};
   std::int32_t slot_ = -1;
@@ -151,7 +147,8 @@ class Physics {
   std::size_t collider_count() const;
   std::size_t touching_count() const;  // pairs touching as of the last step
 
-  struct World;  // the Box2D side, private to the engine
+  // Engine-private: the Box2D side, and the kinds of trigger call.
+  struct World;
   enum class Trigger { Enter, Stay, Exit };
 
  private:
