@@ -87,18 +87,24 @@ TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouch) {
 }
 
 // A collider that leaves ends its contacts at once; the side still active hears the exit.
+// One that comes back enters again.
 TEST_F(PhysicsTest, LeavingEndsContacts) {
   struct Case {
     const char* name;
     std::function<void(GameObject&)> leave;
     Log heard;  // at once, and up to the end of that frame
+    std::function<void(GameObject&)> come_back;
   };
   const Case cases[] = {
-      {"deactivate", [](GameObject& b) { b.set_active(false); }, {"a-b"}},
-      {"destroy", [](GameObject& b) { b.scene().destroy(b); }, {"a-b"}},
+      {"deactivate",
+       [](GameObject& b) { b.set_active(false); },
+       {"a-b"},
+       [](GameObject& b) { b.set_active(true); }},
+      {"destroy", [](GameObject& b) { b.scene().destroy(b); }, {"a-b"}, nullptr},
       {"disable collider",
        [](GameObject& b) { b.get_component<Collider>()->set_enabled(false); },
-       {"a-b", "b-a"}},
+       {"a-b", "b-a"},
+       [](GameObject& b) { b.get_component<Collider>()->set_enabled(true); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,20 +127,11 @@ TEST_F(PhysicsTest, LeavingEndsContacts) {
     context.frame(context.time().fixed_delta());
     EXPECT_EQ(take(), Log{});
     EXPECT_EQ(context.physics().touching_count(), 0u);
+    if (!c.come_back) continue;
+    c.come_back(b);
+    context.frame(context.time().fixed_delta());
+    EXPECT_EQ(take(), (Log{"a+b", "b+a"}));
   }
-}
-
-TEST_F(PhysicsTest, ReactivatedObjectEntersAgain) {
-  circle("a", {0, 0});
-  GameObject& b = circle("b", {0.5f, 0});
-  step();
-  take();
-  b.set_active(false);
-  step();
-  EXPECT_EQ(take(), Log{"a-b"});
-  b.set_active(true);
-  step();
-  EXPECT_EQ(take(), (Log{"a+b", "b+a"}));
 }
 
 // Destroying takes effect at the end of the frame, deactivating at once (the exits then
