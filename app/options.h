@@ -17,10 +17,13 @@ struct Options {
   std::string lang;
   std::string date;  // YYYY-MM-DDTHH:MM:SS, start of the injectable clock
   bool summary = false;
+  bool demo = false;  // the engine's demo scene instead of the game
   std::string screenshot;
   int screenshot_width = 1080, screenshot_height = 1920;
   int screenshot_every = 0;
   std::string screenshot_dir;
+  std::string record;  // write every input event of the run to this file
+  std::string replay;  // feed this file's events through the input path
 };
 
 inline constexpr std::uint64_t kDefaultHeadlessFrames = 600;

@@ -4,11 +4,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "app/demo_scene.h"
+#include "app/game_scene.h"
+#include "app/summary.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "engine/input_script.h"
 #include "engine/loop.h"
+#include "engine/storage.h"
 
 namespace splitfire {
 namespace {
@@ -27,30 +34,55 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   return config;
 }
 
-void print_summary(engine::Context& context, std::uint64_t frames, double wall_seconds) {
-  const auto* stats = demo_stats(context);
-  std::string line = fmt::format(
-      R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}","objects":{},"contacts":{}}})",
-      frames, context.time().time(), wall_seconds, context.scene().state_hash(), context.scene().object_count(),
-      stats ? stats->contacts : 0);
-  std::puts(line.c_str());
-  std::fflush(stdout);
+
+
+std::optional<engine::InputReplay> load_replay(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = engine::parse_input_script(text.str(), path);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "splitfire: --replay: %s\n", parsed.error.c_str());
+    return std::nullopt;
+  }
+  return engine::InputReplay(std::move(parsed.events));
+}
+
+bool write_record(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) std::fprintf(stderr, "splitfire: --record: cannot write '%s'\n", path.c_str());
+  return static_cast<bool>(out);
 }
 
 }  // namespace
 
 int run(const Options& options, const char* argv0) {
   if (options.headless) engine::set_log_quiet(true);
+  std::optional<engine::InputReplay> replay;
+  if (!options.replay.empty() && !(replay = load_replay(options.replay))) return 2;
+
   engine::Context context(make_config(options, argv0));
-  build_demo_scene(context);
+  std::optional<engine::InputRecorder> recorder;
+  if (!options.record.empty()) recorder.emplace(context);
+  if (options.demo)
+    build_demo_scene(context);
+  else
+    BuildGameScene(context);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
   loop.max_frames = options.frames ? options.frames : kDefaultHeadlessFrames;
+  loop.before_frame = [&](std::uint64_t) {
+    if (replay) replay->before_frame(context);
+  };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
-  if (options.summary) print_summary(context, frames, wall);
+  if (recorder && !write_record(options.record, recorder->text())) return 1;
+  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
+  std::fflush(stdout);
+  if (!options.demo) ReleaseGameScene();
   return 0;
 }
 

@@ -1,0 +1,31 @@
+// Owner of the live player record. Created, and its file read, on first access; every rule
+// that changes a field of `Data` calls SaveData() at once, and there is no save on exit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "save/player_save.h"
+
+class PlayerDataManager {
+ public:
+  // Spelled so: it is the name of the file on every player's device.
+  static constexpr std::string_view jsonName = "PlayerDataManger";
+
+  static PlayerDataManager& Instance();
+  // Drops the instance, so that the next access reads the file again (a new binding, tests).
+  static void ResetInstance();
+
+  // Reads the file; with no file (or an unreadable one, kept aside) the record of a new player.
+  PlayerDataManager();
+
+  PlayerSave Data;
+
+  // False when the write failed; that has been logged and the next save tries again.
+  bool SaveData();
+  // Records a virus kind met, once, in order of first meeting.
+  void jiluBingduName(const std::string& bingduName);
+  // Fills the handbook slot `bd.id` the first time a kind of that name is met.
+  void jiluBingdu(const BingduBean& bd);
+  void SetGameingLanuage(int language);
+};

@@ -1,0 +1,139 @@
+#include "save/read_write_json.h"
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "save/save_json.h"
+
+std::string ReadWriteJson::filePath;
+
+namespace {
+
+struct Binding {
+  engine::Storage* storage = nullptr;
+  engine::Clock* clock = nullptr;
+  engine::Random* random = nullptr;
+};
+
+// What the last operations on one file left behind.
+struct FileState {
+  bool write_failing = false;  // the last write failed and was logged
+  bool held = false;           // unreadable and could not be moved aside: never written
+  bool held_logged = false;
+};
+
+Binding g_binding;
+std::map<std::string, FileState, std::less<>> g_files;
+
+const Binding& Bound() {
+  if (!g_binding.storage)
+    throw std::logic_error("save files used before ReadWriteJson::Bind (call BindSaveFiles at start)");
+  return g_binding;
+}
+
+// "20261223T101500": sorts with time and is a valid file name everywhere.
+std::string Stamp(engine::DateTime t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02d", t.year(), t.month(), t.day(), t.hour(),
+                t.minute(), t.second());
+  return buf;
+}
+
+void KeepAside(const Binding& b, const std::string& file, const std::string& why) {
+  std::string kept = b.storage->move_aside(file, ".unreadable-" + Stamp(b.clock->now()));
+  std::string path = b.storage->path_of(file).string();
+  if (kept.empty()) {
+    g_files[file].held = true;
+    engine::log_error(path + " cannot be read (" + why +
+                      ") nor moved aside; it is left untouched and not saved over; starting from the defaults");
+  } else {
+    engine::log_warning(path + " cannot be read (" + why + "); kept aside as " +
+                        b.storage->path_of(kept).string() + "; starting from the defaults");
+  }
+}
+
+template <class R>
+bool Read(std::string_view jsonName, R& record) {
+  const Binding& b = Bound();
+  std::string file = ReadWriteJson::FileName(jsonName);
+  if (!b.storage->exists(file)) return false;
+  std::string why;
+  if (auto text = b.storage->read_all(file)) {
+    if (SaveFromJson(*text, record, &why)) return true;
+  } else {
+    why = "the file cannot be opened";
+  }
+  KeepAside(b, file, why);
+  return false;
+}
+
+template <class R>
+bool Write(std::string_view jsonName, const R& record) {
+  const Binding& b = Bound();
+  std::string file = ReadWriteJson::FileName(jsonName);
+  FileState& state = g_files[file];
+  std::string path = b.storage->path_of(file).string();
+  if (state.held) {
+    if (!state.held_logged)
+      engine::log_error(path + " is not saved: the unreadable file there could not be moved aside");
+    state.held_logged = true;
+    return false;
+  }
+  std::string error;
+  if (b.storage->write_atomic(file, SaveToJson(record), &error)) {
+    if (state.write_failing) engine::log_info(path + " saved again");
+    state.write_failing = false;
+    return true;
+  }
+  // Saves come every second; one line per run of failures says all there is to say.
+  if (!state.write_failing) {
+    // The storage's reason usually names the path already.
+    std::string reason = error.starts_with(path) ? error : path + " (" + error + ")";
+    engine::log_error("cannot save " + reason + "; the game goes on and saves again later");
+  }
+  state.write_failing = true;
+  return false;
+}
+
+}  // namespace
+
+void ReadWriteJson::Bind(engine::Storage& storage, engine::Clock& clock, engine::Random& random) {
+  g_binding = {&storage, &clock, &random};
+  g_files.clear();
+  filePath = storage.folder().string() + "/";
+}
+
+void ReadWriteJson::Unbind() {
+  g_binding = {};
+  g_files.clear();
+  filePath.clear();
+}
+
+bool ReadWriteJson::IsBound() { return g_binding.storage != nullptr; }
+
+engine::Random& ReadWriteJson::GetRandom() { return *Bound().random; }
+
+bool ReadWriteJson::ReadJson(std::string_view jsonName, PlayerSave& record) { return Read(jsonName, record); }
+bool ReadWriteJson::ReadJson(std::string_view jsonName, YindaoData& record) { return Read(jsonName, record); }
+
+bool ReadWriteJson::WriteJson(std::string_view jsonName, const PlayerSave& record) {
+  return Write(jsonName, record);
+}
+bool ReadWriteJson::WriteJson(std::string_view jsonName, const YindaoData& record) {
+  return Write(jsonName, record);
+}
+
+bool ReadWriteJson::HaveJson(std::string_view jsonName) { return Bound().storage->exists(FileName(jsonName)); }
+
+std::string ReadWriteJson::GetTextFromResourceOrHotFix(std::string_view resourcePath, std::string_view subfix) {
+  std::string s(resourcePath);
+  if (!subfix.empty()) {
+    s += '.';
+    s += subfix;
+  }
+  return s;
+}
