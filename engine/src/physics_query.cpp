@@ -15,8 +15,7 @@ namespace {
 
 bool accepts(const Collider& collider, std::uint32_t mask) {
   const GameObject& object = collider.game_object();
-  int layer = object.layer();
-  if (layer < 0 || layer > 31 || !(mask & layer_mask(layer))) return false;
+  if (!(mask & layer_mask(object.layer()))) return false;
   return !object.is_destroyed() && object.active_in_hierarchy() && collider.is_active_and_enabled();
 }
 

@@ -26,7 +26,8 @@ struct TouchingPair;
 struct TriggerEvent;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
-constexpr std::uint32_t layer_mask(int layer) { return 1u << layer; }
+// Layers are 0..31; any other layer is in no mask.
+constexpr std::uint32_t layer_mask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
 // A trigger shape. Its centre is the object's world point at `offset` (local units, so the
 // offset scales and turns with the object); its size scales with the object's lossy scale.
