@@ -7,8 +7,10 @@
 // the side still there hears the exit. Each side keeps a "heard" flag, so nobody hears an
 // exit or a stay for a pair whose enter it never heard.
 //
-// Colliders are reached through pointers only while their attachment matches the one the
-// pair recorded; memory stays valid all step long, as objects are freed at the end of a frame.
+// Enter and stay go out only while both colliders still have the bodies the step saw (their
+// "attachments"). Pointers stay valid: a collider that leaves ends its pairs at once, and the
+// step's own list of changes lives only through the step, while nothing is freed (objects
+// are freed at the end of a frame).
 #include <algorithm>
 
 #include "engine/log.h"
