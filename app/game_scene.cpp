@@ -2,6 +2,7 @@
 
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
+#include "i18n/read_text_config.h"
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
@@ -16,6 +17,10 @@ void BuildGameScene(engine::Context& context) {
   auto& player = PlayerDataManager::Instance();
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
+
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");

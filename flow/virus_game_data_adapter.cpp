@@ -10,7 +10,9 @@ namespace {
 std::optional<VirusGameData> g_gameData;  // `_gameData`: absent until Load
 
 // Counters wrap as 32-bit integers do rather than being undefined on overflow.
-int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+int WrapAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 
 }  // namespace
 

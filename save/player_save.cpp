@@ -2,5 +2,4 @@
 
 #include "engine/random.h"
 
-PlayerSave::PlayerSave(engine::Random& random)
-    : suijiFeiji(random.range(kSuijiFeijiMin, kSuijiFeijiEnd)) {}
+PlayerSave::PlayerSave(engine::Random& random) : suijiFeiji(random.range(kSuijiFeijiMin, kSuijiFeijiEnd)) {}

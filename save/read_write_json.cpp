@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "engine/clock.h"
+#include "engine/context.h"
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "foundation/game_context.h"
 #include "save/save_json.h"
 
 std::string ReadWriteJson::filePath;
@@ -29,9 +31,26 @@ struct FileState {
 Binding g_binding;
 std::map<std::string, FileState, std::less<>> g_files;
 
+void SetBinding(engine::Storage& storage, engine::Clock& clock, engine::Random& random) {
+  // A new game context drops the binding with everything else built for the old one.
+  static const bool registered = [] {
+    RegisterGameReset([] { ReadWriteJson::Unbind(); });
+    return true;
+  }();
+  (void)registered;
+  g_binding = {&storage, &clock, &random};
+  g_files.clear();
+  ReadWriteJson::filePath = storage.folder().string() + "/";
+}
+
 const Binding& Bound() {
+  if (!g_binding.storage && HasGameContext()) {
+    engine::Context& context = GameContext();
+    SetBinding(context.storage(), context.clock(), context.random());
+  }
   if (!g_binding.storage)
-    throw std::logic_error("save files used before ReadWriteJson::Bind (call BindSaveFiles at start)");
+    throw std::logic_error(
+        "save files used with no data folder: set the game context or call BindSaveFiles at start");
   return g_binding;
 }
 
@@ -48,8 +67,9 @@ void KeepAside(const Binding& b, const std::string& file, const std::string& why
   std::string path = b.storage->path_of(file).string();
   if (kept.empty()) {
     g_files[file].held = true;
-    engine::log_error(path + " cannot be read (" + why +
-                      ") nor moved aside; it is left untouched and not saved over; starting from the defaults");
+    engine::log_error(
+        path + " cannot be read (" + why +
+        ") nor moved aside; it is left untouched and not saved over; starting from the defaults");
   } else {
     engine::log_warning(path + " cannot be read (" + why + "); kept aside as " +
                         b.storage->path_of(kept).string() + "; starting from the defaults");
@@ -102,9 +122,7 @@ bool Write(std::string_view jsonName, const R& record) {
 }  // namespace
 
 void ReadWriteJson::Bind(engine::Storage& storage, engine::Clock& clock, engine::Random& random) {
-  g_binding = {&storage, &clock, &random};
-  g_files.clear();
-  filePath = storage.folder().string() + "/";
+  SetBinding(storage, clock, random);
 }
 
 void ReadWriteJson::Unbind() {
@@ -127,9 +145,12 @@ bool ReadWriteJson::WriteJson(std::string_view jsonName, const YindaoData& recor
   return Write(jsonName, record);
 }
 
-bool ReadWriteJson::HaveJson(std::string_view jsonName) { return Bound().storage->exists(FileName(jsonName)); }
+bool ReadWriteJson::HaveJson(std::string_view jsonName) {
+  return Bound().storage->exists(FileName(jsonName));
+}
 
-std::string ReadWriteJson::GetTextFromResourceOrHotFix(std::string_view resourcePath, std::string_view subfix) {
+std::string ReadWriteJson::GetTextFromResourceOrHotFix(std::string_view resourcePath,
+                                                       std::string_view subfix) {
   std::string s(resourcePath);
   if (!subfix.empty()) {
     s += '.';

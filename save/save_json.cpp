@@ -189,8 +189,7 @@ ordered_json ToJson(const std::string& x) { return x; }
 ordered_json ToJson(const SaveString& x) { return x ? ordered_json(*x) : ordered_json(nullptr); }
 ordered_json ToJson(CitiaoLeixing x) { return static_cast<std::int32_t>(x); }
 template <class R>
-  requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>)
-ordered_json ToJson(const R& record);
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) ordered_json ToJson(const R& record);
 template <class T>
 ordered_json ToJson(const std::vector<T>& list);
 template <class T>
@@ -206,11 +205,23 @@ struct Writer {
   }
 };
 
+struct FieldCounter {
+  std::size_t n = 0;
+  template <class T>
+  void operator()(const char*, const T&) {
+    ++n;
+  }
+};
+
 template <class R>
-  requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>)
-ordered_json ToJson(const R& record) {
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) ordered_json ToJson(const R& record) {
   ordered_json j = ordered_json::object();
-  Writer w{j.get_ref<ordered_json::object_t&>()};
+  auto& out = j.get_ref<ordered_json::object_t&>();
+  // The keys are const, so a growing vector would copy every nested value it moves.
+  FieldCounter count;
+  Fields(count, record);
+  out.reserve(count.n);
+  Writer w{out};
   Fields(w, record);
   return j;
 }
@@ -340,8 +351,7 @@ void Read(const json& j, CitiaoLeixing& out, const Path& at) {
 }
 
 template <class R>
-  requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>)
-void Read(const json& j, R& out, const Path& at);
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) void Read(const json& j, R& out, const Path& at);
 template <class R>
 void Read(const json& j, std::optional<R>& out, const Path& at);
 template <class T>
@@ -366,8 +376,7 @@ void ReadKeys(const json& j, auto& record, const Path& at) {
 // A nested record, or an element of a list of records: defaults, then the keys present.
 // An absent one (null) is replaced by a fresh record, as the loader repairs `dataBean`.
 template <class R>
-  requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>)
-void Read(const json& j, R& out, const Path& at) {
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) void Read(const json& j, R& out, const Path& at) {
   out = R{};
   if (!j.is_null()) ReadKeys(j, out, at);
 }

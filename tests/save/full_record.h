@@ -16,8 +16,7 @@ inline PlayerSave FullPlayerRecord() {
   s.shesu = 24.5;
   s.playerAtk = 12;
   const double prices[9] = {200, 30, 60, 80, 100, 120, 140, 160, 180};
-  for (int i = 0; i < 9; ++i)
-    s.fuwuqiList.push_back({i, 1.0, 1.0, 1 + i % 3, 1 + i % 2, i < 4, prices[i]});
+  for (int i = 0; i < 9; ++i) s.fuwuqiList.push_back({i, 1.0, 1.0, 1 + i % 3, 1 + i % 2, i < 4, prices[i]});
   const char* names[17] = {"普通病毒", "快速病毒", "治疗病毒", "碰撞病毒", "减缓病毒", "再生病毒",
                            "吞噬病毒", "爆炸病毒", "吸附病毒", "防御病毒", "跟踪病毒", "飞镖病毒",
                            "发射病毒", "吸血病毒", "膨胀病毒", "三连病毒", "Boss"};
@@ -61,8 +60,8 @@ inline PlayerSave FullPlayerRecord() {
     s.citiaoList.push_back({id, "基本攻击在能量条未满时变为160%，在能量条满时恢复到100%。", "脚踏实地",
                             static_cast<CitiaoLeixing>(i % 3)});
   }
-  s.suijiCitiao = {"优先消灭具有治疗能力的病毒", "升级武器可以迅速增强消灭病毒的力量", "爆炸病毒有机会产生道具",
-                   "使用钻石解锁更多次级武器", "病毒体积越小，传播速度越快"};
+  s.suijiCitiao = {"优先消灭具有治疗能力的病毒", "升级武器可以迅速增强消灭病毒的力量",
+                   "爆炸病毒有机会产生道具", "使用钻石解锁更多次级武器", "病毒体积越小，传播速度越快"};
   s.xuanshang = XuanshangBean{7, 5, 3, 10};
   for (int i = 0; i < 4; ++i) s.newTaskList.push_back({i, 1, "在线 10 分钟", 35.0 * i, 600.0, i == 0});
   s.dangtian = "2026-12-23 10:15:00";

@@ -17,10 +17,16 @@
 #include "engine/storage.h"
 #include "save/save_binding.h"
 
+inline std::filesystem::path MakeTempSaveFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "splitfire-save-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + pattern);
+  return pattern;
+}
+
 class SaveFixture : public ::testing::Test {
  protected:
   SaveFixture()
-      : folder(MakeFolder()),
+      : folder(MakeTempSaveFolder()),
         storage(folder),
         clock(engine::DateTime::from_parts(2026, 12, 23, 10, 15, 0)),
         random(7),
@@ -39,18 +45,13 @@ class SaveFixture : public ::testing::Test {
   std::filesystem::path Path(const std::string& file) const { return folder / file; }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
   void Put(const std::string& file, const std::string& text) { ASSERT_TRUE(storage.write_all(file, text)); }
   std::string Get(const std::string& file) const { return storage.read_all(file).value_or("<no file>"); }
-
-  static std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "splitfire-save-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-  }
 
   std::filesystem::path folder;
   engine::Storage storage;

@@ -1,5 +1,7 @@
 // The JSON text of the save records, pinned by golden files written by hand from the format's
 // field table, plus the reader's defaults, nulls, numbers and refusals.
+#include "save/save_json.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "save/save_json.h"
 #include "tests/save/full_record.h"
 
 namespace {
@@ -134,7 +135,8 @@ TEST(SaveJson, MissingKeysKeepTheDefaults) {
   EXPECT_EQ(Parsed(R"({})", base), want);
 
   // An older file without the two newest lists: they come back empty, the rest is read.
-  PlayerSave older = Parsed(R"({"jinbi":40,"fuwuqiList":[{"id":3,"isjiesuo":true}],"xuanshang":{"baoshi":2}})", base);
+  PlayerSave older =
+      Parsed(R"({"jinbi":40,"fuwuqiList":[{"id":3,"isjiesuo":true}],"xuanshang":{"baoshi":2}})", base);
   want.jinbi = 40;
   FuwuqiBean slot;
   slot.id = 3;
@@ -150,10 +152,10 @@ TEST(SaveJson, MissingKeysKeepTheDefaults) {
 
 TEST(SaveJson, NullsReadAsAbsentOrEmpty) {
   PlayerSave full = FullPlayerRecord();
-  PlayerSave s = Parsed(
-      R"({"dangtian":null,"shangciTime":null,"xuanshang":null,"fuwuqiList":null,"dataBean":null,)"
-      R"("suijiCitiao":["a",null],"taskList":[null],"citiaoList":[{"CitiaoId":null}]})",
-      full);
+  PlayerSave s =
+      Parsed(R"({"dangtian":null,"shangciTime":null,"xuanshang":null,"fuwuqiList":null,"dataBean":null,)"
+             R"("suijiCitiao":["a",null],"taskList":[null],"citiaoList":[{"CitiaoId":null}]})",
+             full);
   EXPECT_FALSE(s.dangtian.has_value());
   EXPECT_FALSE(s.shangciTime.has_value());
   EXPECT_FALSE(s.xuanshang.has_value());
@@ -174,9 +176,16 @@ TEST(SaveJson, DoublesAlwaysReadBackAsReals) {
     double value;
     const char* text;
   } cases[] = {
-      {20.0, "20.0"},   {0.0, "0.0"},     {-0.0, "-0.0"},         {0.5, "0.5"},
-      {0.1, "0.1"},     {20.3, "20.3"},   {123456789.0, "123456789.0"},
-      {1e21, "1e+21"},  {1.5e-7, "1.5e-07"}, {0.30000000000000004, "0.30000000000000004"},
+      {20.0, "20.0"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {0.5, "0.5"},
+      {0.1, "0.1"},
+      {20.3, "20.3"},
+      {123456789.0, "123456789.0"},
+      {1e21, "1e+21"},
+      {1.5e-7, "1.5e-07"},
+      {0.30000000000000004, "0.30000000000000004"},
       {5e-324, "5e-324"},
   };
   for (const auto& c : cases) {
@@ -234,6 +243,15 @@ TEST(SaveJson, RefusesWhatDoesNotFitAndNamesThePlace) {
   std::string error;
   EXPECT_FALSE(SaveFromJson(R"({"isClickShiyong":"yes"})", flags, &error));
   EXPECT_NE(error.find("isClickShiyong"), std::string::npos) << error;
+}
+
+TEST(SaveJson, TextThatIsNotUtf8StillSavesReadably) {
+  PlayerSave s;
+  s.dangtian = std::string("2026\xff\xfe-12");
+  s.bingduList = {"\xc3"};
+  PlayerSave back = Parsed<PlayerSave>(SaveToJson(s));
+  EXPECT_EQ(back.dangtian, "2026\uFFFD\uFFFD-12");
+  EXPECT_EQ(back.bingduList, std::vector<std::string>{"\uFFFD"});
 }
 
 TEST(SaveJson, PerkColourReadsFromItsNameToo) {
