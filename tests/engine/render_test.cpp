@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/picture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -215,6 +216,21 @@ TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
   }
   EXPECT_GT(white, 10);
   EXPECT_GT(dark_edge, 4);
+}
+
+TEST(Particles, BurstUsesCosmeticRandomnessAndDiesOut) {
+  engine::Context context;
+  std::uint64_t gameplay_before = engine::Random(context.seed()).next_u64();
+  auto& o = context.scene().create("burst");
+  auto& burst = o.add_component<engine::ParticleBurst>();
+  burst.count = 12;
+  burst.life = 0.5f;
+  burst.life_spread = 0.2f;
+  context.frame(1.0 / 60);
+  EXPECT_EQ(burst.live_count(), 12u);
+  for (int i = 0; i < 40; ++i) context.frame(1.0 / 60);  // 0.68 s: past the longest life
+  EXPECT_FALSE(burst.playing());
+  EXPECT_EQ(context.random().next_u64(), gameplay_before);  // the gameplay stream is untouched
 }
 
 TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
