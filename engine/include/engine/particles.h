@@ -24,7 +24,7 @@ class ParticleBurst : public SceneDrawable {
   float spread_deg = 360;  // around `direction_deg` (0 = up)
   float direction_deg = 0;
   bool play_on_enable = true;  // on the first frame after each enabling
-  bool real_time = false;  // runs while the game is paused
+  bool real_time = false;      // runs while the game is paused
 
   void play();
   bool playing() const { return !particles_.empty(); }
