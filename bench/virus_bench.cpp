@@ -71,13 +71,11 @@ struct Peak {
 
   void Frame() {
     if (mrg->LiveCount() == 0) Refill();
-    engine::Random& random = ctx->random();
     for (int shot = 0; shot < 10 && mrg->LiveCount() > 0; ++shot) {
       engine::GameObject* go = mrg->GetRandomVirus();
       auto* virus = go->get_component<BaseVirus>();
       if (!virus->IsDeath) virus->Injured(static_cast<float>(virus->TotalHealth) * 0.26f, true);
     }
-    (void)random;
     ctx->frame(1.0 / 60);
   }
 };

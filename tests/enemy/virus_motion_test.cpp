@@ -32,7 +32,12 @@ TEST(VirusMotion, EdgesReflectAndTheBottomWrapsToTheTop) {
       {"right edge", {VirusTool::RightX - r - 0.01f, 0, 0}, {1, 0, 0}, {VirusTool::RightX - r, 0, 0}, -1, 0},
       {"left edge", {VirusTool::LeftX + r + 0.01f, 0, 0}, {-1, 0, 0}, {VirusTool::LeftX + r, 0, 0}, 1, 0},
       {"top, moving up", {0, VirusTool::TopY - r - 0.01f, 0}, {0, 1, 0}, {0, VirusTool::TopY - r, 0}, 0, -1},
-      {"above the top, moving down", {0, VirusTool::TopY + 1, 0}, {0, -1, 0}, {0, VirusTool::TopY + 1 - 3 * kDt, 0}, 0, -1},
+      {"above the top, moving down",
+       {0, VirusTool::TopY + 1, 0},
+       {0, -1, 0},
+       {0, VirusTool::TopY + 1 - 3 * kDt, 0},
+       0,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,8 +137,8 @@ TEST(VirusCollision, CollisionVirusWeighsTheOthersSize) {
   };
   const float h = 1 / std::sqrt(1.25f);
   const Case cases[] = {
-      {1, 3, {0, -1, 0}},           // bigger: plain recoil
-      {3, 1, {-0.5f * h, h, 0}},    // smaller: + 0.5 n
+      {1, 3, {0, -1, 0}},                                      // bigger: plain recoil
+      {3, 1, {-0.5f * h, h, 0}},                               // smaller: + 0.5 n
       {2, 2, {-2 / std::sqrt(5.0f), 1 / std::sqrt(5.0f), 0}},  // equal: + 2 n
   };
   for (const Case& c : cases) {
