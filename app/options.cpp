@@ -43,6 +43,7 @@ ParseResult parse_options(int argc, char** argv) {
         return engine::parse_date_time(text) ? std::string{} : "not a date-time of the form YYYY-MM-DDTHH:MM:SS";
       });
   app.add_flag("--summary", o.summary, "Print one JSON line when the run ends");
+  app.add_flag("--demo", o.demo, "Run the engine's demo scene instead of the game");
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to PATH");
   app.add_option("--screenshot-size", size, "Screenshot size WxH (default 1080x1920)");
   app.add_option("--screenshot-every", every, "Write every N-th frame as numbered PNGs into DIR")

@@ -4,13 +4,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/demo_scene.h"
+#include "app/game_scene.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
+#include "app/summary.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/input_script.h"
@@ -26,6 +29,8 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   config.seed = o.seed;
   config.data_folder = o.data_dir;
   config.asset_roots = engine::Assets::locate(o.assets, argv0);
+  if (o.assets.empty() && std::filesystem::is_directory(SPLITFIRE_SOURCE_ASSETS))
+    config.asset_roots.insert(config.asset_roots.begin(), SPLITFIRE_SOURCE_ASSETS);
   config.headless = o.headless;
   config.language = o.lang;
   if (!o.date.empty())
@@ -35,15 +40,6 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   return config;
 }
 
-void print_summary(engine::Context& context, std::uint64_t frames, double wall_seconds) {
-  const auto* stats = demo_stats(context);
-  std::string line = fmt::format(
-      R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}","objects":{},"contacts":{}}})",
-      frames, context.time().time(), wall_seconds, context.scene().state_hash(), context.scene().object_count(),
-      stats ? stats->contacts : 0);
-  std::puts(line.c_str());
-  std::fflush(stdout);
-}
 
 
 std::optional<engine::InputReplay> load_replay(const std::string& path) {
@@ -75,12 +71,18 @@ int run(const Options& options, const char* argv0) {
   engine::Context context(make_config(options, argv0));
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
-  build_demo_scene(context);
-  build_showcase(context);
+  if (options.demo) {
+    build_demo_scene(context);
+    build_showcase(context);
+  } else {
+    BuildGameScene(context);
+  }
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
-    return engine::run_windowed(context, window);
+    int code = engine::run_windowed(context, window);
+    if (!options.demo) ReleaseGameScene();
+    return code;
   }
   Screenshots shots(context, options);
 
@@ -97,7 +99,9 @@ int run(const Options& options, const char* argv0) {
 
   if (recorder && !write_record(options.record, recorder->text())) return 1;
   if (shots_ok) shots_ok = shots.finish();
-  if (options.summary) print_summary(context, frames, wall);
+  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
+  std::fflush(stdout);
+  if (!options.demo) ReleaseGameScene();
   return shots_ok ? 0 : 1;
 }
 

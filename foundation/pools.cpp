@@ -51,7 +51,8 @@ engine::GameObject* Pool::Spawn() {
     if (particles)
       Pools::DespawnAfterDelay(go, particles->RecycleDelay());
     else
-      engine::log_error("automaticallyRecycleParticleSystems is true but there is no ParticleSystem on this GameObject!");
+      engine::log_error(
+          "automaticallyRecycleParticleSystems is true but there is no ParticleSystem on this GameObject!");
   }
   return go;
 }

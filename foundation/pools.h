@@ -62,7 +62,7 @@ class Pool {
   engine::GameObject* Pop();
   void AllocateObjects(int count);
 
-  Pools* _pools = nullptr;  // the owner, the parent of idle copies
+  Pools* _pools = nullptr;                       // the owner, the parent of idle copies
   std::vector<engine::GameObject*> _objectPool;  // a stack: the last returned goes out first
   int _spawnedInstanceCount = 0;
   float _timeOfLastCull = std::numeric_limits<float>::lowest();

@@ -39,7 +39,9 @@ class RectiveProperty {
       if (!o.target && o.method == key) return;
     ValueChangeAction.push_back({nullptr, std::move(key), obsever});
   }
-  void Subscibe(std::function<void(T)> obsever) { ValueChangeAction.push_back({nullptr, {}, std::move(obsever)}); }
+  void Subscibe(std::function<void(T)> obsever) {
+    ValueChangeAction.push_back({nullptr, {}, std::move(obsever)});
+  }
 
   std::size_t ObserverCount() const { return ValueChangeAction.size(); }
 

@@ -119,7 +119,8 @@ template <class T>
 class StateMachine final : public IStateMachine {
  public:
   // `engine` may be null for a machine whose states are all plain calls.
-  StateMachine(StateMachineRunner* engine, engine::Component* component, const std::vector<FSMMethod>& methods)
+  StateMachine(StateMachineRunner* engine, engine::Component* component,
+               const std::vector<FSMMethod>& methods)
       : _engine(engine), _component(component) {
     const auto& values = FSMEnum<T>::values;
     if (values.size() == 0)
@@ -156,12 +157,14 @@ class StateMachine final : public IStateMachine {
 
   void ChangeState(T newState) {
     if (_stateLookup.empty())
-      throw std::runtime_error("States have not been configured, please call initialized before trying to set state");
+      throw std::runtime_error(
+          "States have not been configured, please call initialized before trying to set state");
     StateMapping* next = MappingOf(newState, false);
     if (!next)
-      throw std::runtime_error("No state with the name " + std::to_string(static_cast<std::int64_t>(newState)) +
-                               " can be found. Please make sure you are called the correct type the statemachine "
-                               "was initialized with");
+      throw std::runtime_error(
+          "No state with the name " + std::to_string(static_cast<std::int64_t>(newState)) +
+          " can be found. Please make sure you are called the correct type the statemachine "
+          "was initialized with");
     if (next == _currentState) return;
     if (_queuedChange) {
       RequireEngine().stop_routine(_queuedChange);

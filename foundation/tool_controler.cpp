@@ -32,7 +32,8 @@ ToolControler& ToolControler::GetInstance() {
 
 int ToolControler::ScaleRNG(std::int64_t n, int maxNumber) {
   // |n| fits unsigned even for the lowest value; 128-bit products keep the fraction exact.
-  unsigned __int128 magnitude = n < 0 ? static_cast<unsigned __int128>(-(n + 1)) + 1 : static_cast<unsigned __int128>(n);
+  unsigned __int128 magnitude =
+      n < 0 ? static_cast<unsigned __int128>(-(n + 1)) + 1 : static_cast<unsigned __int128>(n);
   constexpr __int128 kMax = static_cast<__int128>((static_cast<unsigned __int128>(1) << 63) - 1);
   __int128 scaled = static_cast<__int128>(magnitude) * (static_cast<__int128>(maxNumber) + 1) / kMax;
   return static_cast<int>(scaled);

@@ -18,8 +18,8 @@ enum class VirusPropEnum : std::int32_t {
 };
 
 inline constexpr std::array<std::string_view, 9> kVirusPropEnumNames{
-    "Active", "Big", "CallFriend", "LimitMove", "ReinforceShootSpeed",
-    "ReinforceShootPower", "ShootCoin", "Weaken", "ShootRepulse"};
+    "Active",    "Big",    "CallFriend",  "LimitMove", "ReinforceShootSpeed", "ReinforceShootPower",
+    "ShootCoin", "Weaken", "ShootRepulse"};
 
 // "Active" ... "ShootRepulse"; empty for a value outside the enumeration.
 inline constexpr std::string_view VirusPropEnumName(VirusPropEnum e) {

@@ -1,4 +1,6 @@
 // The bus's registration rules and its live-list dispatch.
+#include "foundation/event_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "foundation/game_context.h"
 

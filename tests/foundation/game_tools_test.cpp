@@ -1,5 +1,7 @@
 // The shared tools: the repeated-tap guard on the injected clock, half-open draws, clearing
 // children and the cryptographic integer.
+#include "foundation/game_tools.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <limits>
 #include <set>
 
-#include "foundation/game_tools.h"
 #include "foundation/tool_controler.h"
 #include "tests/support/test_world.h"
 
@@ -25,7 +26,7 @@ TEST(GameTools, TheTapGuardLocksForWholeSecondsAndIsSharedByEveryAction) {
       {0.0, true, "2026-12-23 10:15:02"},   // first tap: 2 s
       {0.5, false, "2026-12-23 10:15:01"},  // refused: 1 s from 00.5, cut to whole seconds
       {0.4, false, "2026-12-23 10:15:01"},
-      {0.2, true, "2026-12-23 10:15:02"},  // 01.1 is past 01: the cut made the lock end early
+      {0.2, true, "2026-12-23 10:15:02"},   // 01.1 is past 01: the cut made the lock end early
       {0.5, false, "2026-12-23 10:15:02"},  // a different guarded action shares the lock
       {3.0, true, "2026-12-23 10:15:05"},
   };
@@ -70,10 +71,16 @@ TEST(ToolControler, TheCryptographicIntegerScalesExactly) {
     int expected;
   };
   const Case cases[] = {
-      {0, 6, 0},           {kMax, 6, 7},          {-kMax, 6, 7},  // f exactly 1: the one way to get max + 1
-      {kMax - 1, 6, 6},    {kMax / 2, 6, 3},      {12345, 0, 0},
+      {0, 6, 0},
+      {kMax, 6, 7},
+      {-kMax, 6, 7},  // f exactly 1: the one way to get max + 1
+      {kMax - 1, 6, 6},
+      {kMax / 2, 6, 3},
+      {12345, 0, 0},
       // 2^63 − 1 is a multiple of 7: one step below 3/7 must not round up to 3.
-      {kMax / 7 * 3, 6, 3}, {kMax / 7 * 3 - 1, 6, 2}, {-(kMax / 7 * 3 - 1), 6, 2},
+      {kMax / 7 * 3, 6, 3},
+      {kMax / 7 * 3 - 1, 6, 2},
+      {-(kMax / 7 * 3 - 1), 6, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(ToolControler::ScaleRNG(c.n, c.maxNumber), c.expected) << c.n;
 

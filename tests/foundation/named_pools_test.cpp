@@ -1,12 +1,13 @@
 // The named pools: one template per frame at start, first-in first-out lists, fresh copies
 // when a list runs dry.
+#include "foundation/named_pools.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
-#include "foundation/named_pools.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -20,7 +21,8 @@ struct NamedWorld {
   EffectPools& pools;
 
   explicit NamedWorld(int count) : pools(world.scene().create("EffectPools").add_component<EffectPools>()) {
-    for (const char* name : {"HitEffect", "Death"}) world.scene().register_template(name, [](engine::GameObject&) {});
+    for (const char* name : {"HitEffect", "Death"})
+      world.scene().register_template(name, [](engine::GameObject&) {});
     pools._effectList = {"HitEffect", "Death"};
     pools._originCount = count;
   }
@@ -32,7 +34,9 @@ TEST(NamedPools, TemplatesAreReadyOnePerFrameAfterStart) {
   EXPECT_EQ(w.pools.IdleCount("HitEffect"), 2);
   EXPECT_EQ(w.pools.Spawn("Death"), nullptr);
   ASSERT_EQ(w.errors.size(), 1u);
-  EXPECT_EQ(w.errors[0], "attempted to spawn a GameObject from recycle bin (Death) but there is no recycle bin setup for it");
+  EXPECT_EQ(
+      w.errors[0],
+      "attempted to spawn a GameObject from recycle bin (Death) but there is no recycle bin setup for it");
   w.world.step();
   EXPECT_EQ(w.pools.IdleCount("Death"), 2);
   EXPECT_EQ(w.pools.game_object().child_count(), 4u);

@@ -1,12 +1,13 @@
 // Bins: preallocation, the stack order, hard limits, culling, the fallbacks and the
 // self-returning particle copies.
+#include "foundation/pools.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
-#include "foundation/pools.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -113,7 +114,9 @@ TEST(Pools, UnknownNamesAndUnpooledObjectsFallBack) {
   w.Make(One(PoolWorld::Bin("Dot", 1)));
   EXPECT_EQ(Pools::Spawn("Ghost", {}, 0), nullptr);
   ASSERT_EQ(w.errors.size(), 1u);
-  EXPECT_EQ(w.errors[0], "attempted to spawn a GameObject from recycle bin (Ghost) but there is no recycle bin setup for it");
+  EXPECT_EQ(
+      w.errors[0],
+      "attempted to spawn a GameObject from recycle bin (Ghost) but there is no recycle bin setup for it");
   EXPECT_EQ(Pools::Spawn(12345, {}, 0), nullptr);  // by id: silently nothing
   EXPECT_EQ(w.errors.size(), 1u);
 
@@ -137,7 +140,9 @@ TEST(Pools, BinsAreManagedAtRunTimeAndRemovedWithTheirIdleCopies) {
   w.Make(One(PoolWorld::Bin("Dot", 3)));
   EXPECT_EQ(Pools::ManageRecycleBin(PoolWorld::Bin("Dot", 1)), nullptr);
   ASSERT_EQ(w.errors.size(), 1u);
-  EXPECT_EQ(w.errors[0], "Cannot manage the recycle bin because there is already a GameObject with the name (Dot) being managed");
+  EXPECT_EQ(w.errors[0],
+            "Cannot manage the recycle bin because there is already a GameObject with the name (Dot) being "
+            "managed");
 
   Pool* spark = Pools::ManageRecycleBin(PoolWorld::Bin("Spark", 2));
   ASSERT_NE(spark, nullptr);
@@ -170,7 +175,8 @@ TEST(Pools, ParticleCopiesReturnThemselvesAndOthersAreReported) {
 
   EXPECT_NE(Pools::Spawn("Dot", {}, 0), nullptr);
   ASSERT_EQ(w.errors.size(), 1u);
-  EXPECT_EQ(w.errors[0], "automaticallyRecycleParticleSystems is true but there is no ParticleSystem on this GameObject!");
+  EXPECT_EQ(w.errors[0],
+            "automaticallyRecycleParticleSystems is true but there is no ParticleSystem on this GameObject!");
 }
 
 }  // namespace

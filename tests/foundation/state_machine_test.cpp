@@ -1,12 +1,13 @@
 // The enum-driven state machine: binding from the owner's table, synchronous changes, and
 // routine transitions with redirected and queued requests.
+#include "foundation/state_machine.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "foundation/state_machine.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -39,8 +40,10 @@ FSMMethod Mark(Journal& j, std::string line, const char* state, FSMActionName ro
 }
 
 std::vector<FSMMethod> PlainTable(Journal& j) {
-  return {Mark(j, "idle-enter", "Idle", FSMActionName::Enter), Mark(j, "idle-exit", "Idle", FSMActionName::Exit),
-          Mark(j, "idle-finally", "Idle", FSMActionName::Finally), Mark(j, "walk-enter", "Walk", FSMActionName::Enter)};
+  return {Mark(j, "idle-enter", "Idle", FSMActionName::Enter),
+          Mark(j, "idle-exit", "Idle", FSMActionName::Exit),
+          Mark(j, "idle-finally", "Idle", FSMActionName::Finally),
+          Mark(j, "walk-enter", "Walk", FSMActionName::Enter)};
 }
 
 TEST(StateMachine, AnEnumerationWithoutValuesCannotHaveAMachine) {
@@ -95,13 +98,14 @@ TEST(StateMachine, ANestedChangeCompletesBeforeTheOuterChangedReportsTheCurrentS
 TEST(StateMachine, BindingFollowsTheMarkRules) {
   Journal j;
   // Own class first, then the direct base: the later (base) binding of Idle/Enter wins.
-  StateMachine<Mode> fsm(nullptr, nullptr,
-                         {Mark(j, "own-idle-enter", "Idle", FSMActionName::Enter),
-                          FSMMethod("twice-marked", {FSMAttribute("Walk", FSMActionName::Enter),
-                                                     FSMAttribute("Run", FSMActionName::Enter)},
-                                    [&] { j.push_back("twice-marked"); }),
-                          FSMMethod("unmarked", {}, [&] { j.push_back("unmarked"); }),
-                          Mark(j, "base-idle-enter", "Idle", FSMActionName::Enter)});
+  StateMachine<Mode> fsm(
+      nullptr, nullptr,
+      {Mark(j, "own-idle-enter", "Idle", FSMActionName::Enter),
+       FSMMethod("twice-marked",
+                 {FSMAttribute("Walk", FSMActionName::Enter), FSMAttribute("Run", FSMActionName::Enter)},
+                 [&] { j.push_back("twice-marked"); }),
+       FSMMethod("unmarked", {}, [&] { j.push_back("unmarked"); }),
+       Mark(j, "base-idle-enter", "Idle", FSMActionName::Enter)});
   fsm.ChangeState(Mode::Idle);
   fsm.ChangeState(Mode::Walk);
   fsm.ChangeState(Mode::Run);
@@ -141,9 +145,10 @@ TEST(StateMachine, ChangingToAnUnknownValueFailsAndKeepsTheState) {
     fsm.ChangeState(static_cast<Mode>(9));
     FAIL() << "changed";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(),
-                 "No state with the name 9 can be found. Please make sure you are called the correct type the "
-                 "statemachine was initialized with");
+    EXPECT_STREQ(
+        e.what(),
+        "No state with the name 9 can be found. Please make sure you are called the correct type the "
+        "statemachine was initialized with");
   }
   EXPECT_EQ(fsm.State(), Mode::Run);
 }
@@ -153,11 +158,13 @@ class Walker : public engine::Component {
  public:
   Journal j;
   std::vector<FSMMethod> FSMMethods() {
-    return {FSMMethod("IdleExit", {FSMAttribute("Idle", FSMActionName::Exit)}, [this] { return Slow("idle-exit"); }),
+    return {FSMMethod("IdleExit", {FSMAttribute("Idle", FSMActionName::Exit)},
+                      [this] { return Slow("idle-exit"); }),
             FSMMethod("WalkEnter", {FSMAttribute("Walk", FSMActionName::Enter)},
                       [this] { return Slow("walk-enter"); }),
             Mark(j, "idle-finally", "Idle", FSMActionName::Finally),
-            Mark(j, "run-enter", "Run", FSMActionName::Enter), Mark(j, "fly-enter", "Fly", FSMActionName::Enter),
+            Mark(j, "run-enter", "Run", FSMActionName::Enter),
+            Mark(j, "fly-enter", "Fly", FSMActionName::Enter),
             Mark(j, "idle-update", "Idle", FSMActionName::Update)};
   }
   engine::Routine Slow(std::string what) {
@@ -173,7 +180,8 @@ struct RoutineWorld {
   Walker* walker = &world.scene().create("walker").add_component<Walker>();
   StateMachine<Mode>& fsm = StateMachine<Mode>::Initialize(walker, Mode::Idle);
   RoutineWorld() {
-    fsm.Changed.Subscribe([this](Mode m) { walker->j.push_back("changed" + std::to_string(static_cast<int>(m))); });
+    fsm.Changed.Subscribe(
+        [this](Mode m) { walker->j.push_back("changed" + std::to_string(static_cast<int>(m))); });
   }
 };
 
@@ -186,7 +194,8 @@ TEST(StateMachineRoutines, RequestsDuringAnExitRoutineRedirectItAndTheLastOneWin
   EXPECT_EQ(w.fsm.State(), Mode::Idle);  // still leaving Idle
   w.world.step(5);
   std::erase(w.walker->j, "idle-update");  // Idle stays current, and updated, while it is left
-  EXPECT_EQ(w.walker->j, (Journal{"idle-exit-begin", "idle-exit-end", "idle-finally", "fly-enter", "changed3"}));
+  EXPECT_EQ(w.walker->j,
+            (Journal{"idle-exit-begin", "idle-exit-end", "idle-finally", "fly-enter", "changed3"}));
   EXPECT_EQ(w.fsm.State(), Mode::Fly);
   EXPECT_EQ(w.fsm.LastState(), Mode::Idle);
   EXPECT_FALSE(w.fsm.IsInTransition());
@@ -202,7 +211,8 @@ TEST(StateMachineRoutines, RequestsDuringAnEnterRoutineAreQueuedAndTheLastOneWin
   w.fsm.ChangeState(Mode::Fly);
   EXPECT_EQ(w.fsm.State(), Mode::Walk);  // entered, its enter routine running
   w.world.step(6);
-  EXPECT_EQ(w.walker->j, (Journal{"walk-enter-begin", "walk-enter-end", "changed1", "fly-enter", "changed3"}));
+  EXPECT_EQ(w.walker->j,
+            (Journal{"walk-enter-begin", "walk-enter-end", "changed1", "fly-enter", "changed3"}));
   EXPECT_EQ(w.fsm.State(), Mode::Fly);
   EXPECT_EQ(w.fsm.LastState(), Mode::Walk);
 }

@@ -1,12 +1,13 @@
 // Named timers over frames: extension by a second add, pause, FinishTimers one per frame,
 // and the live-list walk.
+#include "foundation/timer_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/timer_manager.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -16,7 +17,8 @@ struct Counts {
 };
 
 // A timer that follows the users' contract: its destroy call removes it by name.
-std::shared_ptr<Timer> Counted(const std::string& name, float duration, Counts& c, std::vector<std::string>* order = nullptr) {
+std::shared_ptr<Timer> Counted(const std::string& name, float duration, Counts& c,
+                               std::vector<std::string>* order = nullptr) {
   return std::make_shared<Timer>(
       duration, [&c](float) { ++c.updates; },
       [&c, name, order] {

@@ -11,7 +11,8 @@
 namespace {
 std::filesystem::path make_temp_folder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "splitfire-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("TestWorld: cannot create a temporary folder at " + pattern);
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("TestWorld: cannot create a temporary folder at " + pattern);
   return pattern;
 }
 }  // namespace

@@ -1,0 +1,38 @@
+#include "app/game_scene.h"
+
+#include "engine/context.h"
+#include "flow/virus_game_mrg.h"
+#include "i18n/read_text_config.h"
+#include "foundation/game_context.h"
+#include "save/player_data_manager.h"
+#include "save/save_binding.h"
+
+namespace splitfire {
+
+void BuildGameScene(engine::Context& context) {
+  SetGameContext(&context);
+  BindSaveFiles(context);
+  // A new player's record is on disk from the first start (the daily rollover saves it too).
+  // Reading first: an unreadable file is moved aside by the read.
+  auto& player = PlayerDataManager::Instance();
+  if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
+  auto& scene = context.scene();
+
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+
+  auto& ship = scene.create("VirusPlayer");
+  ship.set_tag("Player");
+  ship.transform().set_position({0.11f, -15, 0});
+
+  auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
+  manager._virusPlayer = &ship;
+}
+
+void ReleaseGameScene() {
+  UnbindSaveFiles();
+  SetGameContext(nullptr);
+}
+
+}  // namespace splitfire

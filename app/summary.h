@@ -1,0 +1,15 @@
+// The one JSON line a run prints with --summary.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Context;
+}
+
+namespace splitfire {
+
+std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo);
+
+}  // namespace splitfire

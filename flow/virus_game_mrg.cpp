@@ -1,0 +1,352 @@
+#include "flow/virus_game_mrg.h"
+
+#include <cmath>
+
+#include "engine/context.h"
+#include "engine/log.h"
+#include "flow/flow_standins.h"
+#include "flow/virus_game_data_adapter.h"
+#include "foundation/timer_manager.h"
+#include "save/player_data_manager.h"
+
+using MirtStateMachine::FSMActionName;
+using MirtStateMachine::FSMAttribute;
+using MirtStateMachine::FSMMethod;
+namespace si = flow_standin;
+
+namespace {
+
+PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
+void Save() { PlayerDataManager::Instance().SaveData(); }
+
+// The level task "通过 2 关" advances with every cleared level.
+constexpr int kLevelTaskId = 2;
+
+}  // namespace
+
+std::vector<FSMMethod> VirusGameMrg::FSMMethods() {
+  auto mark = [](const char* state, FSMActionName role) { return std::vector<FSMAttribute>{{state, role}}; };
+  return {
+      {"OnLoadingEnter", mark("Load", FSMActionName::Enter), [this] { OnLoadingEnter(); }},
+      {"OnShowTitleEnter", mark("ShowTitle", FSMActionName::Enter), [this] { OnShowTitleEnter(); }},
+      {"OnUpgradeEnter", mark("Upgrade", FSMActionName::Enter), [this] { OnUpgradeEnter(); }},
+      {"OnPlayEnter", mark("GamePlay", FSMActionName::Enter), [this] { OnPlayEnter(); }},
+      {"OnSettleEnter", mark("Settle", FSMActionName::Enter), [this] { OnSettleEnter(); }},
+      {"OnSettleUpdate", mark("Settle", FSMActionName::Update), [this] { OnSettleUpdate(); }},
+      {"OnGameOverEnter", mark("GameOver", FSMActionName::Enter), [this] { OnGameOverEnter(); }},
+      {"OnGameOverUpdate", mark("GameOver", FSMActionName::Update), [this] { OnGameOverUpdate(); }},
+  };
+}
+
+engine::Tweens& VirusGameMrg::tweens() { return context().tweens(); }
+
+void VirusGameMrg::ChangeState(VirusGameState state) { _fsm->ChangeState(state); }
+
+void VirusGameMrg::on_create() {
+  Singleton<VirusGameMrg>::on_create();
+  _fsm = &MirtStateMachine::StateMachine<VirusGameState>::Initialize(this, VirusGameState::None);
+  _firstIn = true;
+  _isSettle = false;
+  instance = this;
+}
+
+void VirusGameMrg::on_destroy() {
+  Singleton<VirusGameMrg>::on_destroy();
+  if (instance == this) instance = nullptr;
+}
+
+void VirusGameMrg::on_enable() {
+  Tool::EventManager::AddListener<Events::VirusGameStateEvent>(this);
+  Tool::EventManager::AddListener<FirstByteClick5DownEvent>(this);
+}
+
+void VirusGameMrg::on_disable() {
+  Tool::EventManager::RemoveListener<Events::VirusGameStateEvent>(this);
+  Tool::EventManager::RemoveListener<FirstByteClick5DownEvent>(this);
+}
+
+void VirusGameMrg::on_start() {
+  if (!VirusGameDataAdapter::IsLoaded()) VirusGameDataAdapter::Load();
+  ChangeState(VirusGameState::Load);
+  si::SettlePanelUnActive();
+  si::RestartPanelUnActive();
+  si::ShipAddShootPower(Record().dataBean.huoli);
+  VirusGameDataAdapter::setCoin(Record().jinbi);
+}
+
+void VirusGameMrg::on_frame() {
+  if (si::ShootNum() <= 0) si::SetShootNum(2);
+}
+
+void VirusGameMrg::OnEvent(Events::VirusGameStateEvent e) {
+  if (e.GameState == VirusGameState::GameOver || e.GameState == VirusGameState::Settle) ChangeState(e.GameState);
+}
+
+void VirusGameMrg::OnEvent(FirstByteClick5DownEvent) { _isClickSpace = true; }
+
+void VirusGameMrg::OnLoadingEnter() {
+  si::TitlePanelActive();
+  tweens()
+      .value(0, 10, 2.0f, [](float v) { si::TitleSetLoadingBar(v / 10); })
+      .set_ease(engine::Ease::Linear)
+      .on_complete([this] { ChangeState(VirusGameState::ShowTitle); });
+}
+
+void VirusGameMrg::OnShowTitleEnter() {
+  if (!_firstIn) si::TitlePanelActive();
+  si::ShipSetPlayerState(false, false);
+  if (_virusPlayer) {
+    _virusPlayer->transform().set_position({0.11f, -15, 0});
+    tweens()
+        .sequence()
+        .append(tweens().local_move_y(_virusPlayer->transform(), -2.85f, 0.6f))
+        .append_interval(1.0f)
+        .append_callback([this] { ChangeState(VirusGameState::Upgrade); });
+  } else {
+    tweens().delayed_call(1.6f, [this] { ChangeState(VirusGameState::Upgrade); });
+  }
+  _firstIn = false;
+  _isGetAward = false;
+}
+
+void VirusGameMrg::playGamer() {
+  PlayerSave& record = Record();
+  if (record.tilizhi < 3) {
+    si::OpenTiliDuihuan();
+    return;
+  }
+  si::JianCeClose();
+  record.tilizhi -= 3;
+  Save();
+  si::JingyanZhiInit();
+  si::SpawnerSetBoci(0);
+  tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();
+  if (zuojiantou) zuojiantou->set_active(false);
+  ChangeState(VirusGameState::GamePlay);
+  isGameOver = false;
+  si::SwBuffShowBoci();
+  si::BociShowSet(1);
+  si::SpawnerPlayG();
+  si::SetShootNum(2);
+  si::ResetPlayerZhuanshiTili();
+  si::MainPanelGengxinJindu();
+}
+
+void VirusGameMrg::OnPlayEnter() {
+  PlayerSave& record = Record();
+  record.playerKaishiCount += 1;
+  Save();
+  record.currGuanqia = VirusGameDataAdapter::GetLevel();
+  Save();
+  si::MainPanelActive();
+  si::ShipSetInvincible(false);
+  si::ShipSetPlayerState(true, true);
+  si::SpawnerGameStart();
+  si::ShipSetShootPower(record.playerAtk);
+}
+
+void VirusGameMrg::AdvanceLevelTask() {
+  for (auto& task : Record().newTaskList) {
+    if (task.renwuId != kLevelTaskId || task.iswancheng) continue;
+    task.dangqianJindu += 1;
+    if (task.dangqianJindu >= task.shangxian) task.iswancheng = true;
+    Save();
+    return;
+  }
+}
+
+void VirusGameMrg::OnSettleEnter() {
+  si::ScenePropRemoveAll();
+  TimerManager::Instance().FinishTimers();
+
+  PlayerSave& record = Record();
+  VirusGameDataAdapter::AddLevel();
+  record.currGuanqia = VirusGameDataAdapter::GetLevel();
+  record.guanqiaMr += 1;
+  si::GuanqiaShowNext();
+  Save();
+  AdvanceLevelTask();
+
+  si::ShipSetPlayerState(false, false);
+  si::ShipSetInvincible(true);
+  auto fly_off_done = [this] {
+    si::PlaySound("Clear", 0.7f);
+    si::RewardPopupOpenLayer();
+    si::CoinPanelActive();
+  };
+  if (_virusPlayer) {
+    float local_y = _virusPlayer->transform().local_position().y;
+    tweens()
+        .sequence()
+        .append(tweens().move_y(_virusPlayer->transform(), 15, (15 - local_y) / 15))
+        .append_callback(fly_off_done)
+        .append_interval(0.5f)
+        .append_callback([this] { _isSettle = true; });
+  } else {
+    tweens().sequence().append_callback(fly_off_done).append_interval(0.5f).append_callback([this] {
+      _isSettle = true;
+    });
+  }
+
+  for (auto* orb : nengliang)
+    if (context().scene().find(orb->id())) context().scene().destroy(*orb);
+  nengliang.clear();
+  si::WinOpenLayer();
+  si::MainPanelSetNenglzhi(0);
+}
+
+void VirusGameMrg::OnSettleUpdate() {
+  if (!_isClickSpace || _isGetAward || !_isSettle || isGameOver) return;
+  Record().playerDead = false;
+  Save();
+  _isGetAward = true;
+  _isClickSpace = false;
+  _isSettle = false;
+
+  if (VirusGameDataAdapter::GetCurLevelCoin() < 1) {
+    si::SettlePanelUnActive();
+    tweens().delayed_call(0.5f, [this] { ChangeState(VirusGameState::ShowTitle); });
+    return;
+  }
+  CoinBurst();
+  VirusGameDataAdapter::AddTotalCoin(VirusGameDataAdapter::GetCurLevelCoin());
+  VirusGameDataAdapter::ResetLevelCoin();
+  si::SettlePanelUnActive();
+  tweens().delayed_call(1.5f, [this] {
+    ChangeState(VirusGameState::ShowTitle);
+    si::JianCeOpen();
+  });
+}
+
+// 10 to 19 coins on a ring of radius 200-250 around the counter, evenly spaced from -180°.
+void VirusGameMrg::CoinBurst() {
+  auto& random = context().random();
+  int n = random.range(10, 20);
+  for (int i = 0; i < n; ++i) {
+    float a = 360.0f / n * i - 180;
+    float r = random.range(200.0f, 250.0f);
+    float rad = a * engine::kDegToRad;
+    engine::Vec2 dir{std::cos(rad), std::sin(rad)};
+    Tool::EventManager::TriggerEvent(
+        Events::UIVirusAddTotalCoinEvent({r * dir.x, r * dir.y - 96}, a > -45 && a < 135));
+  }
+}
+
+void VirusGameMrg::OnGameOverEnter() {
+  Record().playerDead = true;
+  Save();
+  si::RevivePopupOpenLayer();
+  TimerManager::Instance().FinishTimers();
+  si::SpawnDeathEffect(_virusPlayer);
+  si::ShipResetViceWeapon();
+  if (_virusPlayer) _virusPlayer->set_active(false);
+  _gameOverTime = 1;
+}
+
+void VirusGameMrg::OnGameOverUpdate() {
+  _gameOverTime -= context().time().delta();
+  if (_gameOverTime <= 0) {
+    _gameOverTime = 0;
+    si::RestartPanelSetLeftTime(0);
+  } else {
+    si::RestartPanelSetLeftTime(static_cast<int>(std::ceil(_gameOverTime)));
+  }
+}
+
+void VirusGameMrg::resetGame() {
+  _isClickSpace = false;
+  si::RestartPanelUnActive();
+  si::ShipRevive();
+  if (_virusPlayer) {
+    _virusPlayer->set_active(true);
+    _virusPlayer->transform().set_position({0, -5, 0});
+  }
+  si::ShipSetPlayerState(true, true);
+  ChangeState(VirusGameState::None);
+}
+
+void VirusGameMrg::reStart(engine::Sequence sq) {
+  sq.append_callback([] { si::SettlePanelUnActive(); })
+      .append_interval(0.5f)
+      .append_callback([this] {
+        ChangeState(VirusGameState::ShowTitle);
+        si::ShipRevive();
+        if (_virusPlayer) _virusPlayer->set_active(true);
+        si::JianCeOpen();
+      });
+}
+
+void VirusGameMrg::yijianEnd() {
+  si::SpawnerYijianZisha();
+  isGameOver = true;
+  si::SpawnerSetBoci(0);
+  Record().playerDead = false;
+  Save();
+  si::BossBarShow(false);
+  reStart(tweens().sequence());
+}
+
+void VirusGameMrg::tingzhisheji() { si::ShipSetPlayerState(false, true); }
+void VirusGameMrg::kaishisheji() { si::ShipSetPlayerState(true, true); }
+void VirusGameMrg::AddFriend() { si::Note("VirusFriend.follow"); }
+void VirusGameMrg::RemoveFriend() { si::Note("VirusFriend.NotFllowTarget"); }
+
+void VirusGameMrg::playerUp() {
+  si::ShipUpgrade();
+  si::PlaySound("UpgradeGun", 0.7f);
+}
+
+void VirusGameMrg::setHuoliMaxAddShoot() {
+  playerUp();
+  si::SetShootNum(4);
+  si::TingdunLong();
+}
+
+void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }
+void VirusGameMrg::quxiaoHuoliMaxAddShoot() { si::SetShootNum(2); }
+void VirusGameMrg::setZb(int zb) { si::ShipInitiViceWeapon(zb); }
+
+void VirusGameMrg::upzb() {
+  si::ShipInitiViceWeapon(upZb);
+  showTips("装备升级");
+  upZb += 1;
+}
+
+void VirusGameMrg::uphl() {
+  si::AddShootNum(1);
+  si::CoinPanelRefreshTexts();
+  playerUp();
+  showTips("火力升级");
+}
+
+void VirusGameMrg::UpHuoli() {
+  VirusGameDataAdapter::MinusTotalCoin(1000);
+  si::AddWeaponLevel(1);
+  si::ShipAddShootPower(3);
+  Record().dataBean.huoli += 1;
+  Save();
+  si::AddShootSpeed(1);
+}
+
+void VirusGameMrg::addZidan() { si::AddShootNum(1); }
+void VirusGameMrg::setZidanshuMax() { si::SetShootNum(10); }
+
+void VirusGameMrg::showTips(const std::string& tipStr) {
+  if (tipStr.empty()) return;
+  si::FloatTip(tipStr, _virusPlayer);
+}
+
+void VirusGameMrg::hideJinbi() { si::MainPanelUnActive(); }
+
+void VirusGameMrg::showGunaqia() {
+  si::MainPanelHideGuanqia(true);
+  if (guanqia) guanqia->set_active(true);
+  if (zuojiantou) zuojiantou->set_active(true);
+}
+
+void VirusGameMrg::hideGuanqia() {
+  tweens().delayed_call(0.8f, [this] {
+    if (guanqia) guanqia->set_active(false);
+    si::MainPanelHideGuanqia(false);
+  });
+}

@@ -1,0 +1,169 @@
+// The flow controller walking a run: loading, title, start, settlement, game over, revive.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "flow/flow_standins.h"
+#include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_mrg.h"
+#include "save/player_data_manager.h"
+#include "save/save_binding.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+struct CoinCatcher : Tool::IEventListener<Events::UIVirusAddTotalCoinEvent> {
+  std::vector<Events::UIVirusAddTotalCoinEvent> coins;
+  CoinCatcher() { Tool::EventManager::AddListener<Events::UIVirusAddTotalCoinEvent>(this); }
+  ~CoinCatcher() override { Tool::EventManager::RemoveListener<Events::UIVirusAddTotalCoinEvent>(this); }
+  void OnEvent(Events::UIVirusAddTotalCoinEvent e) override { coins.push_back(e); }
+};
+
+class FlowTest : public ::testing::Test {
+ protected:
+  FlowTest() {
+    BindSaveFiles(world.context());
+    VirusGameDataAdapter::Unload();
+    ship = &world.scene().create("VirusPlayer");
+    auto& holder = world.scene().create("VirusGameMrg");
+    mrg = &holder.add_component<VirusGameMrg>();
+    mrg->_virusPlayer = ship;
+  }
+  ~FlowTest() override {
+    VirusGameDataAdapter::Unload();
+    UnbindSaveFiles();
+  }
+
+  PlayerSave& record() { return PlayerDataManager::Instance().Data; }
+  void to_upgrade() {
+    world.step_seconds(2.0 + 0.6 + 1.0 + 0.1);
+    ASSERT_EQ(mrg->State(), VirusGameState::Upgrade);
+  }
+  void start_run() {
+    to_upgrade();
+    mrg->playGamer();
+    world.step();
+    ASSERT_EQ(mrg->State(), VirusGameState::GamePlay);
+  }
+  void raise(VirusGameState s) { Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(s)); }
+
+  TestWorld world;
+  engine::GameObject* ship = nullptr;
+  VirusGameMrg* mrg = nullptr;
+};
+
+TEST_F(FlowTest, LoadsThenFliesTheShipInAndWaitsOnTheTitle) {
+  world.step_seconds(1.9);
+  EXPECT_EQ(mrg->State(), VirusGameState::Load);
+  world.step_seconds(0.2);
+  EXPECT_EQ(mrg->State(), VirusGameState::ShowTitle);
+  world.step_seconds(1.7);
+  EXPECT_EQ(mrg->State(), VirusGameState::Upgrade);
+  EXPECT_NEAR(ship->transform().position().y, -2.85f, 1e-4);
+  EXPECT_NEAR(ship->transform().position().x, 0.11f, 1e-4);
+}
+
+TEST_F(FlowTest, StartNeedsThreeStamina) {
+  to_upgrade();
+  record().tilizhi = 2;
+  mrg->playGamer();
+  EXPECT_TRUE(flow_standin::WasCalled("PlanManager.openTiliDuihuan"));
+  EXPECT_EQ(record().tilizhi, 2);
+  EXPECT_EQ(mrg->State(), VirusGameState::Upgrade);
+
+  record().tilizhi = 3;
+  mrg->playGamer();
+  EXPECT_EQ(record().tilizhi, 0);
+  EXPECT_EQ(mrg->State(), VirusGameState::GamePlay);
+  EXPECT_EQ(record().playerKaishiCount, 1);
+  EXPECT_EQ(flow_standin::SpawnerBoci(), 1);
+  // What was spent is on disk.
+  PlayerDataManager::ResetInstance();
+  EXPECT_EQ(record().tilizhi, 0);
+}
+
+TEST_F(FlowTest, SettlementPaysOnceWithACoinBurstAndReturnsToTheTitle) {
+  start_run();
+  VirusGameDataAdapter::AddLevelCoin(40);
+  int total_before = VirusGameDataAdapter::GetTotalCoin();
+  CoinCatcher catcher;
+  raise(VirusGameState::Settle);
+  EXPECT_EQ(mrg->State(), VirusGameState::Settle);
+  EXPECT_EQ(VirusGameDataAdapter::GetLevel(), 2);
+  EXPECT_EQ(record().currGuanqia, 2);
+  EXPECT_EQ(record().guanqiaMr, 1);
+
+  // A confirmation before the ship has left is kept and acted on afterwards, once.
+  Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});
+  world.step_seconds(1.19 + 0.5 + 0.1);
+  Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});
+  world.step();
+  ASSERT_GE(catcher.coins.size(), 10u);
+  ASSERT_LE(catcher.coins.size(), 19u);
+  EXPECT_EQ(VirusGameDataAdapter::GetTotalCoin(), total_before + 40);
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 0);
+
+  const std::size_t n = catcher.coins.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    float a = 360.0f / n * i - 180;
+    auto& c = catcher.coins[i];
+    float r = std::hypot(c.UiPos.x, c.UiPos.y + 96);
+    EXPECT_NEAR(std::atan2(c.UiPos.y + 96, c.UiPos.x) * engine::kRadToDeg, a == -180 ? 180 : a, 0.01) << i;
+    EXPECT_GE(r, 199.9f);
+    EXPECT_LE(r, 250.1f);
+    EXPECT_EQ(c.IsPositive, a > -45 && a < 135) << a;
+  }
+  world.step_seconds(1.2);  // the payout came as the ship left, 1.5 s before the title
+  EXPECT_EQ(mrg->State(), VirusGameState::Settle);
+  world.step_seconds(0.3);
+  EXPECT_EQ(mrg->State(), VirusGameState::ShowTitle);
+  EXPECT_EQ(catcher.coins.size(), n);  // the second confirmation paid nothing
+}
+
+TEST_F(FlowTest, ALevelWithoutCoinsSkipsTheBurst) {
+  start_run();
+  CoinCatcher catcher;
+  raise(VirusGameState::Settle);
+  world.step_seconds(1.19 + 0.5 + 0.1);
+  Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});
+  world.step();
+  EXPECT_TRUE(catcher.coins.empty());
+  world.step_seconds(0.45);
+  EXPECT_EQ(mrg->State(), VirusGameState::Settle);
+  world.step_seconds(0.1);
+  EXPECT_EQ(mrg->State(), VirusGameState::ShowTitle);
+}
+
+TEST_F(FlowTest, GameOverCountsDownAndReviveLetsTheLevelStillSettle) {
+  start_run();
+  raise(VirusGameState::GameOver);
+  raise(VirusGameState::GameOver);  // a second touch in the same moment changes nothing
+  EXPECT_EQ(mrg->State(), VirusGameState::GameOver);
+  EXPECT_TRUE(record().playerDead);
+  EXPECT_FALSE(ship->active_self());
+  EXPECT_FLOAT_EQ(mrg->GameOverTime(), 1.0f);
+  world.step_seconds(1.1);
+  EXPECT_FLOAT_EQ(mrg->GameOverTime(), 0.0f);
+
+  mrg->resetGame();
+  EXPECT_EQ(mrg->State(), VirusGameState::None);
+  EXPECT_TRUE(ship->active_self());
+  EXPECT_EQ(ship->transform().position().y, -5);
+  raise(VirusGameState::Settle);
+  EXPECT_EQ(mrg->State(), VirusGameState::Settle);
+  EXPECT_EQ(VirusGameDataAdapter::GetLevel(), 2);
+}
+
+TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndWeaponsAdvanceInTurn) {
+  world.step();
+  flow_standin::SetShootNum(0);
+  world.step();
+  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  for (int i = 1; i <= 3; ++i) mrg->upzb();
+  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:1"));
+  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:3"));
+  EXPECT_EQ(mrg->upZb, 4);
+}
+
+}  // namespace
