@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "enemy/layers.h"
 #include "enemy/virus_collision.h"
+#include "engine/physics.h"
 #include "enemy/virus_tool.h"
 #include "tests/enemy/virus_world.h"
 
@@ -151,6 +153,25 @@ TEST(VirusCollision, CollisionVirusWeighsTheOthersSize) {
     EXPECT_NEAR(d.y, c.expected.y, 1e-4f);
     v.Death(false, false, false, false);
   }
+}
+
+}  // namespace
+}  // namespace splitfire::testing
+
+namespace splitfire::testing {
+namespace {
+
+// Bullets, weapons and the ship find viruses by tag and by the "Virus" layer.
+TEST(VirusCollision, AVirusIsFoundOnTheVirusLayerAtItsSize) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 5, 4), {1, 2, 0});  // scale 2: radius 1
+  engine::Physics& physics = w.context().physics();
+  engine::Collider* hit = physics.overlap_point({1.9f, 2}, GameLayers::VirusMask);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->game_object(), &v.game_object());
+  EXPECT_TRUE(hit->compare_tag(GameTags::Virus));
+  EXPECT_EQ(physics.overlap_point({2.1f, 2}, GameLayers::VirusMask), nullptr);
+  EXPECT_EQ(physics.overlap_point({1.5f, 2}, engine::layer_mask(GameLayers::Bullet)), nullptr);
 }
 
 }  // namespace
