@@ -2,9 +2,11 @@
 
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
+#include "i18n/read_text_config.h"
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
+#include "waves/virus_side.h"
 
 namespace splitfire {
 
@@ -16,6 +18,12 @@ void BuildGameScene(engine::Context& context) {
   auto& player = PlayerDataManager::Instance();
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
+
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+
+  InstallVirusSide(scene);
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");

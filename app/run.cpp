@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -28,6 +29,8 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   config.seed = o.seed;
   config.data_folder = o.data_dir;
   config.asset_roots = engine::Assets::locate(o.assets, argv0);
+  if (o.assets.empty() && std::filesystem::is_directory(SPLITFIRE_SOURCE_ASSETS))
+    config.asset_roots.insert(config.asset_roots.begin(), SPLITFIRE_SOURCE_ASSETS);
   config.headless = o.headless;
   config.language = o.lang;
   if (!o.date.empty())
@@ -77,9 +80,10 @@ int run(const Options& options, const char* argv0) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
-    int rc = engine::run_windowed(context, window);
+    int status = engine::run_windowed(context, window);
+    if (recorder && !write_record(options.record, recorder->text())) status = 1;
     if (!options.demo) ReleaseGameScene();
-    return rc;
+    return status;
   }
   Screenshots shots(context, options);
 

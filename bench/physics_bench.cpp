@@ -5,7 +5,6 @@
 // updates the touching pairs and delivers enter/stay/exit to a listening component.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -29,7 +28,7 @@ class Counter : public Component {
 };
 
 struct Playfield {
-  explicit Playfield(int count) : ctx(config()) {
+  explicit Playfield(int count) {
     Random& random = ctx.random();
     for (int i = 0; i < count; ++i) {
       GameObject& o = ctx.scene().create("body");
@@ -41,11 +40,6 @@ struct Playfield {
       counters.push_back(&o.add_component<Counter>());
     }
     ctx.frame(ctx.time().fixed_delta());  // every component created and enabled
-  }
-  static ContextConfig config() {
-    ContextConfig c;
-    c.data_folder = std::filesystem::temp_directory_path() / "splitfire-physics-bench";
-    return c;
   }
   // What the game's movers do in their physics-step calls: turn back at the edges.
   void bounce() {
@@ -83,7 +77,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs) / steps;
   state.counters["calls"] = static_cast<double>(field.calls() - calls_before) / steps;
 }
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Queries place every body first, so their cost grows with the body count.
 void BM_OverlapCircle(benchmark::State& state) {

@@ -11,6 +11,7 @@ ReadTextConfig::ReadTextConfig(int savedLanguage, std::function<void(int)> saveL
     : savedLanguage_(savedLanguage), saveLanguage_(std::move(saveLanguage)) {}
 
 void ReadTextConfig::on_create() {
+  Mono::on_create();
   _instance = this;
   const std::string& device = context().language();
   SystemLanguage = savedLanguage_ != 0 ? savedLanguage_ : SystemLanguageFromTag(device);
@@ -20,6 +21,7 @@ void ReadTextConfig::on_create() {
 }
 
 void ReadTextConfig::on_destroy() {
+  Mono::on_destroy();
   if (_instance == this) _instance = nullptr;
 }
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
+#include "foundation/mono.h"
 #include "i18n/text_table.h"
 
-class ReadTextConfig : public engine::Component {
+class ReadTextConfig : public Mono {
  public:
   // The resource name; on disk it is this name with ".xml".
   static constexpr std::string_view kTablePath = "Xml/文本表";

@@ -35,11 +35,13 @@ std::string WithNoBreakSpaces(std::string_view text) {
 }
 
 void TextAdaptive::on_create() {
+  Mono::on_create();
   mBeginFontSize = element_.font_size();
   element_.disable_auto_fit();
 }
 
 void TextAdaptive::on_start() {
+  Mono::on_start();
   if (mStartAxis != StartAxisType::Horizontal) return;
   element_.on_geometry_rebuilt([this] {
     const std::string& text = element_.text();
@@ -48,6 +50,7 @@ void TextAdaptive::on_start() {
 }
 
 void TextAdaptive::on_enable() {
+  Mono::on_enable();
   if (isReuse) isAdaptive = false;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
+#include "foundation/mono.h"
 
 enum class StartAxisType { Horizontal = 0, Vertical = 1 };
 
@@ -42,7 +42,7 @@ int ShrinkFontToFit(int start_size, int step, float limit, const std::function<f
 // Every space turned into a no-break space (U+00A0), so that a line breaks nowhere.
 std::string WithNoBreakSpaces(std::string_view text);
 
-class TextAdaptive : public engine::Component {
+class TextAdaptive : public Mono {
  public:
   explicit TextAdaptive(AdaptiveTextElement& element) : element_(element) {}
 

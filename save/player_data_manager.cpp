@@ -1,21 +1,9 @@
 #include "save/player_data_manager.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/log.h"
 #include "save/read_write_json.h"
-
-namespace {
-std::unique_ptr<PlayerDataManager> g_instance;
-}
-
-PlayerDataManager& PlayerDataManager::Instance() {
-  if (!g_instance) g_instance = std::make_unique<PlayerDataManager>();
-  return *g_instance;
-}
-
-void PlayerDataManager::ResetInstance() { g_instance.reset(); }
 
 // The reader already turns an absent list or upgrade record into an empty one, so the
 // record needs no repair here; nothing is saved until a rule changes something.

@@ -5,16 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/node_instance.h"
 #include "save/player_save.h"
 
-class PlayerDataManager {
+class PlayerDataManager : public NodeInstance<PlayerDataManager> {
  public:
   // Spelled so: it is the name of the file on every player's device.
   static constexpr std::string_view jsonName = "PlayerDataManger";
 
-  static PlayerDataManager& Instance();
-  // Drops the instance, so that the next access reads the file again (a new binding, tests).
-  static void ResetInstance();
+  // Instance() comes from the holder. ResetInstance drops the record, so that the next
+  // access reads the file again (a new binding, tests); a new game context does the same.
+  static void ResetInstance() { Reset(); }
 
   // Reads the file; with no file (or an unreadable one, kept aside) the record of a new player.
   PlayerDataManager();

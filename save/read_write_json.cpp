@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "engine/clock.h"
+#include "engine/context.h"
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "foundation/game_context.h"
 #include "save/save_json.h"
 
 std::string ReadWriteJson::filePath;
@@ -29,9 +31,26 @@ struct FileState {
 Binding g_binding;
 std::map<std::string, FileState, std::less<>> g_files;
 
+void SetBinding(engine::Storage& storage, engine::Clock& clock, engine::Random& random) {
+  // A new game context drops the binding with everything else built for the old one.
+  static const bool registered = [] {
+    RegisterGameReset([] { ReadWriteJson::Unbind(); });
+    return true;
+  }();
+  (void)registered;
+  g_binding = {&storage, &clock, &random};
+  g_files.clear();
+  ReadWriteJson::filePath = storage.folder().string() + "/";
+}
+
 const Binding& Bound() {
+  if (!g_binding.storage && HasGameContext()) {
+    engine::Context& context = GameContext();
+    SetBinding(context.storage(), context.clock(), context.random());
+  }
   if (!g_binding.storage)
-    throw std::logic_error("save files used before ReadWriteJson::Bind (call BindSaveFiles at start)");
+    throw std::logic_error(
+        "save files used with no data folder: set the game context or call BindSaveFiles at start");
   return g_binding;
 }
 
@@ -103,9 +122,7 @@ bool Write(std::string_view jsonName, const R& record) {
 }  // namespace
 
 void ReadWriteJson::Bind(engine::Storage& storage, engine::Clock& clock, engine::Random& random) {
-  g_binding = {&storage, &clock, &random};
-  g_files.clear();
-  filePath = storage.folder().string() + "/";
+  SetBinding(storage, clock, random);
 }
 
 void ReadWriteJson::Unbind() {

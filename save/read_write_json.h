@@ -20,16 +20,17 @@ class Storage;
 
 class ReadWriteJson {
  public:
-  // Bound once at start, by the app or a test fixture: the data folder, the clock that dates
-  // a file kept aside, and the generator a new record draws from. The bound objects must
-  // outlive every later call. Prefer BindSaveFiles (save_binding.h), which also drops the
+  // The data folder, the clock that dates a file kept aside, and the generator a new record
+  // draws from: those of the game context, unless bound here explicitly (tools, tests
+  // without a game context). Bound objects must outlive every later call; a new game
+  // context drops the binding. Prefer BindSaveFiles (save_binding.h), which also drops the
   // managers' records loaded from an earlier binding.
   static void Bind(engine::Storage& storage, engine::Clock& clock, engine::Random& random);
   static void Unbind();
   static bool IsBound();
   static engine::Random& GetRandom();
 
-  // The data folder followed by "/"; empty until bound.
+  // The data folder followed by "/"; empty until bound (or first used with a game context).
   static std::string filePath;
 
   static std::string FileName(std::string_view jsonName) { return std::string(jsonName) + ".Json"; }

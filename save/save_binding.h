@@ -1,7 +1,8 @@
-// One call at start binds the save files to an engine context (its storage, clock and
-// gameplay generator) and drops whatever the save managers loaded before, so that the next
-// access loads from the new folder. The binding points into the context: unbind before the
-// context goes, or hold a ScopedSaveFiles beside it.
+// With a game context set, the save files use its storage, clock and gameplay generator
+// with no further call. These bind them explicitly instead (tools, tests without a game
+// context) and drop whatever the save managers loaded before, so that the next access loads
+// from the new folder. A binding points into the context: unbind before the context goes,
+// or hold a ScopedSaveFiles beside it.
 #pragma once
 
 namespace engine {

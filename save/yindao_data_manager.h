@@ -4,14 +4,14 @@
 
 #include <string_view>
 
+#include "foundation/node_instance.h"
 #include "save/yindao_data.h"
 
-class YindaoDataManager {
+class YindaoDataManager : public NodeInstance<YindaoDataManager> {
  public:
   static constexpr std::string_view jsonName = "YindaoDataManager";
 
-  static YindaoDataManager& Instance();
-  static void ResetInstance();
+  static void ResetInstance() { Reset(); }
 
   YindaoDataManager();
 

@@ -86,7 +86,7 @@ void place(ColliderSlot& slot, bool shape_dirty) {
 void Physics::attach(Collider& collider) {
   if (collider.attachment_) return;
   World& w = *world_;
-  if (!collider.serial_) collider.serial_ = w.next_serial++;
+  collider.serial_ = collider.order_;
 
   ColliderSlot slot;
   slot.collider = &collider;

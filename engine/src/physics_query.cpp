@@ -3,6 +3,7 @@
 //
 // Box2D reports hits in tree order; "first" is chosen here, by collider creation order
 // (overlaps) or by distance and then creation order (rays), so results are reproducible.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -14,8 +15,7 @@ namespace {
 
 bool accepts(const Collider& collider, std::uint32_t mask) {
   const GameObject& object = collider.game_object();
-  int layer = object.layer();
-  if (layer < 0 || layer > 31 || !(mask & layer_mask(layer))) return false;
+  if (!(mask & layer_mask(object.layer()))) return false;
   return !object.is_destroyed() && object.active_in_hierarchy() && collider.is_active_and_enabled();
 }
 
@@ -33,30 +33,21 @@ class AreaQuery final : public b2QueryCallback {
   std::uint32_t mask_;
 };
 
-class NearestRay final : public b2RayCastCallback {
+// Keeps every hit up to the nearest so far; the tie between equally near ones is broken after.
+class RayHits final : public b2RayCastCallback {
  public:
-  NearestRay(std::uint32_t mask, std::uint64_t (*serial)(const Collider&)) : mask_(mask), serial_(serial) {}
+  explicit RayHits(std::uint32_t mask) : mask_(mask) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     Collider* collider = collider_of(fixture);
     if (!accepts(*collider, mask_)) return -1;  // ignore it, go on
-    bool better =
-        !hit || fraction < best_fraction || (fraction == best_fraction && serial_(*collider) < serial_(*hit));
-    if (better) {
-      hit = collider;
-      best_fraction = fraction;
-      best_point = from_b2(point);
-      best_normal = from_b2(normal);
-    }
-    return best_fraction;  // clip: farther shapes cannot win; equal ones are still reported
+    hits.push_back({collider, from_b2(point), from_b2(normal), 0, fraction});
+    return fraction;  // clip: farther shapes cannot win; equally near ones are still reported
   }
-  Collider* hit = nullptr;
-  float best_fraction = 1;
-  Vec2 best_point, best_normal;
+  std::vector<RayHit> hits;
 
  private:
   std::uint32_t mask_;
-  std::uint64_t (*serial_)(const Collider&);
 };
 
 b2AABB box_around(Vec2 center, float half) {
@@ -114,10 +105,14 @@ std::optional<RayHit> Physics::raycast(Vec2 origin, Vec2 direction, float distan
   if (Collider* inside = overlap_point(origin, mask)) return RayHit{inside, origin, -dir, 0, 0};
   if (distance == 0) return std::nullopt;
 
-  NearestRay ray(mask, [](const Collider& c) { return c.serial_; });
+  RayHits ray(mask);
   world_->box2d.RayCast(&ray, to_b2(origin), to_b2(origin + dir * distance));
-  if (!ray.hit) return std::nullopt;
-  return RayHit{ray.hit, ray.best_point, ray.best_normal, ray.best_fraction * distance, ray.best_fraction};
+  if (ray.hits.empty()) return std::nullopt;
+  RayHit best = *std::min_element(ray.hits.begin(), ray.hits.end(), [](const RayHit& x, const RayHit& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial_ < y.collider->serial_;
+  });
+  best.distance = best.fraction * distance;
+  return best;
 }
 
 }  // namespace engine

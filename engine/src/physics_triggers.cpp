@@ -7,8 +7,10 @@
 // the side still there hears the exit. Each side keeps a "heard" flag, so nobody hears an
 // exit or a stay for a pair whose enter it never heard.
 //
-// Colliders are reached through pointers only while their attachment matches the one the
-// pair recorded; memory stays valid all step long, as objects are freed at the end of a frame.
+// Enter and stay go out only while both colliders still have the bodies the step saw (their
+// "attachments"). Pointers stay valid: a collider that leaves ends its pairs at once, and the
+// step's own list of changes lives only through the step, while nothing is freed (objects
+// are freed at the end of a frame).
 #include <algorithm>
 
 #include "engine/log.h"
@@ -18,11 +20,6 @@
 namespace engine {
 
 namespace {
-
-struct TriggerEvent {
-  Physics::Trigger kind;
-  TouchingPair pair;
-};
 
 bool pair_less(const TouchingPair& x, const TouchingPair& y) {
   return x.serial_a != y.serial_a ? x.serial_a < y.serial_a : x.serial_b < y.serial_b;
@@ -74,32 +71,40 @@ TouchingPair* Physics::find_touching(const TouchingPair& pair) {
   return &*it;
 }
 
-void Physics::deliver(Trigger kind, const TouchingPair& pair, bool to_a) {
+void Physics::deliver(TriggerEvent& event, bool to_a) {
+  bool& done = to_a ? event.done_a : event.done_b;
+  if (done) return;
+  done = true;
+  const TouchingPair& pair = event.pair;
   Collider& self = to_a ? *pair.a : *pair.b;
   Collider& other = to_a ? *pair.b : *pair.a;
-  std::uint64_t self_attachment = to_a ? pair.attachment_a : pair.attachment_b;
-  std::uint64_t other_attachment = to_a ? pair.attachment_b : pair.attachment_a;
-  if (!still_attached(self, self_attachment) || !present(self.game_object())) return;
-
-  if (kind == Trigger::Exit) {
-    // The pair ended in the step; the other side may have left since, the exit still holds.
-    if (!(to_a ? pair.heard_a : pair.heard_b)) return;
-    notify_object(self.game_object(), other, kind, [&] { return still_attached(self, self_attachment); });
+  if (event.kind == Trigger::Exit) {
+    // The pair has ended in the world; either collider may have left since, the exit holds.
+    deliver_exit(self, other, to_a ? pair.heard_a : pair.heard_b);
     return;
   }
+  std::uint64_t self_attachment = to_a ? pair.attachment_a : pair.attachment_b;
+  std::uint64_t other_attachment = to_a ? pair.attachment_b : pair.attachment_a;
   auto both_here = [&] {
     return still_attached(self, self_attachment) && still_attached(other, other_attachment) &&
            present(other.game_object());
   };
-  if (!both_here()) return;
+  if (!both_here() || !present(self.game_object())) return;
   TouchingPair* current = find_touching(pair);
   if (!current) return;
   bool& heard = to_a ? current->heard_a : current->heard_b;
-  if (kind == Trigger::Stay && !heard) return;
+  if (event.kind == Trigger::Stay && !heard) return;
   heard = true;  // before the call: a handler that ends the pair makes the exit due
-  notify_object(self.game_object(), other, kind, both_here);
+  notify_object(self.game_object(), other, event.kind, both_here);
 }
 
+void Physics::deliver_exit(Collider& receiver, Collider& other, bool heard) {
+  if (heard) notify_object(receiver.game_object(), other, Trigger::Exit, [] { return true; });
+}
+
+// The pairs of a collider that leaves end now. Exits of this step still waiting for their
+// turn go out now too: later, a receiver that left would no longer be told apart from one
+// that came back.
 void Physics::end_pairs(Collider& leaving, std::uint64_t attachment, bool notify) {
   auto& touching = world_->touching;
   auto kept = std::stable_partition(touching.begin(), touching.end(), [&](const TouchingPair& p) {
@@ -107,26 +112,32 @@ void Physics::end_pairs(Collider& leaving, std::uint64_t attachment, bool notify
   });
   std::vector<TouchingPair> ended(kept, touching.end());
   touching.erase(kept, touching.end());
-  if (!notify) return;
 
-  for (const TouchingPair& pair : ended) {
-    bool leaving_is_a = pair.attachment_a == attachment;
-    Collider& other = leaving_is_a ? *pair.b : *pair.a;
-    std::uint64_t other_attachment = leaving_is_a ? pair.attachment_b : pair.attachment_a;
-    auto other_here = [&] { return still_attached(other, other_attachment); };
-    if (!other_here()) continue;
-    if (leaving_is_a ? pair.heard_b : pair.heard_a)
-      notify_object(other.game_object(), leaving, Trigger::Exit, other_here);
-    // Reaches anyone only when the collider alone was disabled: a deactivated or destroyed
-    // object is not present.
-    if (other_here() && (leaving_is_a ? pair.heard_a : pair.heard_b))
-      notify_object(leaving.game_object(), other, Trigger::Exit, other_here);
+  if (notify) {
+    for (const TouchingPair& pair : ended) {
+      bool leaving_is_a = pair.attachment_a == attachment;
+      Collider& other = leaving_is_a ? *pair.b : *pair.a;
+      deliver_exit(other, leaving, leaving_is_a ? pair.heard_b : pair.heard_a);
+      // Reaches anyone only when the collider alone was disabled: a deactivated or destroyed
+      // object is not present.
+      deliver_exit(leaving, other, leaving_is_a ? pair.heard_a : pair.heard_b);
+    }
+  }
+  if (std::vector<TriggerEvent>* events = world_->in_flight) {
+    for (std::size_t i = 0; i < events->size(); ++i) {
+      TriggerEvent& e = (*events)[i];
+      if (e.kind != Trigger::Exit || (e.pair.attachment_a != attachment && e.pair.attachment_b != attachment))
+        continue;
+      if (!notify) e.done_a = e.done_b = true;
+      deliver(e, true);
+      deliver(e, false);
+    }
   }
 }
 
 void Physics::step(float dt) {
   World& w = *world_;
-  if (w.delivering) {
+  if (w.in_flight) {
     log_error("Physics::step called from a trigger handler; ignored");
     return;
   }
@@ -169,12 +180,12 @@ void Physics::step(float dt) {
   }
   std::swap(w.touching, w.scratch);
 
-  w.delivering = true;
-  for (const TriggerEvent& e : events) {
-    deliver(e.kind, e.pair, true);
-    deliver(e.kind, e.pair, false);
+  w.in_flight = &events;
+  for (TriggerEvent& e : events) {
+    deliver(e, true);
+    deliver(e, false);
   }
-  w.delivering = false;
+  w.in_flight = nullptr;
 }
 
 }  // namespace engine

@@ -37,6 +37,14 @@ struct TouchingPair {
   bool heard_b = false;
 };
 
+// A change found by the step, waiting for its calls; each side is called at most once.
+struct TriggerEvent {
+  Physics::Trigger kind;
+  TouchingPair pair;
+  bool done_a = false;
+  bool done_b = false;
+};
+
 class SameObjectFilter final : public b2ContactFilter {
  public:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -54,9 +62,8 @@ struct Physics::World {
   std::vector<RigidBody*> bodies;
   std::vector<TouchingPair> touching;  // sorted by (a->serial_, b->serial_)
   std::vector<TouchingPair> scratch;
-  std::uint64_t next_serial = 1;
   std::uint64_t next_attachment = 1;
-  bool delivering = false;
+  std::vector<TriggerEvent>* in_flight = nullptr;  // the step's calls, while they go out
 };
 
 inline Collider* collider_of(b2Fixture* fixture) {

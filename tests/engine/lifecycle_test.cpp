@@ -47,8 +47,8 @@ class Probe : public Component {
 constexpr double kFrame = 1.0 / 60.0;
 
 TEST(Lifecycle, EveryObjectOfTheSceneIsCreatedBeforeAnyStarts) {
+  Journal j;  // outlives the context: the scene's last calls still write to it
   Context ctx;
-  Journal j;
   for (std::string name : {"p0", "p1", "p2"}) ctx.scene().create(name).add_component<Probe>(j, name);
   ctx.frame(kFrame);
   std::size_t last_create = 0, first_start = j.lines.size();
@@ -64,8 +64,8 @@ TEST(Lifecycle, EveryObjectOfTheSceneIsCreatedBeforeAnyStarts) {
 }
 
 TEST(Lifecycle, FrameOrderIsPhysicsThenFrameThenAfterFrame) {
-  Context ctx;
   Journal j;
+  Context ctx;
   ctx.scene().create("o").add_component<Probe>(j, "p");
   ctx.frame(1.0 / 50.0);  // exactly one fixed step
   std::vector<std::string> expected = {"p:create", "p:enable", "p:start", "p:physics", "p:frame", "p:after"};
@@ -73,8 +73,8 @@ TEST(Lifecycle, FrameOrderIsPhysicsThenFrameThenAfterFrame) {
 }
 
 TEST(Lifecycle, FixedStepsFollowGameTimeAndTheDeltaIsCapped) {
-  Context ctx;
   Journal j;
+  Context ctx;
   ctx.scene().create("o").add_component<Probe>(j, "p");
   ctx.frame(1.0);  // a stall: capped at 0.1 s, so five steps of 1/50 s
   EXPECT_EQ(j.count("p:physics"), 5);
@@ -87,8 +87,8 @@ TEST(Lifecycle, FixedStepsFollowGameTimeAndTheDeltaIsCapped) {
 }
 
 TEST(Lifecycle, ParentDeactivationPairsDisableWithEnable) {
-  Context ctx;
   Journal j;
+  Context ctx;
   auto& parent = ctx.scene().create("parent");
   auto& child = ctx.scene().create("child", &parent);
   child.add_component<Probe>(j, "c");
@@ -108,8 +108,8 @@ TEST(Lifecycle, ParentDeactivationPairsDisableWithEnable) {
 }
 
 TEST(Lifecycle, ComponentOfAnInactiveObjectIsCreatedOnFirstActivation) {
-  Context ctx;
   Journal j;
+  Context ctx;
   auto& o = ctx.scene().create("o");
   o.set_active(false);
   o.add_component<Probe>(j, "p");
@@ -123,8 +123,8 @@ TEST(Lifecycle, ComponentOfAnInactiveObjectIsCreatedOnFirstActivation) {
 }
 
 TEST(Lifecycle, DestroyedObjectIsNeverCalledAgain) {
-  Context ctx;
   Journal j;
+  Context ctx;
   auto& a = ctx.scene().create("a");
   auto& pa = a.add_component<Probe>(j, "a");
   auto& b = ctx.scene().create("b");
@@ -186,8 +186,8 @@ TEST(Transform, WorldAndLocalConvertThroughParents) {
 }
 
 TEST(Scene, LookupsSkipInactiveUnlessAsked) {
-  Context ctx;
   Journal j;
+  Context ctx;
   auto& root = ctx.scene().create("root");
   auto& hidden = ctx.scene().create("hidden", &root);
   hidden.add_component<Probe>(j, "h");

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,12 +39,6 @@ class Recorder : public Component {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  static ContextConfig config() {
-    ContextConfig c;
-    c.data_folder = std::filesystem::temp_directory_path() / "splitfire-physics-test";
-    return c;
-  }
-
   GameObject& circle(const std::string& name, Vec2 at, float radius = 0.5f, int layer = 0) {
     GameObject& o = ctx.scene().create(name);
     o.set_layer(layer);
@@ -58,8 +53,8 @@ class PhysicsTest : public ::testing::Test {
   }
   std::vector<std::string> take() { return std::exchange(log, {}); }
 
-  Context ctx{config()};
-  std::vector<std::string> log;
+  std::vector<std::string> log;  // outlives the context, whose last calls may still write
+  Context ctx;
 };
 
 using Log = std::vector<std::string>;
@@ -92,22 +87,28 @@ TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouch) {
 }
 
 // A collider that leaves ends its contacts at once; the side still active hears the exit.
+// One that comes back enters again.
 TEST_F(PhysicsTest, LeavingEndsContacts) {
   struct Case {
     const char* name;
     std::function<void(GameObject&)> leave;
     Log heard;  // at once, and up to the end of that frame
+    std::function<void(GameObject&)> come_back;
   };
   const Case cases[] = {
-      {"deactivate", [](GameObject& b) { b.set_active(false); }, {"a-b"}},
-      {"destroy", [](GameObject& b) { b.scene().destroy(b); }, {"a-b"}},
+      {"deactivate",
+       [](GameObject& b) { b.set_active(false); },
+       {"a-b"},
+       [](GameObject& b) { b.set_active(true); }},
+      {"destroy", [](GameObject& b) { b.scene().destroy(b); }, {"a-b"}, nullptr},
       {"disable collider",
        [](GameObject& b) { b.get_component<Collider>()->set_enabled(false); },
-       {"a-b", "b-a"}},
+       {"a-b", "b-a"},
+       [](GameObject& b) { b.get_component<Collider>()->set_enabled(true); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Context context(config());
+    Context context;
     log.clear();
     auto make = [&](const char* name) -> GameObject& {
       GameObject& o = context.scene().create(name);
@@ -126,20 +127,11 @@ TEST_F(PhysicsTest, LeavingEndsContacts) {
     context.frame(context.time().fixed_delta());
     EXPECT_EQ(take(), Log{});
     EXPECT_EQ(context.physics().touching_count(), 0u);
+    if (!c.come_back) continue;
+    c.come_back(b);
+    context.frame(context.time().fixed_delta());
+    EXPECT_EQ(take(), (Log{"a+b", "b+a"}));
   }
-}
-
-TEST_F(PhysicsTest, ReactivatedObjectEntersAgain) {
-  circle("a", {0, 0});
-  GameObject& b = circle("b", {0.5f, 0});
-  step();
-  take();
-  b.set_active(false);
-  step();
-  EXPECT_EQ(take(), Log{"a-b"});
-  b.set_active(true);
-  step();
-  EXPECT_EQ(take(), (Log{"a+b", "b+a"}));
 }
 
 // Destroying takes effect at the end of the frame, deactivating at once (the exits then
@@ -155,7 +147,7 @@ TEST_F(PhysicsTest, HandlerThatRemovesTheOtherObjectIsSafe) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Context context(config());
+    Context context;
     log.clear();
     auto make = [&](const char* name, Vec2 at) -> GameObject& {
       GameObject& o = context.scene().create(name);
@@ -305,6 +297,113 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestHitTheMaskAllows) {
   hit = physics.raycast({0, 0}, {0, 1}, 10, layer_mask(1));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider->game_object().name(), "far");
+}
+
+// Seeded chaos: handlers destroy, deactivate, recycle, disable, move and spawn while bodies fly
+// about.
+// Whatever they do, each object hears a pair as enter, stays, exit; never a call while it is
+// inactive or destroyed; and every pair ends once either side is gone.
+class Auditor : public Component {
+ public:
+  Auditor(std::map<std::pair<ObjectId, ObjectId>, int>& open, std::function<void(GameObject&, Collider&)> act)
+      : open_(&open), act_(std::move(act)) {}
+
+ protected:
+  void on_trigger_enter(Collider& other) override {
+    check();
+    EXPECT_TRUE(open_->emplace(key(other), 0).second) << "enter twice";
+    act_(game_object(), other);
+  }
+  void on_trigger_stay(Collider& other) override {
+    check();
+    EXPECT_TRUE(open_->count(key(other))) << "stay without enter";
+  }
+  void on_trigger_exit(Collider& other) override {
+    check();
+    EXPECT_EQ(open_->erase(key(other)), 1u) << "exit without enter";
+  }
+  void on_disable() override {  // an object that leaves hears no exits
+    std::erase_if(*open_, [&](auto& e) { return e.first.first == game_object().id(); });
+  }
+
+ private:
+  void check() {
+    EXPECT_TRUE(game_object().active_in_hierarchy());
+    EXPECT_FALSE(game_object().is_destroyed());
+  }
+  std::pair<ObjectId, ObjectId> key(Collider& other) {
+    return {game_object().id(), other.game_object().id()};
+  }
+  std::map<std::pair<ObjectId, ObjectId>, int>* open_;
+  std::function<void(GameObject&, Collider&)> act_;
+};
+
+TEST_F(PhysicsTest, HandlersMayChangeAnythingDuringDelivery) {
+  std::map<std::pair<ObjectId, ObjectId>, int> open;
+  Random& random = ctx.random();
+  std::vector<ObjectId> asleep;
+  std::function<void(Vec2)> spawn;
+  auto act = [&](GameObject& self, Collider& other) {
+    GameObject& o = other.game_object();
+    switch (random.range(0, 8)) {
+      case 0:
+        ctx.scene().destroy(o);
+        break;
+      case 1:
+        o.set_active(false), asleep.push_back(o.id());
+        break;
+      case 2:
+        self.set_active(false), asleep.push_back(self.id());
+        break;
+      case 3:
+        other.set_enabled(false);
+        break;
+      case 4:
+        o.transform().set_position({random.range(-2.0f, 2.0f), random.range(-2.0f, 2.0f), 0});
+        break;
+      case 5:
+        spawn(self.transform().position().xy());
+        break;
+      case 6:
+        o.set_active(false), o.set_active(true);
+        break;  // a pool recycling it at once
+      default:
+        break;
+    }
+  };
+  spawn = [&](Vec2 at) {
+    GameObject& o = ctx.scene().create("o");
+    o.transform().set_position(Vec3(at));
+    o.add_component<CircleCollider>(0.3f);
+    o.add_component<RigidBody>(random.inside_unit_circle() * 3.0f);
+    o.add_component<Auditor>(open, act);
+  };
+  for (int i = 0; i < 40; ++i) spawn({random.range(-2.0f, 2.0f), random.range(-2.0f, 2.0f)});
+
+  for (int frame = 0; frame < 300; ++frame) {
+    // Turn back at the edges; wake a few sleepers, re-enable colliders.
+    ctx.scene().for_each_object([&](GameObject& o) {
+      auto* body = o.get_component<RigidBody>();
+      Vec2 p = o.transform().position().xy(), v = body->velocity();
+      if (std::fabs(p.x) > 2 && p.x * v.x > 0) v.x = -v.x;
+      if (std::fabs(p.y) > 2 && p.y * v.y > 0) v.y = -v.y;
+      body->set_velocity(v);
+      if (random.range(0, 10) == 0) o.get_component<Collider>()->set_enabled(true);
+    });
+    if (!asleep.empty() && random.range(0, 2) == 0) {
+      if (GameObject* o = ctx.scene().find(asleep.back())) o->set_active(true);
+      asleep.pop_back();
+    }
+    step();
+    for (auto& [pair, _] : open) {
+      for (ObjectId id : {pair.first, pair.second}) {
+        GameObject* o = ctx.scene().find(id);
+        ASSERT_TRUE(o && o->active_in_hierarchy()) << "a pair outlived object " << id;
+      }
+    }
+    if (ctx.scene().object_count() > 120) break;
+  }
+  ctx.scene().clear();  // while `open` is still there
 }
 
 }  // namespace

@@ -116,13 +116,18 @@ TEST(ReadTextConfig, ABadResourceIsReportedWithItsPlaceAndLeavesAnEmptyTable) {
   }
 }
 
-TEST(ReadTextConfig, TheInstanceIsClearedWithItsObject) {
+TEST(ReadTextConfig, TheInstanceIsClearedWithItsObjectOrItsContext) {
   I18nWorld world;
   world.write_table(kTable);
   world.start("en-US");
   auto& table = world.add<ReadTextConfig>();
   world.context->scene().destroy(table.game_object());
   world.context->frame(1.0 / 60);
+  EXPECT_EQ(ReadTextConfig::_instance, nullptr);
+
+  world.add<ReadTextConfig>();
+  ASSERT_NE(ReadTextConfig::_instance, nullptr);
+  world.context.reset();
   EXPECT_EQ(ReadTextConfig::_instance, nullptr);
 }
 

@@ -44,8 +44,10 @@ TEST_F(SaveCrash, KilledMidSaveLeavesAWholeFile) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delay_us(0, 20000);
-  int last = 0;
-  for (int round = 0; round < 40; ++round) {
+  // Rounds go on until enough of them caught the child after it had saved at least once, so
+  // that a slow, loaded machine still tests kills in the middle of the stream.
+  int last = 0, progressed = 0, round = 0;
+  for (; progressed < 30 && round < 300; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(storage, clock, random);
@@ -61,10 +63,11 @@ TEST_F(SaveCrash, KilledMidSaveLeavesAWholeFile) {
     std::string error;
     ASSERT_TRUE(SaveFromJson(*text, read, &error)) << "round " << round << ": " << error;
     EXPECT_EQ(read.bingduList.size(), static_cast<std::size_t>(read.jilu % 40));
-    EXPECT_GE(read.jilu, last) << "round " << round;
+    ASSERT_GE(read.jilu, last) << "round " << round;
+    if (read.jilu > last) ++progressed;
     last = read.jilu;
   }
-  EXPECT_GT(last, 40) << "the children hardly saved; the test proved little";
+  EXPECT_GE(progressed, 30) << "in " << round << " rounds the children hardly saved; the test proved little";
   for (const auto& f : Files()) EXPECT_EQ(f.find("unreadable"), std::string::npos) << f;
 }
 

@@ -1,6 +1,10 @@
 // The save managers and their files: names, loading, what is saved when, and the faults of
 // a real device (an unreadable file, a write that fails).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -12,6 +16,7 @@
 #include "save/yindao_data_manager.h"
 #include "tests/save/full_record.h"
 #include "tests/save/save_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -155,6 +160,39 @@ TEST_F(SaveFiles, SecondUnreadableFileInTheSameSecondDoesNotReplaceTheFirst) {
   EXPECT_NE(problems[2].find("isClickShiyong"), std::string::npos) << "the line names what is wrong";
 }
 
+// Sets or clears the immutable flag of the data folder: the one way a test running as root
+// can make a rename there fail. False where the file system or the rights do not allow it.
+bool SetImmutable(const std::filesystem::path& folder, bool on) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return ok;
+}
+
+// If the unreadable file cannot be moved aside, it is still never saved over, even once the
+// folder would take the write.
+TEST_F(SaveFiles, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+  Put(kPlayerFile, "{broken");
+  if (!SetImmutable(folder, true)) GTEST_SKIP() << "cannot make the folder immutable here";
+  struct Clear {
+    std::filesystem::path f;
+    ~Clear() { SetImmutable(f, false); }  // so that the folder can be removed whatever fails
+  } clear{folder};
+  BindSaveFiles(storage, clock, random);
+  PlayerDataManager::Instance();
+  ASSERT_TRUE(SetImmutable(folder, false));
+  EXPECT_FALSE(PlayerDataManager::Instance().SaveData());
+  EXPECT_FALSE(PlayerDataManager::Instance().SaveData());
+  EXPECT_EQ(Get(kPlayerFile), "{broken");
+  EXPECT_EQ(Files(), std::vector<std::string>{kPlayerFile});
+  ASSERT_EQ(problems.size(), 2u) << "one line at load, one at the first refused save";
+  EXPECT_NE(problems[0].find("nor moved aside"), std::string::npos) << problems[0];
+}
+
 // A write that fails is logged once and the game goes on; the next save retries. (Tests run
 // as root, where a read-only folder is still writable, so a folder in the save file's place
 // makes the rename fail.)
@@ -212,6 +250,23 @@ TEST(SaveFilesContext, BindsToTheContextFolderUntilTheGuardGoes) {
   EXPECT_FALSE(ReadWriteJson::IsBound());
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "PlayerDataManger.Json"));
   std::filesystem::remove_all(folder);
+}
+
+// The game context is enough: no binding call, and a new context means a new folder.
+TEST(SaveFilesContext, FollowTheGameContext) {
+  std::filesystem::path first_folder;
+  {
+    TestWorld world;
+    first_folder = world.data_folder();
+    PlayerDataManager::Instance().Data.jinbi = 77;
+    EXPECT_TRUE(PlayerDataManager::Instance().SaveData());
+    EXPECT_EQ(ReadWriteJson::filePath, world.data_folder().string() + "/");
+    EXPECT_TRUE(std::filesystem::is_regular_file(world.data_folder() / kPlayerFile));
+  }
+  TestWorld world;
+  ASSERT_NE(world.data_folder(), first_folder);
+  EXPECT_EQ(PlayerDataManager::Instance().Data.jinbi, 0) << "the record of the old context was kept";
+  EXPECT_EQ(ReadWriteJson::filePath, world.data_folder().string() + "/");
 }
 
 TEST(SaveFilesUnbound, UseBeforeBindingSaysWhatToDo) {

@@ -245,6 +245,15 @@ TEST(SaveJson, RefusesWhatDoesNotFitAndNamesThePlace) {
   EXPECT_NE(error.find("isClickShiyong"), std::string::npos) << error;
 }
 
+TEST(SaveJson, TextThatIsNotUtf8StillSavesReadably) {
+  PlayerSave s;
+  s.dangtian = std::string("2026\xff\xfe-12");
+  s.bingduList = {"\xc3"};
+  PlayerSave back = Parsed<PlayerSave>(SaveToJson(s));
+  EXPECT_EQ(back.dangtian, "2026\uFFFD\uFFFD-12");
+  EXPECT_EQ(back.bingduList, std::vector<std::string>{"\uFFFD"});
+}
+
 TEST(SaveJson, PerkColourReadsFromItsNameToo) {
   PlayerSave s = Parsed<PlayerSave>(R"({"citiaoList":[{"leixing":"jinse"},{"leixing":2}]})");
   ASSERT_EQ(s.citiaoList.size(), 2u);

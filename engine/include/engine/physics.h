@@ -23,9 +23,11 @@ class Context;
 class GameObject;
 class Physics;
 struct TouchingPair;
+struct TriggerEvent;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
-constexpr std::uint32_t layer_mask(int layer) { return 1u << layer; }
+// Layers are 0..31; any other layer is in no mask.
+constexpr std::uint32_t layer_mask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
 // A trigger shape. Its centre is the object's world point at `offset` (local units, so the
 // offset scales and turns with the object); its size scales with the object's lossy scale.
@@ -44,7 +46,7 @@ class Collider : public Component {
   bool compare_tag(std::string_view tag) const;
   int layer() const;
 
-  // World centre as of the last physics sync (step or query).
+  // Where the shape's centre is now.
   Vec2 world_center() const;
 
  protected:
@@ -56,12 +58,11 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  struct TouchingPair;
 
   Shape shape_;
   Vec2 offset_{};
   bool shape_dirty_ = true;
-  std::uint64_t serial_ = 0;      // creation order, the order of every "first" and "all"
+  std::uint64_t serial_ = 0;      // component creation order: the order of "first" and "all"
   std::uint64_t attachment_ = 0;  // non-zero while it has a body; new on every attach
   std::int32_t slot_ = -1;        // index of its body in the physics world
   Physics* physics_ = nullptr;
@@ -110,7 +111,6 @@ class RigidBody final : public Component {
 
  private:
   friend class Physics;
-  struct TouchingPair;
 
   Vec2 velocity_{};
   std::int32_t slot_ = -1;
@@ -148,7 +148,8 @@ class Physics {
   std::size_t collider_count() const;
   std::size_t touching_count() const;  // pairs touching as of the last step
 
-  struct World;  // the Box2D side, private to the engine
+  // Engine-private: the Box2D side, and the kinds of trigger call.
+  struct World;
   enum class Trigger { Enter, Stay, Exit };
 
  private:
@@ -163,7 +164,8 @@ class Physics {
   void sync_colliders();
   void end_pairs(Collider& leaving, std::uint64_t attachment, bool notify);
   TouchingPair* find_touching(const TouchingPair& pair);
-  void deliver(Trigger kind, const TouchingPair& pair, bool to_a);
+  void deliver(TriggerEvent& event, bool to_a);
+  void deliver_exit(Collider& receiver, Collider& other, bool heard);
   template <class StillValid>
   void notify_object(GameObject& receiver, Collider& other, Trigger kind, const StillValid& still_valid);
   static bool still_attached(const Collider& collider, std::uint64_t attachment);
