@@ -1,6 +1,7 @@
 // A whole level played through the panels with taps: title, start, two waves with a perk
 // between them, the reward, the coin burst into the total and back to the title; and the
-// ways out of a death: revive, boosted revive after the sponsor card, give up.
+// ways out of a death: revive, boosted revive after the sponsor card, give up. The spawner
+// is the real one; without virus templates its waves stay empty and end by themselves.
 #include <gtest/gtest.h>
 
 #include "engine/context.h"
@@ -15,21 +16,24 @@
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_main_panel.h"
 #include "ui/ui_tittle_panel.h"
-#include "waves/wave_standins.h"
+#include "waves/virus_mrg.h"
 
 namespace {
-
-using splitfire::WaveStandIns;
 
 void Raise(VirusGameState s) { Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(s)); }
 
 class FullLevel : public ::testing::Test {
  protected:
-  // What the spawner does when a wave's last virus is gone: the end-of-wave banner.
-  void clear_wave(int boci) {
-    ASSERT_TRUE(WaveStandIns::WaveBanner);
-    WaveStandIns::WaveBanner(boci, true);
-    w.step_seconds(1.7);
+  // The spawner notices the empty field, its banner runs, then the perk choice opens...
+  void to_perk_choice() {
+    ASSERT_TRUE(
+        w.step_until([] { return !SwBuffManager::instance->IsOpen(); }));  // an earlier pick is closing
+    ASSERT_TRUE(w.step_until([] { return SwBuffManager::instance->IsOpen(); }));
+    w.step_seconds(0.5);
+  }
+  // ... or, after the last wave, the level is settled.
+  void to_settlement() {
+    ASSERT_TRUE(w.step_until([this] { return w.mrg->State() == VirusGameState::Settle; }));
   }
   PanelWorld w;
 };
@@ -59,20 +63,20 @@ TEST_F(FullLevel, FromTheTitleToTheRewardAndBackWithTheCoinsSaved) {
   w.step_seconds(2);
   EXPECT_EQ(UIMainPanel::instance->_coinText->text, "120");
 
-  clear_wave(1);
-  ASSERT_TRUE(SwBuffManager::instance->IsOpen());
-  w.step_seconds(0.5);
+  EXPECT_FALSE(SwBuffManager::instance->IsOpen());
+  to_perk_choice();
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 1);
   ASSERT_TRUE(w.tap("Card2"));
   ASSERT_TRUE(w.tap("Ok"));
   ASSERT_EQ(JiangliTanchuangPlan::instance->citiaoB.size(), 1u);
   EXPECT_EQ(JiangliTanchuangPlan::instance->citiaoB[0], SwBuffManager::instance->citiaoList[1]);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusMrg.playG"));
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 2);
   EXPECT_EQ(BociShow::instance->boci, 2);
   w.step_seconds(0.5);
   EXPECT_FALSE(SwBuffManager::instance->IsOpen());
 
-  clear_wave(2);  // level 1 ends after its second wave
-  EXPECT_EQ(w.mrg->State(), VirusGameState::Settle);
+  to_settlement();  // level 1 ends after its second wave
+  EXPECT_FALSE(SwBuffManager::instance->IsOpen());
   w.step_seconds(1.3 + 0.5);
   ASSERT_TRUE(JiangliTanchuangPlan::instance->IsOpen());
   const int coins = VirusGameDataAdapter::GetCurLevelCoin();
@@ -96,12 +100,33 @@ TEST_F(FullLevel, FromTheTitleToTheRewardAndBackWithTheCoinsSaved) {
   EXPECT_EQ(w.record().tongguoCishu, 1);
 }
 
+TEST_F(FullLevel, OnAFifthLevelBothWavesOfferAPerkAndTheBossWaveShowsItsBar) {
+  w.record().currGuanqia = 5;
+  VirusGameDataAdapter::setLevel(5);
+  w.start_run();
+  EXPECT_TRUE(UIMainPanel::instance->kulouC->active_self());
+  for (int wave = 1; wave <= 2; ++wave) {
+    SCOPED_TRACE(wave);
+    to_perk_choice();
+    ASSERT_TRUE(w.tap("Ok"));
+  }
+  EXPECT_EQ(BociShow::instance->boci, 3);
+  EXPECT_EQ(BociShow::instance->bociuWenben->text, "Boss");
+  w.step_seconds(0.1);
+  EXPECT_TRUE(w.visible("BossBar"));
+  to_settlement();
+  w.step_seconds(1.8);
+  ASSERT_TRUE(JiangliTanchuangPlan::instance->IsOpen());
+  EXPECT_FALSE(w.visible("BossBar"));
+  EXPECT_EQ(w.record().currGuanqia, 6);
+}
+
 TEST_F(FullLevel, ATripledClaimPaysThreeTimesAfterTheSponsorCard) {
   w.start_run();
   VirusGameDataAdapter::AddLevelCoin(50);
-  clear_wave(1);
+  to_perk_choice();
   w.tap("Ok");
-  clear_wave(2);
+  to_settlement();
   w.step_seconds(1.8);
   ASSERT_TRUE(w.tap("ClaimX3"));
   auto* card = w.context().service<RewardedAdService>();
@@ -150,9 +175,9 @@ TEST_F(FullLevel, ABoostedReviveFiresTenShotsUntilTheLevelsReward) {
   PlayerDataManager::ResetInstance();
   EXPECT_TRUE(w.record().isKing);  // saved
 
-  clear_wave(1);
+  to_perk_choice();
   w.tap("Ok");
-  clear_wave(2);
+  to_settlement();
   w.step_seconds(1.8);
   ASSERT_TRUE(JiangliTanchuangPlan::instance->IsOpen());
   EXPECT_FALSE(w.record().isKing);

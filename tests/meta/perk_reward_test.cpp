@@ -88,12 +88,11 @@ TEST_F(Perks, OkWithoutATouchTakesSlotZeroFirstAndThenTheLastSelected) {
 }
 
 TEST_F(Perks, PickingStartsTheNextWaveAndAppliesTheEffect) {
-  w.start_run();
   UIMainPanel::instance->nenglzhi = 0.9f;
   take("PWUP002");
   EXPECT_NEAR(UIMainPanel::instance->nenglzhi, 1.2f, 1e-5);
   EXPECT_EQ(BociShow::instance->boci, 2);
-  EXPECT_EQ(flow_standin::SpawnerBoci(), 2);
+  EXPECT_TRUE(flow_standin::WasCalled("VirusMrg.playG"));
 
   const double shesu = w.record().shesu;
   take("PWUP006");

@@ -16,7 +16,6 @@
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
-#include "waves/wave_standins.h"
 
 namespace {
 
@@ -69,10 +68,11 @@ TEST_F(PanelScreens, EveryScreenOfALevelRenders) {
     w.step_seconds(0.25);
   }
   shot("3_hud");
-  splitfire::WaveStandIns::WaveBanner(1, true);
+  ASSERT_TRUE(w.step_until([] { return JiesuanTishi::instance->banner->active_self(); }));
   w.step_seconds(0.5);
   shot("4_wave_cleared");
-  w.step_seconds(1.6);
+  ASSERT_TRUE(w.step_until([] { return SwBuffManager::instance->IsOpen(); }));
+  w.step_seconds(0.4);
   w.tap("Card3");
   w.step_seconds(0.3);
   shot("5_perk_choice");
@@ -95,9 +95,8 @@ TEST_F(PanelScreens, EveryScreenOfALevelRenders) {
   w.tap("SuperRevive");
   w.step_seconds(0.8);
   shot("8_sponsor_card");
-  w.step_seconds(3);
-  splitfire::WaveStandIns::WaveBanner(2, true);
-  w.step_seconds(1.7 + 0.4);
+  ASSERT_TRUE(w.step_until([this] { return w.mrg->State() == VirusGameState::Settle; }));
+  w.step_seconds(0.4);
   shot("9_level_cleared");
   w.step_seconds(1.3);
   shot("10_reward");

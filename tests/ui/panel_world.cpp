@@ -70,6 +70,14 @@ bool PanelWorld::tap(const std::string& name, engine::GameObject* root) {
   return ok;
 }
 
+bool PanelWorld::step_until(const std::function<bool()>& done, double max_seconds) {
+  for (double t = 0; t < max_seconds; t += TestWorld::kFrameSeconds) {
+    if (done()) return true;
+    step();
+  }
+  return done();
+}
+
 void PanelWorld::to_title() { step_seconds(2.0 + 0.6 + 1.0 + 0.2); }
 
 void PanelWorld::start_run() {

@@ -2,6 +2,7 @@
 // and pointer presses at the centre of interface objects (as a player's taps arrive).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/object.h"
@@ -32,6 +33,9 @@ class PanelWorld {
   // active object takes the press there (a player could not press it).
   bool tap(const std::string& name, engine::GameObject* root = nullptr);
   bool visible(const std::string& name);
+
+  // Frames until `done` holds; false when it still does not after `max_seconds`.
+  bool step_until(const std::function<bool()>& done, double max_seconds = 10);
 
   // Loading, the ship flying in, the title waiting.
   void to_title();
