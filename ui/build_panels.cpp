@@ -55,7 +55,13 @@ void ConnectSpawner() {
   WaveStandIns::BossBarShow = [](bool show) {
     if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
   };
-  WaveStandIns::IsPerkPanelOpen = [] { return SwBuffManager::instance && SwBuffManager::instance->IsOpen(); };
+  // The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
+  // during the banner, and the next wave could count as cleared before its first virus.
+  WaveStandIns::IsPerkPanelOpen = [] {
+    bool banner = JiesuanTishi::instance && JiesuanTishi::instance->banner &&
+                  JiesuanTishi::instance->banner->active_self();
+    return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
+  };
   WaveStandIns::HideMainPanel = [] {
     if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
   };

@@ -74,6 +74,9 @@ TEST_F(FullLevel, FromTheTitleToTheRewardAndBackWithTheCoinsSaved) {
   EXPECT_EQ(BociShow::instance->boci, 2);
   w.step_seconds(0.5);
   EXPECT_FALSE(SwBuffManager::instance->IsOpen());
+  // The clear check stood still under the banner: the next wave gets its full two seconds.
+  w.step_seconds(1.3);
+  EXPECT_FALSE(w.visible("JiesuanTishi"));
 
   to_settlement();  // level 1 ends after its second wave
   EXPECT_FALSE(SwBuffManager::instance->IsOpen());
