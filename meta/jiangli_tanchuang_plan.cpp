@@ -15,6 +15,7 @@
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_kit.h"
 
 namespace si = flow_standin;
 
@@ -127,7 +128,7 @@ void JiangliTanchuangPlan::getGuanggaojiangli() {
 void JiangliTanchuangPlan::Claim(int times) {
   if (claimed_ || !isOpen) return;
   claimed_ = true;
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   if (VirusGameMrg::instance) VirusGameMrg::instance->setZidanshuGuihuan();
   Record().jinbi += VirusGameDataAdapter::GetCurLevelCoin() * times;
   Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});

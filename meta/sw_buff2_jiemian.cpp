@@ -7,6 +7,7 @@
 #include "foundation/events.h"
 #include "i18n/read_text_config.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_kit.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void SwBuff2Jiemian::initBuffs() {
 
 void SwBuff2Jiemian::Take(int index) {
   if (!isOpen) return;
-  flow_standin::PlaySound("Button", 0.7f);
+  flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
   if (JingyanZhi::instance) JingyanZhi::instance->upLv();
   chuliBuf(index);
   CloseLayer();

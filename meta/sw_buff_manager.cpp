@@ -9,6 +9,7 @@
 #include "meta/jiangli_tanchuang_plan.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
 
 namespace si = flow_standin;
@@ -77,7 +78,7 @@ void SwBuffManager::ShowFrames() {
 }
 
 void SwBuffManager::Select(int slot) {
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   dangqianXuze = slot;
   ShowSlot(slot);
   shengchengTu();
@@ -86,7 +87,7 @@ void SwBuffManager::Select(int slot) {
 
 void SwBuffManager::ok() {
   if (!isOpen) return;
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   chuliBuff();
   if (JiangliTanchuangPlan::instance)
     JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);

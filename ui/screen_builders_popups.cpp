@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "flow/flow_standins.h"
 #include "flow/reset_game_plan.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff2_jiemian.h"
@@ -237,7 +238,10 @@ void BuildStaminaWindow(engine::GameObject& canvas) {
   plan.zhezhaoTl = &dim;
   ui_kit::Button(panel, "Close", ButtonRole::Close, "I18n_Close", T("Close", "关闭"), kC, {0, -170},
                  {360, 120}, 52)
-      .on_click = [&plan] { plan.closeTiliduihuan(); };
+      .on_click = [&plan] {
+    flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
+    plan.closeTiliduihuan();
+  };
   root.set_active(false);
   dim.set_active(false);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -17,6 +18,9 @@ class Scene;
 }  // namespace engine
 
 namespace ui_kit {
+
+// The button click every panel button plays (the first of the interface's sound effects).
+inline constexpr std::string_view kClickSound = "ButtonClick";
 
 // Button roles of the art direction.
 enum class ButtonRole { Primary, Reward, Secondary, Close };

@@ -15,6 +15,7 @@
 #include "meta/jiangli_tanchuang_plan.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
+#include "waves/wave_virus_data.h"
 
 namespace si = flow_standin;
 
@@ -173,6 +174,24 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
 
 void UIMainPanel::OnEvent(Events::UIVirusTipEvent) {
   if (!warningTitle) return;
+  auto* title_image = warningTitle->get_component<engine::UiImage>();
+  if (splitfire::WaveVirusDataAdapter::IsShowBoss()) {
+    si::PlaySound("Waring", 0.7f);
+    if (title_image) title_image->set_enabled(true);
+    if (warningText) warningText->text = "巨型病毒入侵";
+    // A blink that ends hidden: shown exactly while the whole part of the value divides by 3.
+    context()
+        .tweens()
+        .value(0, 31, 3,
+               [this](float v) {
+                 bool on = static_cast<int>(v) % 3 == 0;
+                 if (warning) warning->set_active(on);
+                 warningTitle->set_active(on);
+               })
+        .set_ease(engine::Ease::Linear);
+    return;
+  }
+  if (title_image) title_image->set_enabled(false);
   if (warningText) warningText->text = "大量病毒入侵";
   warningTitle->set_active(true);
   context().tweens().delayed_call(3, [this] { warningTitle->set_active(false); }).set_real_time();
