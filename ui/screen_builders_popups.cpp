@@ -214,8 +214,7 @@ Win& BuildWin(engine::GameObject& canvas) {
   Popup p = MakePopup(canvas, "Win", false);
   auto& ribbon = Image(*p.content, "Ribbon", "ui/banner_guoguan", kC, {0, 300}, {820, 200});
   ribbon.type = engine::UiImage::Type::Sliced;
-  Label(ribbon.game_object(), "I18n_LevelCleared", T("LevelCleared", "关卡通过"), 88, kC, {0, 8}, {740, 130},
-        6)
+  Label(ribbon.game_object(), "I18n_Victory", T("Victory", "胜利"), 96, kC, {0, 8}, {740, 130}, 6)
       .style.outline_color = Color::hex(0x7A4A00);
   auto& win = Attach<Win>(p, UIBase::LayerType::Scale, false);
   p.root->set_active(true);
