@@ -163,6 +163,7 @@ TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {
   EXPECT_NE(w.scene().find("Shanghai"), nullptr) << "the damage number shows";
   w.step_seconds(0.6);
   EXPECT_EQ(w.scene().find("HitEffect"), nullptr) << "the spark went back to its pool";
+  EXPECT_EQ(EffectPools::Instance().IdleCount("HitEffect"), 5) << "each copy once";
   EXPECT_EQ(w.scene().find("Shanghai"), nullptr) << "the number is gone";
 }
 
