@@ -38,15 +38,21 @@ constexpr int kEffectOrder = 20020;
 struct BulletLook {
   const char* name;
   art::CapsuleLook look;
-  Vec2 size;           // world units
+  Vec2 size;            // world units
   float colliderWidth;  // the trigger box, narrower than the glow
 };
 
 const BulletLook kBullets[] = {
     {"BulletBlue", {kCyan, {1, 1, 1, 1}, Color::hex(0x22D3FF, 0.45f)}, {0.3f, 0.74f}, 0.16f},
-    {"BulletPower", {Color::hex(0xFF8A1F), Color::hex(0xFFF4E0), Color::hex(0xFF8A1F, 0.5f)}, {0.42f, 1.0f}, 0.22f},
+    {"BulletPower",
+     {Color::hex(0xFF8A1F), Color::hex(0xFFF4E0), Color::hex(0xFF8A1F, 0.5f)},
+     {0.42f, 1.0f},
+     0.22f},
     {"BulletCoin", {kGold, {1, 1, 1, 1}, Color::hex(0xFFC928, 0.45f)}, {0.3f, 0.74f}, 0.16f},
-    {"BulletCoinPower", {Color::hex(0xFFB300), Color::hex(0xFFFBE8), Color::hex(0xFFD54A, 0.55f)}, {0.42f, 1.0f}, 0.22f},
+    {"BulletCoinPower",
+     {Color::hex(0xFFB300), Color::hex(0xFFFBE8), Color::hex(0xFFD54A, 0.55f)},
+     {0.42f, 1.0f},
+     0.22f},
 };
 
 std::string BulletPicture(const char* name) { return std::string("player/") + name; }
@@ -54,7 +60,9 @@ std::string BulletPicture(const char* name) { return std::string("player/") + na
 void AddPictures(engine::Context& context) {
   engine::PictureBook& book = engine::PictureBook::of(context);
   if (book.has("player/ship")) return;
-  book.add("player/ship", {150, 185}, [](art::Image& img) { art::ship(img, {kHull, kTrim, Color::hex(0x35C8FF)}); });
+  book.add("player/ship", {150, 185}, [](art::Image& img) {
+    art::ship(img, {kHull, kTrim, Color::hex(0x35C8FF)});
+  });
   for (const BulletLook& b : kBullets) {
     art::CapsuleLook look = b.look;
     book.add(BulletPicture(b.name), {b.size.x * 100, b.size.y * 100},
@@ -76,7 +84,8 @@ void AddPictures(engine::Context& context) {
   // Shield: a pale cyan bubble, brighter at its rim.
   book.add("player/shield", {240, 240}, [](art::Image& img) {
     art::Shape bubble = art::circle({120, 120}, 104);
-    art::fill(img, bubble, art::Paint::radial({120, 120}, 104, kTrim.with_alpha(0.0f), kTrim.with_alpha(0.22f)));
+    art::fill(img, bubble,
+              art::Paint::radial({120, 120}, 104, kTrim.with_alpha(0.0f), kTrim.with_alpha(0.22f)));
     art::stroke(img, bubble, 4, art::Paint::solid(kHull.with_alpha(0.7f)));
     art::glow(img, bubble, 12, kCyan.with_alpha(0.4f));
     art::fill(img, art::ellipse({84, 70}, {22, 12}), art::Paint::solid({1, 1, 1, 0.45f}));
@@ -89,7 +98,8 @@ void AddPictures(engine::Context& context) {
   book.add("player/upgrade", {260, 260}, [](art::Image& img) {
     art::fill(img, art::circle({130, 130}, 124),
               art::Paint::radial({130, 130}, 124, Color{1, 1, 1, 0.45f}, kCyan.with_alpha(0)));
-    art::stroke(img, art::spiky({130, 130}, 44, 120, 8, 3.0f), 4, art::Paint::solid(Color{1, 1, 0.85f, 0.7f}));
+    art::stroke(img, art::spiky({130, 130}, 44, 120, 8, 3.0f), 4,
+                art::Paint::solid(Color{1, 1, 0.85f, 0.7f}));
   });
   book.add("player/hit_star", {80, 80}, [](art::Image& img) {
     art::Shape star = art::spiky({40, 40}, 10, 36, 4, 3.5f, 45);
@@ -150,7 +160,8 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::
 }  // namespace
 
 const std::vector<std::string>& PlayerBulletNames() {
-  static const std::vector<std::string> names = {"BulletBlue", "BulletPower", "BulletCoin", "BulletCoinPower"};
+  static const std::vector<std::string> names = {"BulletBlue", "BulletPower", "BulletCoin",
+                                                 "BulletCoinPower"};
   return names;
 }
 
@@ -219,7 +230,8 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
   player._slowTransform = &slow.transform();
   player._upgradeEffect = &flash;
   player.wudizhaozi = &shield;
-  for (int i = 0; i <= 8; ++i) player._weaponList.push_back(&Child(ship, ("Weapon" + std::to_string(i)).c_str(), {0, 0, 0}));
+  for (int i = 0; i <= 8; ++i)
+    player._weaponList.push_back(&Child(ship, ("Weapon" + std::to_string(i)).c_str(), {0, 0, 0}));
 
   if (wasActive) ship.set_active(true);
   return player;

@@ -7,8 +7,8 @@
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/particles.h"
-#include "engine/random.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/world_text.h"
 #include "flow/virus_game_data_adapter.h"
@@ -59,7 +59,8 @@ void VirusBulletDamage::on_trigger_enter(engine::Collider& other) {
     if (engine::GameObject* number = scene.instantiate(dameji)) {
       // Scattered a little, so that the numbers of a stream of hits stay readable.
       engine::Random& looks = context().cosmetic_random();
-      number->transform().set_position({at.x + looks.range(-0.35f, 0.35f), at.y + looks.range(0.0f, 0.3f), 0});
+      number->transform().set_position(
+          {at.x + looks.range(-0.35f, 0.35f), at.y + looks.range(0.0f, 0.3f), 0});
       if (auto* script = number->get_component<ShanghaiScript>())
         script->shanghai = _damageValue * context().cosmetic_random().range(10, 17);  // display only
     }

@@ -110,7 +110,8 @@ void VirusPlayerMove::TouchMove(float deltaTime) {
   if (in.pointer_taken()) return;
   if (in.pointer_down()) {
     const engine::Vec2 at = engine::screen_to_world(context(), in.pointer_position());
-    if (context().physics().overlap_point(at, engine::layer_mask(splitfire::GameLayers::Player))) _isTouchOn = true;
+    if (context().physics().overlap_point(at, engine::layer_mask(splitfire::GameLayers::Player)))
+      _isTouchOn = true;
   }
   if (in.pointer_up()) _isTouchOn = false;
   if (!in.pointer_held() || !_isTouchOn) return;

@@ -92,8 +92,9 @@ TEST(ShipDrag, NothingWithoutControlOrWhenTheInterfaceHasThePointer) {
   {
     PlayerWorld w;
     w.ship->SetPlayerState(true, true);
-    w.context().add_phase_hook(engine::FramePhase::AfterInput,
-                               [&] { w.context().input().set_pointer_taken(w.context().input().pointer_held()); });
+    w.context().add_phase_hook(engine::FramePhase::AfterInput, [&] {
+      w.context().input().set_pointer_taken(w.context().input().pointer_held());
+    });
     w.Pointer(PointerPhase::Down, PlayerWorld::kStart.xy());
     w.step();
     w.Pointer(PointerPhase::Move, {2, 0});

@@ -20,7 +20,9 @@ int GameOvers(const BusRecorder& bus) {
 }
 
 // A still virus, placed by hand.
-BaseVirus& StillVirus(PlayerWorld& w, engine::Vec3 at) { return w.Spawn("NormalVirus", Data(8, 1000, 1, 0), at); }
+BaseVirus& StillVirus(PlayerWorld& w, engine::Vec3 at) {
+  return w.Spawn("NormalVirus", Data(8, 1000, 1, 0), at);
+}
 
 TEST(ShipDeath, EachTouchOfAVirusRaisesGameOverOnce) {
   PlayerWorld w;
