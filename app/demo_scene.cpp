@@ -1,6 +1,7 @@
 #include "app/demo_scene.h"
 
 #include "engine/context.h"
+#include "engine/physics.h"
 
 namespace splitfire {
 namespace {
@@ -14,24 +15,22 @@ class DemoCounter final : public engine::Component {
 
 class DemoBall final : public engine::Component {
  public:
-  DemoBall(float radius, engine::Vec2 velocity, DemoCounter& counter)
-      : radius_(radius), velocity_(velocity), counter_(&counter) {}
+  DemoBall(float radius, DemoCounter& counter) : radius_(radius), counter_(&counter) {}
 
  protected:
   // Bounce off the playfield edges; the body carries the motion between steps.
   void on_physics_step() override {
-    engine::Vec2 v = velocity_;
+    auto* body = game_object().get_component<engine::RigidBody>();
+    engine::Vec2 v = body->velocity();
     engine::Vec3 p = transform().position();
     if ((p.x - radius_ < kLeft && v.x < 0) || (p.x + radius_ > kRight && v.x > 0)) v.x = -v.x;
     if ((p.y - radius_ < kBottom && v.y < 0) || (p.y + radius_ > kTop && v.y > 0)) v.y = -v.y;
-    velocity_ = v;
-    transform().translate(engine::Vec3(v * context().time().fixed_delta()));
+    body->set_velocity(v);
   }
   void on_trigger_enter(engine::Collider&) override { ++counter_->stats.contacts; }
 
  private:
   float radius_;
-  engine::Vec2 velocity_;
   DemoCounter* counter_;
 };
 
@@ -47,7 +46,9 @@ void build_demo_scene(engine::Context& context, int count) {
     ball.set_tag("Virus");
     ball.transform().set_position({random.range(kLeft + 1, kRight - 1), random.range(kBottom + 1, kTop - 1), 0});
     engine::Vec2 dir = random.inside_unit_circle().normalized();
-    ball.add_component<DemoBall>(radius, dir * random.range(1.5f, 4.0f), counter);
+    ball.add_component<engine::RigidBody>(dir * random.range(1.5f, 4.0f));
+    ball.add_component<engine::CircleCollider>(radius);
+    ball.add_component<DemoBall>(radius, counter);
   }
 }
 

@@ -80,9 +80,10 @@ int run(const Options& options, const char* argv0) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
-    int rc = engine::run_windowed(context, window);
+    int status = engine::run_windowed(context, window);
+    if (recorder && !write_record(options.record, recorder->text())) status = 1;
     if (!options.demo) ReleaseGameScene();
-    return rc;
+    return status;
   }
   Screenshots shots(context, options);
 
@@ -97,8 +98,8 @@ int run(const Options& options, const char* argv0) {
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
-  if (recorder && !write_record(options.record, recorder->text())) return 1;
   if (shots_ok) shots_ok = shots.finish();
+  if (recorder && !write_record(options.record, recorder->text())) return 1;
   if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
   std::fflush(stdout);
   if (!options.demo) ReleaseGameScene();
