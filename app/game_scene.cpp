@@ -2,8 +2,9 @@
 
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
-#include "i18n/read_text_config.h"
 #include "foundation/game_context.h"
+#include "i18n/read_text_config.h"
+#include "player/player_templates.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "waves/virus_side.h"
@@ -19,15 +20,16 @@ void BuildGameScene(engine::Context& context) {
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
 
-  scene.create("ReadTextConfig")
-      .add_component<ReadTextConfig>(player.Data.savelanguage,
-                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
+    PlayerDataManager::Instance().SetGameingLanuage(code);
+  });
 
   InstallVirusSide(scene);
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
+  InstallPlayerSide(scene, ship);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/game_context.h"
+#include "player/virus_player.h"
+#include "player/virus_player_data_adapter.h"
 #include "waves/virus_mrg.h"
 
 namespace flow_standin {
@@ -10,7 +12,6 @@ namespace {
 
 struct StandInState {
   std::vector<std::string> journal;
-  int shoot_num = 2;
   bool registered = false;
 };
 
@@ -18,10 +19,7 @@ StandInState& state() {
   static StandInState s;
   if (!s.registered) {
     s.registered = true;
-    RegisterGameReset([] {
-      s.journal.clear();
-      s.shoot_num = 2;
-    });
+    RegisterGameReset([] { s.journal.clear(); });
   }
   return s;
 }
@@ -68,14 +66,28 @@ void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
-void ShipSetPlayerState(bool, bool) {}
-void ShipSetInvincible(bool) {}
-void ShipRevive() { Note("VirusPlayer.Revive"); }
-void ShipUpgrade() { Note("VirusPlayer.Upgrade"); }
-void ShipInitiViceWeapon(int zb) { Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb)); }
+// The ship is real: each call reaches it when it is in the scene (flow tests run without one).
+void ShipSetPlayerState(bool isShoot, bool isControl) {
+  if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
+}
+void ShipSetInvincible(bool invincible) {
+  if (VirusPlayer::instance) VirusPlayer::instance->Invincible(invincible);
+}
+void ShipRevive() {
+  Note("VirusPlayer.Revive");
+  if (VirusPlayer::instance) VirusPlayer::instance->Revive();
+}
+void ShipUpgrade() {
+  Note("VirusPlayer.Upgrade");
+  if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
+}
+void ShipInitiViceWeapon(int zb) {
+  Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb));
+  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
+}
 void ShipResetViceWeapon() {}
-void ShipAddShootPower(int) {}
-void ShipSetShootPower(int) {}
+void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
+void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
 
 void SpawnerGameStart() {
   Note("VirusMrg.GameStart");
@@ -92,10 +104,14 @@ void SpawnerYijianZisha() {
   splitfire::VirusMrg::Instance().yijianZisha();
 }
 
-int ShootNum() { return state().shoot_num; }
-void SetShootNum(int count) { state().shoot_num = count; }
-void AddShootNum(int count) { state().shoot_num += count; }
-void AddWeaponLevel(int) {}
-void AddShootSpeed(int) {}
+int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
+void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
+void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
+void AddWeaponLevel(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddWeaponLevel();
+}
+void AddShootSpeed(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddShootSpeed();
+}
 
 }  // namespace flow_standin

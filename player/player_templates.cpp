@@ -236,3 +236,19 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
   if (wasActive) ship.set_active(true);
   return player;
 }
+
+VirusPlayer& InstallPlayerSide(engine::Scene& scene, engine::GameObject& ship) {
+  if (!scene.has_template("BulletBlue")) RegisterPlayerTemplates(scene);
+  auto* bullets = scene.find_object_of_type<BulletPools>(true);
+  if (!bullets) {
+    bullets = &scene.create("BulletPools").add_component<BulletPools>();
+    bullets->_originCount = 30;
+  }
+  auto* effects = scene.find_object_of_type<EffectPools>(true);
+  if (!effects) {
+    effects = &scene.create("EffectPools").add_component<EffectPools>();
+    effects->_originCount = 10;
+  }
+  AddPlayerPoolNames(*bullets, *effects);
+  return BuildVirusPlayer(ship);
+}
