@@ -2,9 +2,9 @@
 
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
-#include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "waves/virus_side.h"
@@ -20,9 +20,9 @@ void BuildGameScene(engine::Context& context) {
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
 
-  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
-    PlayerDataManager::Instance().SetGameingLanuage(code);
-  });
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
 
   InstallVirusSide(scene);
 

@@ -19,7 +19,9 @@ StandInState& state() {
   static StandInState s;
   if (!s.registered) {
     s.registered = true;
-    RegisterGameReset([] { s.journal.clear(); });
+    RegisterGameReset([] {
+      s.journal.clear();
+    });
   }
   return s;
 }
