@@ -192,10 +192,6 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
 
   AddSprite(ship, "player/ship", {1.5f, 1.85f}, kShipOrder);
   ship.add_component<engine::CircleCollider>(0.42f);
-  // Grabbing needs a fingertip's slack; this area is on the Player layer but kills nothing.
-  engine::GameObject& grab = Child(ship, "GrabArea", {0, 0, 0});
-  grab.set_layer(splitfire::GameLayers::Player);
-  grab.add_component<engine::CircleCollider>(0.95f);
 
   engine::GameObject& muzzle = Child(ship, "ShootPos", {0, 0.95f, 0});
   engine::GameObject& effectObject = Child(ship, "ShootEffect", {0, 0.95f, 0});

@@ -66,6 +66,20 @@ TEST(ShipDrag, StaysInsideItsRectangle) {
   }
 }
 
+TEST(ShipDrag, AFingertipAtTheHullsEdgeGrabsIt) {
+  struct Case {
+    float dx;
+    bool grabs;
+  };
+  for (Case c : {Case{0.8f, true}, Case{-0.8f, true}, Case{0.95f, false}}) {
+    PlayerWorld w;
+    w.ship->SetPlayerState(true, true);
+    w.Pointer(PointerPhase::Down, PlayerWorld::kStart.xy() + engine::Vec2{c.dx, 0});
+    w.step();
+    EXPECT_EQ(w.Move()._isTouchOn, c.grabs) << c.dx;
+  }
+}
+
 TEST(ShipDrag, APressBesideTheShipNeverMovesIt) {
   PlayerWorld w;
   w.ship->SetPlayerState(true, true);

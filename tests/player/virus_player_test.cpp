@@ -55,14 +55,6 @@ TEST(ShipDeath, EachTouchOfAVirusRaisesGameOverOnce) {
   EXPECT_EQ(GameOvers(bus), 4);
 }
 
-TEST(ShipDeath, TheGrabAreaKillsNothing) {
-  PlayerWorld w;
-  BusRecorder bus;
-  StillVirus(w, w.ShipPos() + engine::Vec3{1.3f, 0, 0});  // inside the grab area, clear of the hull
-  w.step(3);
-  EXPECT_EQ(GameOvers(bus), 0);
-}
-
 TEST(ShipDeath, InvincibleForTheReviveFlashThenMortalAgain) {
   PlayerWorld w;
   BusRecorder bus;
