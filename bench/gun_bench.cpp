@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "enemy/base_virus.h"
 #include "enemy/virus_templates.h"
@@ -28,6 +29,8 @@ struct GunWorld {
   std::filesystem::path folder;
   std::unique_ptr<engine::Context> context;
   VirusPlayer* ship = nullptr;
+  std::vector<engine::GameObject*> viruses;
+  std::vector<engine::Vec3> starts;
 
   GunWorld() {
     engine::set_log_quiet(true);
@@ -61,7 +64,8 @@ struct GunWorld {
       const float x = -3.6f + 0.9f * static_cast<float>(i % 9);
       const float y = 2.0f + 1.6f * static_cast<float>(i / 9) + 0.3f * static_cast<float>(i % 3);
       splitfire::VirusData data{4, 1000000000, 1.5f, {i % 2 ? 1.0f : -1.0f, 0.2f, 0}, 4};
-      mrg->SpawnVirus("NormalVirus", data, {x, y, 0}, true);
+      viruses.push_back(mrg->SpawnVirus("NormalVirus", data, {x, y, 0}, true));
+      starts.push_back({x, y, 0});
     }
     VirusPlayerDataAdapter::setShootNum(10);
     ship->SetPlayerState(true, true);
@@ -73,6 +77,10 @@ struct GunWorld {
     SetGameContext(nullptr);
     std::filesystem::remove_all(folder);
   }
+  // The viruses wander; putting them back now and then keeps them in the stream of bullets.
+  void PlaceViruses() {
+    for (std::size_t i = 0; i < viruses.size(); ++i) viruses[i]->transform().set_position(starts[i]);
+  }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) context->frame(1.0 / 60.0);
   }
@@ -80,7 +88,16 @@ struct GunWorld {
 
 void BM_GunFrameTenShotsFifteenViruses(benchmark::State& state) {
   GunWorld world;
-  for (auto _ : state) world.context->frame(1.0 / 60.0);
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    if (++frames % 300 == 0) {
+      state.PauseTiming();
+      world.PlaceViruses();
+      state.ResumeTiming();
+    }
+    world.context->frame(1.0 / 60.0);
+  }
+  // Bodies as of the last frame: the ship, 15 viruses and the bullets in flight.
   state.counters["colliders"] = static_cast<double>(world.context->physics().collider_count());
   state.counters["touching"] = static_cast<double>(world.context->physics().touching_count());
   state.counters["objects"] = static_cast<double>(world.context->scene().object_count());
