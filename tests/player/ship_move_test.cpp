@@ -6,6 +6,7 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "player/anjian_manager.h"
 #include "player/standins.h"
 #include "save/player_data_manager.h"
 #include "tests/player/player_world.h"
@@ -223,6 +224,48 @@ TEST(ShipBonuses, IncomeOncePerSecondUnderControlEnergyWithout) {
   m.fn = 0;
   m.OnUpdate(0.1f);
   EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 1.05f) << "full: nothing more";
+}
+
+}  // namespace
+}  // namespace splitfire::testing
+
+namespace splitfire::testing {
+namespace {
+
+TEST(DirectionPad, MovesItsObjectAStepPerPhysicsStepWhileHeld) {
+  struct Case {
+    void (AnjianManager::*press)();
+    float x, y;
+  };
+  const Case cases[] = {{&AnjianManager::left, -1, 0},    {&AnjianManager::right, 1, 0},
+                        {&AnjianManager::top, 0, 1},      {&AnjianManager::bottom, 0, -1},
+                        {&AnjianManager::youshang, 1, 1}, {&AnjianManager::zuoshang, -1, 1},
+                        {&AnjianManager::youxia, 1, -1},  {&AnjianManager::zuoxia, -1, -1}};
+  for (const Case& c : cases) {
+    TestWorld w;
+    engine::GameObject& moved = w.scene().create("Moved");
+    moved.transform().set_position({0, 0, 3});
+    auto& pad = w.scene().create("Pad").add_component<AnjianManager>();
+    pad.tran = &moved.transform();
+    (pad.*c.press)();
+    w.step_seconds(0.2);  // ten physics steps of 1/50 s
+    EXPECT_NEAR(moved.transform().position().x, c.x, 1e-4f) << pad.leix;
+    EXPECT_NEAR(moved.transform().position().y, c.y, 1e-4f) << pad.leix;
+    EXPECT_FLOAT_EQ(moved.transform().position().z, 0);
+    pad.guanbiChangan();
+    w.step(10);
+    EXPECT_NEAR(moved.transform().position().x, c.x, 1e-4f) << "released: " << pad.leix;
+  }
+}
+
+TEST(DirectionPad, HoldingWithoutADirectionMovesNothing) {
+  TestWorld w;
+  engine::GameObject& moved = w.scene().create("Moved");
+  auto& pad = w.scene().create("Pad").add_component<AnjianManager>();
+  pad.tran = &moved.transform();
+  pad.dakaiChangan();
+  w.step(30);
+  EXPECT_EQ(moved.transform().position(), (engine::Vec3{0, 0, 0}));
 }
 
 }  // namespace
