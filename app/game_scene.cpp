@@ -3,6 +3,7 @@
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
+#include "player/player_templates.h"
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::Context& context) {
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
+  InstallPlayerSide(scene, ship);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;
