@@ -172,7 +172,7 @@ ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
                  kC, {0, -90}, {640, 150}, 60)
       .on_click = [&mgr] { mgr.guanggaofuhuo(); };
   auto& hint = Label(panel, "I18n_SuperReviveHint", T("SuperReviveHint", "看广告复活，本关火力全开"), 32, kC,
-                     {0, -190}, {780, 50}, 2);
+                     {0, -200}, {800, 84}, 2);
   hint.style.bold = false;
   hint.color = Color::hex(0xFFD54A);
   ui_kit::Button(panel, "Revive", ButtonRole::Primary, "I18n_Revive", T("Revive", "复活"), kC, {0, -310},

@@ -87,6 +87,8 @@ void UITittlePanel::Active() {
   if (auto* rt = Rect(_coinBg)) {
     context().tweens().kill_target(_coinBg->id());
     rt->anchored_position = {rt->anchored_position.x, kCoinHiddenY};
+    // Back from a run the loading bar is long done: the counter comes down with the title.
+    if (PlayerDataManager::Instance().Data.isjiazaiguo) startMoveJinbi();
   }
   if (VirusGameMrg::instance) VirusGameMrg::instance->showGunaqia();
 

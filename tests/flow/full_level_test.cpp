@@ -205,6 +205,9 @@ TEST_F(FullLevel, GivingUpOrLettingTheCountdownRunOutReturnsToTheTitle) {
     EXPECT_FALSE(UIMainPanel::instance->Shown());
     w.step_seconds(2);
     EXPECT_TRUE(w.visible("StartButton"));
+    // The total-coin counter is back at the top of the title.
+    EXPECT_NEAR(UICoinPanel::instance->_coinBg->get_component<engine::RectTransform>()->anchored_position.y,
+                UITittlePanel::kCoinShownY, 1e-3);
     w.mrg->isGameOver = false;
   }
 }
