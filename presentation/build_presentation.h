@@ -1,0 +1,11 @@
+// Adds the presentation services to the game's scene: sound, interface sounds, hit-stop,
+// vibration, the camera shake on the main camera, and the playfield background.
+#pragma once
+
+namespace engine {
+class Context;
+}
+
+// Installs the audio service if the context has none (silent when headless). Uses the
+// scene's camera, or makes one at the default view when there is none yet. Call once.
+void BuildPresentation(engine::Context& context);
