@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "foundation/game_context.h"
+#include "presentation/tingdun.h"
+#include "presentation/virus_sound_mrg.h"
 
 namespace flow_standin {
 namespace {
@@ -64,8 +67,16 @@ void OpenTiliDuihuan() { Note("PlanManager.openTiliDuihuan"); }
 void ResetPlayerZhuanshiTili() {}
 void FloatTip(const std::string& text, engine::GameObject*) { Note("FloatTip:" + text); }
 
-void PlaySound(std::string_view name, float) { Note("Sound:" + std::string(name)); }
-void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }
+void PlaySound(std::string_view name, float volume) {
+  Note("Sound:" + std::string(name));
+  auto type = VirusSoundTypeFromName(name);
+  if (!type) engine::log_warning("flow: no sound effect named '" + std::string(name) + "'");
+  else if (VirusSoundMrg::instance) VirusSoundMrg::instance->PlaySound(*type, volume);
+}
+void TingdunLong() {
+  Note("Tingdun.tingdunGjiLong");
+  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
+}
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
