@@ -69,9 +69,12 @@ void FloatTip(const std::string& text, engine::GameObject*) { Note("FloatTip:" +
 
 void PlaySound(std::string_view name, float volume) {
   Note("Sound:" + std::string(name));
-  auto type = VirusSoundTypeFromName(name);
-  if (!type) engine::log_warning("flow: no sound effect named '" + std::string(name) + "'");
-  else if (VirusSoundMrg::instance) VirusSoundMrg::instance->PlaySound(*type, volume);
+  const auto type = VirusSoundTypeFromName(name);
+  if (!type) {
+    engine::log_warning("flow: no sound effect named '" + std::string(name) + "'");
+    return;
+  }
+  if (VirusSoundMrg::instance) VirusSoundMrg::instance->PlaySound(*type, volume);
 }
 void TingdunLong() {
   Note("Tingdun.tingdunGjiLong");

@@ -11,8 +11,8 @@ void AudioManagers::on_destroy() {
 
 YinxiaoSource* AudioManagers::Source(int yx, const char* call) {
   if (yx < 0 || yx >= static_cast<int>(yinxiaoList.size())) {
-    engine::log_warning(std::string("AudioManagers.") + call + ": no source " + std::to_string(yx) + " (there are " +
-                        std::to_string(yinxiaoList.size()) + ")");
+    engine::log_warning(std::string("AudioManagers.") + call + ": no source " + std::to_string(yx) +
+                        " (there are " + std::to_string(yinxiaoList.size()) + ")");
     return nullptr;
   }
   return &yinxiaoList[static_cast<std::size_t>(yx)];

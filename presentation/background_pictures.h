@@ -16,8 +16,8 @@ namespace presentation_art {
 
 // World units: wider and taller than the view (10.8 x 19.2) by more than a shake moves it.
 inline constexpr float kBgWidth = 12;
-inline constexpr float kCopyHeight = 21;    // one scrolling copy
-inline constexpr int kTilesPerCopy = 3;     // pattern tiles stacked in one copy
+inline constexpr float kCopyHeight = 21;  // one scrolling copy
+inline constexpr int kTilesPerCopy = 3;   // pattern tiles stacked in one copy
 inline constexpr float kPatternAlpha = 0.06f;
 
 inline const std::string kBackdrop = "presentation/backdrop";

@@ -41,7 +41,9 @@ void BuildBackground(engine::Scene& scene) {
 
   auto& backdrop = scene.create("VirusBg");
   backdrop.transform().set_position({0, centreY, 0});
-  backdrop.add_component<engine::Sprite>(engine::Picture(pa::kBackdrop), engine::Vec2{pa::kBgWidth, pa::kCopyHeight})
+  backdrop
+      .add_component<engine::Sprite>(engine::Picture(pa::kBackdrop),
+                                     engine::Vec2{pa::kBgWidth, pa::kCopyHeight})
       .sorting_order = kBackdropOrder;
   backdrop.add_component<VirusBg>(std::vector<engine::Picture>{pa::kBackdrop});
 

@@ -19,9 +19,9 @@ class KaiGuanManager final : public Mono {
   static constexpr float kOffX = 52;
   static constexpr float kSlideSeconds = 0.6f;
 
-  engine::GameObject* qiu = nullptr;       // the knob
+  engine::GameObject* qiu = nullptr;  // the knob
   bool kaiguan = false;
-  engine::UiImage* beijing = nullptr;      // the switch's background
+  engine::UiImage* beijing = nullptr;  // the switch's background
   engine::Picture open, close;
   YinxiaoMeiju isYinxiaoOrYinyue = YinxiaoMeiju::yinxiao;
 

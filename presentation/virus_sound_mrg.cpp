@@ -44,7 +44,8 @@ void VirusSoundMrg::PlaySound(VirusSoundType soundType, float vloum) {
   if (!PlayerDataManager::Instance().Data.yinxiaoKaiguan) return;
   const std::string clip = VirusSoundClip(soundType);
   if (clip.empty()) {
-    engine::log_warning("VirusSoundMrg.PlaySound: no sound type " + std::to_string(static_cast<int>(soundType)));
+    engine::log_warning("VirusSoundMrg.PlaySound: no sound type " +
+                        std::to_string(static_cast<int>(soundType)));
     return;
   }
   auto* audio = _audioSource();

@@ -29,11 +29,25 @@ enum class VirusSoundType : int {
 // Which saved switch a settings widget controls.
 enum class YinxiaoMeiju : int { yinxiao = 0, yinyue = 1 };
 
+// Indexed by value.
 inline constexpr std::array<std::string_view, 16> kVirusSoundNames = {
-    "Clear",       "LevelCoin",   "PlayerDeath",          "Prop",        "TotalCoin",
-    "ViceBullet1Explosion",       "ViceBullet2Explosion", "ViceBullet3", "ViceBullet4Explosion",
-    "ViceBullet6", "ViceBullet7Explosion",                "ViceBullet8", "VirusDeath",
-    "Waring",      "UpgradeGun",  "Unlock"};
+    "Clear",
+    "LevelCoin",
+    "PlayerDeath",
+    "Prop",
+    "TotalCoin",
+    "ViceBullet1Explosion",
+    "ViceBullet2Explosion",
+    "ViceBullet3",
+    "ViceBullet4Explosion",
+    "ViceBullet6",
+    "ViceBullet7Explosion",
+    "ViceBullet8",
+    "VirusDeath",
+    "Waring",
+    "UpgradeGun",
+    "Unlock",
+};
 
 // Empty for a value outside the enumeration.
 std::string_view VirusSoundName(VirusSoundType type);

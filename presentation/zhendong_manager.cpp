@@ -13,5 +13,6 @@ void ZhendongManager::on_destroy() {
 void ZhendongManager::zhendongBofang() {
   ++_count;
   // There is no Java bridge on this platform, so ajc is never made and the call ends here.
-  if (!ajc) engine::log_debug(std::string("ZhendongManager: ") + kPluginMethod + " skipped, no vibration plugin");
+  if (!ajc)
+    engine::log_debug(std::string("ZhendongManager: ") + kPluginMethod + " skipped, no vibration plugin");
 }
