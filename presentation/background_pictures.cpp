@@ -1,6 +1,7 @@
 #include "presentation/background_pictures.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/art.h"
 #include "engine/context.h"
@@ -47,7 +48,21 @@ void Rings(art::Image& image) {
     }
 }
 
+constexpr std::uint32_t kLevelColours[kBubbleColours] = {0x8E24AA, 0xD81B60, 0xE53935, 0xF4511E, 0xFB8C00,
+                                                         0xFDD835, 0x7CB342, 0x00ACC1, 0x64B5F6};
+
+// A small glassy bubble: a tinted body, a lighter rim and a glint.
+void Bubble(art::Image& image, Color colour) {
+  const float s = image.nominal_width();
+  const Vec2 c{s / 2, s / 2};
+  art::fill(image, art::circle(c, s * 0.42f), art::Paint::solid({colour.r, colour.g, colour.b, 0.35f}));
+  art::fill(image, art::ring(c, s * 0.40f, s * 0.07f), art::Paint::solid(art::lighter(colour, 0.35f)));
+  art::fill(image, art::circle({s * 0.36f, s * 0.34f}, s * 0.09f), art::Paint::solid({1, 1, 1, 0.8f}));
+}
+
 }  // namespace
+
+std::string BubblePicture(int colorLevel) { return "presentation/bubble" + std::to_string(colorLevel); }
 
 std::vector<engine::Picture> Patterns() {
   return {"presentation/pattern_dots", "presentation/pattern_hex", "presentation/pattern_rings"};
@@ -62,6 +77,10 @@ void RegisterBackgroundPictures(engine::Context& context) {
            [](art::Image& img) { art::dot_pattern(img, 50, 4, Color::hex(0x9FB8FF, kPatternAlpha * 2)); });
   book.add(names[1].name, {kTileW, kTileH}, HexGrid);
   book.add(names[2].name, {kTileW, kTileH}, Rings);
+  for (int level = 0; level < kBubbleColours; ++level) {
+    const Color colour = Color::hex(kLevelColours[level]);
+    book.add(BubblePicture(level), {32, 32}, [colour](art::Image& img) { Bubble(img, colour); });
+  }
 }
 
 }  // namespace presentation_art

@@ -1,5 +1,5 @@
-// The playfield's background pictures, drawn by the art kit: the navy gradient backdrop and
-// the faint patterns that scroll over it. Every pattern tile is a whole number of rows high
+// The playfield's pictures drawn by the art kit: the navy gradient backdrop, the faint
+// patterns that scroll over it, and the viruses' bubbles. Every pattern tile is a whole number of rows high
 // and tiles a scrolling copy exactly, so the copies meet without a seam.
 #pragma once
 
@@ -23,6 +23,10 @@ inline constexpr float kPatternAlpha = 0.06f;
 inline const std::string kBackdrop = "presentation/backdrop";
 // The patterns, one of which scrolls at a time (the level's background).
 std::vector<engine::Picture> Patterns();
+
+// Bubbles in the nine toughness colours of the viruses.
+inline constexpr int kBubbleColours = 9;
+std::string BubblePicture(int colorLevel);
 
 // Adds the pictures to the context's picture book (again is harmless).
 void RegisterBackgroundPictures(engine::Context& context);

@@ -11,6 +11,7 @@
 #include "presentation/audio_managers.h"
 #include "presentation/background_pictures.h"
 #include "presentation/bg_move.h"
+#include "presentation/bubble_effect.h"
 #include "presentation/tingdun.h"
 #include "presentation/virus_bg.h"
 #include "presentation/virus_camera_shake.h"
@@ -24,6 +25,8 @@ namespace pa = presentation_art;
 // Behind everything else in the playfield.
 constexpr int kBackdropOrder = -1000;
 constexpr int kPatternOrder = -999;
+// A bubble at full scale, in its virus's local units (the ring sits 1 to 1.3 out).
+constexpr float kBubbleSize = 0.3f;
 // A slow drift: the pattern rises 0.6 units a second at 60 frames per second.
 constexpr float kScrollPerFrame = 0.01f;
 
@@ -68,6 +71,15 @@ void BuildBackground(engine::Scene& scene) {
   move.speed = kScrollPerFrame;
 }
 
+// The viruses' bubbles come from this template, through the effect pool once it lists it.
+void RegisterBubbleTemplate(engine::Scene& scene) {
+  scene.register_template(BubbleEffectMrg::kBubbleTemplate, [](engine::GameObject& root) {
+    root.add_component<engine::Sprite>(engine::Picture(pa::BubblePicture(0)),
+                                       engine::Vec2{kBubbleSize, kBubbleSize});
+    root.add_component<BubbleEffect>();
+  });
+}
+
 }  // namespace
 
 void BuildPresentation(engine::Context& context) {
@@ -84,4 +96,5 @@ void BuildPresentation(engine::Context& context) {
   if (!camera.get_component<VirusCameraShake>()) camera.add_component<VirusCameraShake>();
 
   BuildBackground(scene);
+  RegisterBubbleTemplate(scene);
 }

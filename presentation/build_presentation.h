@@ -1,5 +1,6 @@
 // Adds the presentation services to the game's scene: sound, interface sounds, hit-stop,
-// vibration, the camera shake on the main camera, and the playfield background.
+// vibration, the camera shake on the main camera, the playfield background, and the template
+// of the viruses' bubbles ("BubbleEffect").
 #pragma once
 
 namespace engine {
