@@ -78,7 +78,6 @@ void VirusSoundMrg::PlayBgSound() {
               .append(tweens.to(get, set, 0.0f, kFadeSeconds).set_ease(engine::Ease::Linear))
               .append_callback([this] {
                 if (auto* audio = _audioSource()) {
-                  audio->pause_music();
                   audio->play_music(_bgClips[static_cast<std::size_t>(_bgClipIndex)]);
                   audio->set_music_volume(_musicFade);
                 }
@@ -88,11 +87,8 @@ void VirusSoundMrg::PlayBgSound() {
               .set_target(game_object().id());
 }
 
+// A change-over under way stops too: it would start its track at the end of the fade.
 void VirusSoundMrg::CloseBg() {
   _fade.kill();
-  if (_bgClips.empty()) return;
-  if (auto* audio = _audioSource()) {
-    audio->play_music(_bgClips[static_cast<std::size_t>(_bgClipIndex)]);
-    audio->stop_music();
-  }
+  if (auto* audio = _audioSource()) audio->stop_music();
 }

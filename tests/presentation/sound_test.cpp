@@ -147,6 +147,14 @@ TEST_F(MusicTest, ChangeOverRunsWhileTheGameIsHeld) {
   EXPECT_EQ(audio->music_volume(), 1.0f);
 }
 
+TEST_F(MusicTest, StoppedDuringAChangeOverStaysStopped) {
+  mrg.PlayBgSound();
+  world.step_seconds(0.25);
+  mrg.CloseBg();
+  world.step_seconds(1);
+  EXPECT_FALSE(audio->music_playing());
+}
+
 TEST_F(MusicTest, MusicSwitchOffKeepsTheTrack) {
   record().yinyueKaiguan = false;
   EXPECT_EQ(Change(), 0);
