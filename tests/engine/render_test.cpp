@@ -1,5 +1,7 @@
 // Drawing: camera and letterbox maps, drawing order, texture windows, interface fills,
 // text through the font, and byte-identical screenshots.
+#include "engine/render.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,8 +11,8 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/picture.h"
-#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -33,7 +35,8 @@ bool close(Color a, Color b, float tol = 0.03f) {
 }
 
 void solid(engine::PictureBook& book, const std::string& name, Color c) {
-  book.add(name, {40, 40}, [c](engine::art::Image& img) { engine::art::fill_all(img, engine::art::Paint::solid(c)); });
+  book.add(name, {40, 40},
+           [c](engine::art::Image& img) { engine::art::fill_all(img, engine::art::Paint::solid(c)); });
 }
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
@@ -66,8 +69,8 @@ TEST(Letterbox, KeepsThePortraitFrameInAnyOutput) {
     float scale;
     Vec2 offset;
   };
-  for (Case c : {Case{1080, 1920, 1, {0, 0}}, Case{540, 960, 0.5f, {0, 0}}, Case{1920, 1080, 0.5625f, {656.25f, 0}},
-                 Case{1080, 2400, 1, {0, 240}}}) {
+  for (Case c : {Case{1080, 1920, 1, {0, 0}}, Case{540, 960, 0.5f, {0, 0}},
+                 Case{1920, 1080, 0.5625f, {656.25f, 0}}, Case{1080, 2400, 1, {0, 240}}}) {
     auto box = engine::Letterbox::fit(c.w, c.h);
     EXPECT_NEAR(box.scale, c.scale, 1e-5f) << c.w << "x" << c.h;
     expect_near(box.offset, c.offset);
@@ -187,7 +190,8 @@ TEST_F(RenderTest, FillAmountsCoverTheirPart) {
 TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
   int warnings = 0;
   engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning && line.find("no-such-picture") != std::string_view::npos) ++warnings;
+    if (level == engine::LogLevel::Warning && line.find("no-such-picture") != std::string_view::npos)
+      ++warnings;
   });
   sprite("no-such-picture", {0, 1}, {2, 2});
   renderer.draw_frame();
@@ -214,6 +218,57 @@ TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
   EXPECT_GT(dark_edge, 4);
 }
 
+TEST_F(RenderTest, PicturesFromFilesAreResampledToTheOutput) {
+  // A PNG of our own: a frame of the renderer, red on the left, blue on the right.
+  auto file =
+      std::filesystem::temp_directory_path() / ("render_test_pic_" + std::to_string(::getpid()) + ".png");
+  {
+    engine::Context other;
+    auto& r = engine::Renderer::install_headless(other, 108, 192);
+    auto& b = engine::PictureBook::of(other);
+    solid(b, "red", kRed);
+    solid(b, "blue", kBlue);
+    for (auto [name, x] : {std::pair{"red", -2.7f}, std::pair{"blue", 2.7f}}) {
+      auto& o = other.scene().create(name);
+      o.transform().set_position({x, 1, 0});
+      o.add_component<engine::Sprite>(engine::Picture(name), Vec2{5.4f, 19.2f});
+    }
+    r.draw_frame();
+    ASSERT_TRUE(r.save_png(file));
+  }
+  ASSERT_TRUE(book.add_file("halves_file", file, 10));  // 108 x 192 pixels -> 1080 x 1920 nominal
+  EXPECT_EQ(book.size_of(engine::Picture("halves_file")), (Vec2{1080, 1920}));
+  auto& s = sprite("halves_file", {0, 1}, {10.8f, 19.2f});
+  (void)s;
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at({200, 960}), kRed));
+  EXPECT_TRUE(close(at({880, 960}), kBlue));
+  std::filesystem::remove(file);
+
+  int errors = 0;
+  engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error && line.find("missing.png") != std::string_view::npos) ++errors;
+  });
+  EXPECT_FALSE(book.add_file("missing", "/nonexistent/missing.png"));
+  EXPECT_EQ(errors, 1);
+  EXPECT_FALSE(book.has("missing"));
+}
+
+TEST(Particles, BurstUsesCosmeticRandomnessAndDiesOut) {
+  engine::Context context;
+  std::uint64_t gameplay_before = engine::Random(context.seed()).next_u64();
+  auto& o = context.scene().create("burst");
+  auto& burst = o.add_component<engine::ParticleBurst>();
+  burst.count = 12;
+  burst.life = 0.5f;
+  burst.life_spread = 0.2f;
+  context.frame(1.0 / 60);
+  EXPECT_EQ(burst.live_count(), 12u);
+  for (int i = 0; i < 40; ++i) context.frame(1.0 / 60);  // 0.68 s: past the longest life
+  EXPECT_FALSE(burst.playing());
+  EXPECT_EQ(context.random().next_u64(), gameplay_before);  // the gameplay stream is untouched
+}
+
 TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
   std::string missing;
   EXPECT_TRUE(engine::font_has_glyphs("第 12 关 · Level 12 消灭病毒！Clear ×3 奖励", &missing)) << missing;
@@ -226,16 +281,17 @@ TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
 
 // Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
 // and returns the PNG bytes.
-std::string render_scene_png(const std::filesystem::path& file) {
+std::string render_scene_png(const std::filesystem::path& file, int threads) {
   engine::Context context;
-  auto& renderer = engine::Renderer::install_headless(context, 270, 480);
+  auto& renderer = engine::Renderer::install_headless(context, 270, 480, threads);
   auto& book = engine::PictureBook::of(context);
   engine::art::CreatureLook look;
   book.add("body", {200, 200}, [look](engine::art::Image& img) { engine::art::creature(img, look); });
-  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); }, {60, 60, 60, 60});
-  for (int i = 0; i < 6; ++i) {
+  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); },
+           {60, 60, 60, 60});
+  for (int i = 0; i < 24; ++i) {  // enough draws to go to several threads
     auto& o = context.scene().create("v");
-    o.transform().set_position({-3.0f + i * 1.2f, 2.0f + (i % 2) * 2, 0});
+    o.transform().set_position({-3.0f + (i % 6) * 1.2f, -4.0f + (i / 6) * 3.0f + (i % 2), 0});
     o.transform().set_rotation(i * 25.0f);
     auto& s = o.add_component<engine::Sprite>(engine::Picture("body"), Vec2{1.6f, 1.6f});
     s.color = Color{1, 0.8f, 0.9f, 0.9f};
@@ -257,11 +313,13 @@ std::string render_scene_png(const std::filesystem::path& file) {
 TEST(Screenshot, TwoRendersOfTheSameSceneAreByteIdentical) {
   auto dir = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::string a = render_scene_png(dir / "a.png");
-  std::string b = render_scene_png(dir / "b.png");
-  EXPECT_GT(a.size(), 2000u);  // a real picture, not an empty frame
+  std::string a = render_scene_png(dir / "a.png", 1);
+  std::string b = render_scene_png(dir / "b.png", 1);
+  std::string c = render_scene_png(dir / "c.png", 4);  // drawing threads change nothing
+  EXPECT_GT(a.size(), 2000u);                          // a real picture, not an empty frame
   EXPECT_EQ(a.substr(1, 3), "PNG");
   EXPECT_TRUE(a == b);
+  EXPECT_TRUE(a == c);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.png.tmp"));
   std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,52 @@
+#include "waves/wave_standins.h"
+
+#include "flow/virus_game_mrg.h"
+#include "foundation/game_context.h"
+
+namespace splitfire {
+
+bool WaveStandIns::GameOver() {
+  if (IsGameOver) return IsGameOver();
+  return VirusGameMrg::instance ? VirusGameMrg::instance->isGameOver : gameOver_;
+}
+
+void WaveStandIns::GameOver(bool value) {
+  if (SetGameOver)
+    SetGameOver(value);
+  else if (VirusGameMrg::instance)
+    VirusGameMrg::instance->isGameOver = value;
+  else
+    gameOver_ = value;
+}
+
+engine::GameObject* WaveStandIns::Player() {
+  if (VirusPlayer) return VirusPlayer();
+  return VirusGameMrg::instance ? VirusGameMrg::instance->VirusPlayer() : nullptr;
+}
+
+void WaveStandIns::Reset() {
+  IsGameOver = nullptr;
+  SetGameOver = nullptr;
+  VirusPlayer = nullptr;
+  WaveBanner = nullptr;
+  BociShow = nullptr;
+  BossBarInit = nullptr;
+  BossBarShow = nullptr;
+  IsPerkPanelOpen = nullptr;
+  BossFanfareStart = nullptr;
+  BossFanfareStop = nullptr;
+  RemoveAllProps = nullptr;
+  HideMainPanel = nullptr;
+  ResetRewardPerks = nullptr;
+  gameOver_ = false;
+}
+
+void WaveStandIns::EnsureReset() {
+  static const bool registered = [] {
+    RegisterGameReset(&WaveStandIns::Reset);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace splitfire
