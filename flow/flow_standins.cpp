@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
 #include "foundation/game_context.h"
+#include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
-#include "presentation/virus_sound_mrg.h"
 #include "waves/virus_mrg.h"
 
 namespace flow_standin {
@@ -68,12 +67,7 @@ void FloatTip(const std::string& text, engine::GameObject*) { Note("FloatTip:" +
 
 void PlaySound(std::string_view name, float volume) {
   Note("Sound:" + std::string(name));
-  const auto type = VirusSoundTypeFromName(name);
-  if (!type) {
-    engine::log_warning("flow: no sound effect named '" + std::string(name) + "'");
-    return;
-  }
-  if (VirusSoundMrg::instance) VirusSoundMrg::instance->PlaySound(*type, volume);
+  PlayVirusSound(name, volume);
 }
 void TingdunLong() {
   Note("Tingdun.tingdunGjiLong");

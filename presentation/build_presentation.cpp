@@ -12,6 +12,7 @@
 #include "presentation/background_pictures.h"
 #include "presentation/bg_move.h"
 #include "presentation/bubble_effect.h"
+#include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
 #include "presentation/virus_bg.h"
 #include "presentation/virus_camera_shake.h"
@@ -97,4 +98,5 @@ void BuildPresentation(engine::Context& context) {
 
   BuildBackground(scene);
   RegisterBubbleTemplate(scene);
+  HookPresentationStandIns();
 }

@@ -8,5 +8,7 @@ class Context;
 }
 
 // Installs the audio service if the context has none (silent when headless). Uses the
-// scene's camera, or makes one at the default view when there is none yet. Call once.
+// scene's camera, or makes one at the default view when there is none yet. Points the
+// viruses' and the spawner's sound, shake, vibration and bubble calls here. Call once, after
+// the game context is set (setting it again puts those calls back to no-ops).
 void BuildPresentation(engine::Context& context);

@@ -16,20 +16,27 @@
 #include "save/player_data_manager.h"
 #include "tests/support/test_world.h"
 
+// A folder of empty clips under `folder`, added to the packaged resources, and a silent audio
+// service over them that counts what is played.
+inline engine::Audio& InstallTestSounds(engine::Context& context, const std::filesystem::path& folder,
+                                        VirusSoundType missing) {
+  const auto sounds = folder / "Sounds";
+  std::filesystem::create_directories(sounds);
+  auto clip = [&](std::string_view name) { std::ofstream(sounds / (std::string(name) + ".wav")); };
+  for (auto name : kVirusSoundNames)
+    if (name != VirusSoundName(missing)) clip(name);
+  for (auto name : {"ButtonClick", "WheelSpin", "Fanfare", "Music1", "Music2", "Music3"}) clip(name);
+  context.assets().add_root(folder);
+  return context.install(
+      std::make_unique<engine::Audio>(context, engine::AudioConfig{.device = engine::AudioDevice::Never}));
+}
+
 class PresentationTest : public ::testing::Test {
  protected:
   static constexpr VirusSoundType kMissing = VirusSoundType::ViceBullet8;
 
   PresentationTest() {
-    const auto sounds = world.data_folder() / "resources" / "Sounds";
-    std::filesystem::create_directories(sounds);
-    auto clip = [&](std::string_view name) { std::ofstream(sounds / (std::string(name) + ".wav")); };
-    for (auto name : kVirusSoundNames)
-      if (name != VirusSoundName(kMissing)) clip(name);
-    for (auto name : {"ButtonClick", "WheelSpin", "Fanfare", "Music1", "Music2", "Music3"}) clip(name);
-    world.context().assets().add_root(world.data_folder() / "resources");
-    audio = &world.context().install(std::make_unique<engine::Audio>(
-        world.context(), engine::AudioConfig{.device = engine::AudioDevice::Never}));
+    audio = &InstallTestSounds(world.context(), world.data_folder() / "resources", kMissing);
     BuildPresentation(world.context());
     world.step();  // everything has started
   }
