@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/ui.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "presentation/audio_managers.h"
@@ -167,6 +168,8 @@ class SwitchTest : public MusicTest {
   KaiGuanManager& MakeSwitch(YinxiaoMeiju which) {
     auto& object = world.scene().create("Switch");
     auto& knob = world.scene().create("qiu", &object);
+    // The music switch's knob is an interface element, the other a plain object: both slide.
+    if (which == YinxiaoMeiju::yinyue) knob.add_component<engine::RectTransform>();
     auto& k = object.add_component<KaiGuanManager>();
     k.isYinxiaoOrYinyue = which;
     k.qiu = &knob;
@@ -176,7 +179,10 @@ class SwitchTest : public MusicTest {
     world.step();
     return k;
   }
-  float KnobX(KaiGuanManager& k) const { return k.qiu->transform().local_position().x; }
+  static float KnobX(KaiGuanManager& k) {
+    if (auto* rect = k.qiu->get_component<engine::RectTransform>()) return rect->anchored_position.x;
+    return k.qiu->transform().local_position().x;
+  }
   static bool Saved(YinxiaoMeiju which) {
     PlayerDataManager::ResetInstance();  // read the file again
     auto& data = PlayerDataManager::Instance().Data;
