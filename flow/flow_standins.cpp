@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/game_context.h"
+#include "player/virus_player.h"
+#include "player/virus_player_data_adapter.h"
 #include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
 #include "waves/virus_mrg.h"
@@ -12,7 +14,6 @@ namespace {
 
 struct StandInState {
   std::vector<std::string> journal;
-  int shoot_num = 2;
   bool registered = false;
 };
 
@@ -22,7 +23,6 @@ StandInState& state() {
     s.registered = true;
     RegisterGameReset([] {
       s.journal.clear();
-      s.shoot_num = 2;
     });
   }
   return s;
@@ -76,14 +76,28 @@ void TingdunLong() {
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
-void ShipSetPlayerState(bool, bool) {}
-void ShipSetInvincible(bool) {}
-void ShipRevive() { Note("VirusPlayer.Revive"); }
-void ShipUpgrade() { Note("VirusPlayer.Upgrade"); }
-void ShipInitiViceWeapon(int zb) { Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb)); }
+// The ship is real: each call reaches it when it is in the scene (flow tests run without one).
+void ShipSetPlayerState(bool isShoot, bool isControl) {
+  if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
+}
+void ShipSetInvincible(bool invincible) {
+  if (VirusPlayer::instance) VirusPlayer::instance->Invincible(invincible);
+}
+void ShipRevive() {
+  Note("VirusPlayer.Revive");
+  if (VirusPlayer::instance) VirusPlayer::instance->Revive();
+}
+void ShipUpgrade() {
+  Note("VirusPlayer.Upgrade");
+  if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
+}
+void ShipInitiViceWeapon(int zb) {
+  Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb));
+  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
+}
 void ShipResetViceWeapon() {}
-void ShipAddShootPower(int) {}
-void ShipSetShootPower(int) {}
+void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
+void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
 
 void SpawnerGameStart() {
   Note("VirusMrg.GameStart");
@@ -100,10 +114,14 @@ void SpawnerYijianZisha() {
   splitfire::VirusMrg::Instance().yijianZisha();
 }
 
-int ShootNum() { return state().shoot_num; }
-void SetShootNum(int count) { state().shoot_num = count; }
-void AddShootNum(int count) { state().shoot_num += count; }
-void AddWeaponLevel(int) {}
-void AddShootSpeed(int) {}
+int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
+void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
+void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
+void AddWeaponLevel(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddWeaponLevel();
+}
+void AddShootSpeed(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddShootSpeed();
+}
 
 }  // namespace flow_standin
