@@ -5,6 +5,7 @@
 #include "enemy/standins.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "player/standins.h"
 #include "presentation/audio_managers.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/virus_camera_shake.h"
@@ -30,6 +31,9 @@ void HookPresentationStandIns() {
   using splitfire::WaveStandIns;
   VirusStandIns::EnsureReset();
   WaveStandIns::EnsureReset();
+  PlayerStandIns::EnsureReset();
+
+  PlayerStandIns::PlaySound = [](std::string_view name, float volume) { PlayVirusSound(name, volume); };
 
   VirusStandIns::PlaySound = [](std::string_view name, float volume, engine::Vec3) {
     PlayVirusSound(name, volume);

@@ -1,7 +1,7 @@
-// Points the viruses' and the spawner's replaceable calls (death sound, shake, vibration,
-// bubbles, the boss fanfare) at the presentation services. Each call reaches its service when
-// it is made, so a missing service is simply silent. A new game context puts the no-ops back:
-// hook after setting the context.
+// Points the replaceable calls of the viruses, the spawner and the ship (death sounds, shake,
+// vibration, bubbles, the boss fanfare) at the presentation services. Each call reaches its
+// service when it is made, so a missing service is simply silent. A new game context puts
+// the no-ops back: hook after setting the context.
 #pragma once
 
 #include <string_view>

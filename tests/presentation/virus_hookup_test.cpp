@@ -1,7 +1,9 @@
 // The viruses and the spawner reach the presentation services through their replaceable
-// calls: a death with its effect sounds, shakes and vibrates; a spawn may put on bubbles.
+// calls: a death with its effect sounds, shakes and vibrates; a spawn may put on bubbles;
+// the ship's and the spawner's sounds play.
 #include <gtest/gtest.h>
 
+#include "player/standins.h"
 #include "presentation/audio_managers.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/virus_camera_shake.h"
@@ -56,10 +58,11 @@ TEST_F(VirusHookupTest, LargeVirusesMostlyWearBubblesInTheirColour) {
   EXPECT_GE(ringed, 15);
 }
 
-TEST_F(VirusHookupTest, BossFanfareIsTheThirdInterfaceSound) {
+TEST_F(VirusHookupTest, ShipSoundsAndTheBossFanfareReachTheServices) {
+  PlayerStandIns::PlaySound("Unlock", 0.7f);
   splitfire::WaveStandIns::BossFanfareStart();
   splitfire::WaveStandIns::BossFanfareStop();
-  EXPECT_EQ(audio->played_count(), 1u);
+  EXPECT_EQ(audio->played_count(), 2u);
 }
 
 }  // namespace
