@@ -21,8 +21,9 @@ void VirusSoundMrg::on_destroy() {
 }
 
 // The first track starts whatever the music switch says; only a change of track asks it.
+// A player who turned the music off hears none at the next start either.
 void VirusSoundMrg::on_start() {
-  if (_bgClips.empty()) return;
+  if (_bgClips.empty() || !PlayerDataManager::Instance().Data.yinyueKaiguan) return;
   if (auto* audio = _audioSource()) {
     audio->play_music(_bgClips[static_cast<std::size_t>(_bgClipIndex)]);
     audio->set_music_volume(_musicFade);

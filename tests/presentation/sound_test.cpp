@@ -162,6 +162,15 @@ TEST_F(MusicTest, MusicSwitchOffKeepsTheTrack) {
   EXPECT_EQ(audio->music_volume(), 1.0f);
 }
 
+TEST(MusicAtStart, StaysSilentWhenTheSavedSwitchIsOff) {
+  TestWorld world;
+  PlayerDataManager::Instance().Data.yinyueKaiguan = false;
+  auto& audio = InstallTestSounds(world.context(), world.data_folder() / "resources", VirusSoundType::ViceBullet8);
+  BuildPresentation(world.context());
+  world.step();
+  EXPECT_FALSE(audio.music_playing());
+}
+
 // The settings switches: the knob, the picture, the saved field and, for music, the track.
 class SwitchTest : public MusicTest {
  protected:
