@@ -1,9 +1,12 @@
 #include "app/game_scene.h"
 
 #include "engine/context.h"
+#include "engine/physics.h"
+#include "enemy/layers.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "presentation/build_presentation.h"
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
@@ -19,6 +22,10 @@ void BuildGameScene(engine::Context& context) {
   auto& player = PlayerDataManager::Instance();
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
+  BuildPresentation(context);
+  // Bullets only ever meet viruses; without this a volley's bullets pair up with each other.
+  context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
+  context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);
 
   scene.create("ReadTextConfig")
       .add_component<ReadTextConfig>(player.Data.savelanguage,
