@@ -10,6 +10,7 @@
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
+#include "ui/build_panels.h"
 #include "waves/virus_side.h"
 
 namespace splitfire {
@@ -40,6 +41,7 @@ void BuildGameScene(engine::Context& context) {
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;
+  BuildPanels(context);
 }
 
 void ReleaseGameScene() {
