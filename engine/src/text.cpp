@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log.h"
@@ -99,6 +100,18 @@ Fonts& Fonts::of(Context& context) {
   return context.install(std::make_unique<Fonts>());
 }
 
+std::vector<FallbackFont> default_fallback_fonts() {
+  static const FallbackFont kKnown[] = {
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Arab", true},
+      {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "Thai", false},
+  };
+  std::vector<FallbackFont> found;
+  std::error_code ec;
+  for (const auto& f : kKnown)
+    if (std::filesystem::exists(f.path, ec)) found.push_back(f);
+  return found;
+}
+
 Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_path() : std::move(font)) {
   if (!ttf_start()) return;
   TTF_Font* probe = TTF_OpenFont(path_.string().c_str(), 16);
@@ -107,34 +120,82 @@ Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_pat
     TTF_Quit();
     return;
   }
-  fonts_[{16, false, 0}] = probe;
+  faces_.push_back({{path_, nullptr, false}, probe});
+  for (auto& fallback : default_fallback_fonts())
+    if (TTF_Font* p = TTF_OpenFont(fallback.path.string().c_str(), 16)) faces_.push_back({fallback, p});
   ok_ = true;
 }
 
 Fonts::~Fonts() {
   for (auto& [key, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f));
+  for (auto& face : faces_) TTF_CloseFont(static_cast<TTF_Font*>(face.probe));
   if (ok_) TTF_Quit();
 }
 
-void* Fonts::font(int px, bool bold, int outline) {
+void* Fonts::font(int px, bool bold, int outline, int face) {
   if (!ok_) return nullptr;
   px = std::clamp(px, 1, 1024);
-  Key key{px, bold, outline};
+  face = std::clamp(face, 0, static_cast<int>(faces_.size()) - 1);
+  Key key{px, bold, outline, face};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path_.string().c_str(), px);
+  const FallbackFont& spec = faces_[static_cast<std::size_t>(face)].font;
+  TTF_Font* f = TTF_OpenFont(spec.path.string().c_str(), px);
   if (!f) {
-    log_error("text: cannot open the font '" + path_.string() + "' at " + std::to_string(px) + " px");
+    log_error("text: cannot open the font '" + spec.path.string() + "' at " + std::to_string(px) + " px");
     return nullptr;
   }
   if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   if (outline > 0) TTF_SetFontOutline(f, outline);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (spec.script) TTF_SetFontScriptName(f, spec.script);
+  if (spec.right_to_left) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
   fonts_[key] = f;
   return f;
 }
 
+bool Fonts::face_draws(int face, std::u32string_view text) {
+  auto* probe = static_cast<TTF_Font*>(faces_[static_cast<std::size_t>(face)].probe);
+  for (char32_t c : text)
+    if (c != U'\n' && c != U'\r' && c != U'\t' && !TTF_GlyphIsProvided32(probe, c)) return false;
+  return true;
+}
+
+int Fonts::face_for(std::string_view utf8) {
+  if (!ok_ || faces_.size() < 2) return 0;
+  // Plain ASCII (numbers, most labels) is always the main font's: no look-up.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return 0;
+  if (auto it = face_cache_.find(utf8); it != face_cache_.end()) return it->second;
+  std::u32string text = utf8_to_utf32(utf8);
+  int chosen = 0;
+  if (!face_draws(0, text))
+    for (int face = 1; face < static_cast<int>(faces_.size()); ++face)
+      if (face_draws(face, text)) {
+        chosen = face;
+        break;
+      }
+  face_cache_.emplace(std::string(utf8), chosen);
+  return chosen;
+}
+
+bool Fonts::can_draw(std::string_view utf8, std::string* missing) {
+  if (missing) missing->clear();
+  std::u32string text = utf8_to_utf32(utf8);
+  if (!ok_) {
+    if (missing) *missing = std::string(utf8);
+    return text.empty();
+  }
+  auto* probe = static_cast<TTF_Font*>(faces_[static_cast<std::size_t>(face_for(utf8))].probe);
+  bool all = true;
+  for (char32_t c : text) {
+    if (c == U'\n' || c == U'\r' || c == U'\t' || TTF_GlyphIsProvided32(probe, c)) continue;
+    all = false;
+    if (missing) *missing += utf32_to_utf8(std::u32string_view(&c, 1));
+  }
+  return all;
+}
+
 Vec2 Fonts::measure_line(std::string_view utf8, float size, bool bold) {
-  auto* f = static_cast<TTF_Font*>(font(static_cast<int>(std::lround(size)), bold));
+  auto* f = static_cast<TTF_Font*>(font(static_cast<int>(std::lround(size)), bold, 0, face_for(utf8)));
   if (!f) return {};
   int w = 0, h = 0;
   std::string s(utf8);

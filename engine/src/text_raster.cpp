@@ -54,7 +54,9 @@ SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
   int width = 0;
   for (auto& l : lines) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(fill_font, l.c_str(), &w, &h);
+    int face = fonts.face_for(l);
+    auto* f = face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, 0, face)) : fill_font;
+    TTF_SizeUTF8(f ? f : fill_font, l.c_str(), &w, &h);
     widths.push_back(w);
     width = std::max(width, w);
   }
@@ -70,12 +72,17 @@ SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
             : r.align == TextAlign::Center ? (width - widths[i]) / 2
                                            : width - widths[i];
     int y = static_cast<int>(i) * step;
-    if (line_font)
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(line_font, lines[i].c_str(), white)) {
+      // A line the main font cannot draw whole goes to its fallback face, outline included.
+    int face = fonts.face_for(lines[i]);
+    auto* fill = face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, 0, face)) : fill_font;
+    auto* line = line_font && face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px, face)) : line_font;
+    if (!fill) continue;
+    if (line)
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(line, lines[i].c_str(), white)) {
         composite(out, s, x, y, r.outline_color);
         SDL_FreeSurface(s);
       }
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fill_font, lines[i].c_str(), white)) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fill, lines[i].c_str(), white)) {
       composite(out, s, x + o, y + o, r.color);
       SDL_FreeSurface(s);
     }

@@ -279,6 +279,22 @@ TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
   EXPECT_EQ(missing, "abc");
 }
 
+TEST(Font, LinesTheMainFontCannotDrawGoWholeToAFallback) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  if (engine::default_fallback_fonts().size() < 2) GTEST_SKIP() << "the fallback fonts are not installed";
+  EXPECT_EQ(fonts.face_for("第 12 关 Level 12"), 0);
+  int arabic = fonts.face_for("المرحلة 12");
+  int thai = fonts.face_for("ด่าน 12");
+  EXPECT_GT(arabic, 0);
+  EXPECT_GT(thai, 0);
+  EXPECT_NE(arabic, thai);
+  std::string missing;
+  EXPECT_TRUE(fonts.can_draw("المرحلة 12", &missing)) << missing;
+  EXPECT_FALSE(fonts.can_draw("ok \U0001F47E", &missing));
+  EXPECT_EQ(missing, "\U0001F47E");
+}
+
 // Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
 // and returns the PNG bytes.
 std::string render_scene_png(const std::filesystem::path& file, int threads) {

@@ -1,6 +1,5 @@
 // The shipped text table: every column complete, the design's own wording kept, placeholders
-// carried into every language, and every character drawable by the game's font.
-#include <SDL_ttf.h>
+// carried into every language, and every text drawable by the game's fonts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,17 +10,12 @@
 #include <sstream>
 
 #include "engine/assets.h"
+#include "engine/text.h"
 #include "i18n/language.h"
 #include "i18n/read_text_config.h"
 #include "i18n/text_table.h"
 
 namespace {
-
-constexpr const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
-// Scripts the font has no glyphs for. They stay listed here, loudly, until the game gets a
-// font that draws them; the test below checks the list is still true.
-const std::set<std::string_view> kColumnsBeyondTheFont = {"Arab", "Thai"};
 
 std::string ShippedTable() {
   engine::Assets assets({std::filesystem::path(SPLITFIRE_SOURCE_DIR) / "assets"});
@@ -38,31 +32,6 @@ std::vector<TextEntry> Column(std::string_view column) {
   auto error = ParseTextTable(ShippedTable(), column, rows);
   EXPECT_FALSE(error) << column << ": " << *error;
   return rows;
-}
-
-// UTF-8 to code points; a broken sequence yields U+FFFD, which the checks then report.
-std::vector<char32_t> CodePoints(std::string_view s) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
-std::string Hex(char32_t cp) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-  return buf;
 }
 
 TEST(TextTableContent, EveryColumnHasEveryKeyFilled) {
@@ -122,39 +91,20 @@ TEST(TextTableContent, TheDesignsOwnWordingIsKeptExactly) {
   }
 }
 
-struct Font {
-  TTF_Font* font = nullptr;
-  Font() {
-    if (TTF_Init() == 0) font = TTF_OpenFont(kFont, 24);
-  }
-  ~Font() {
-    if (font) TTF_CloseFont(font);
-    TTF_Quit();
-  }
-  bool has(char32_t cp) const { return TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0; }
-};
-
-TEST(TextTableContent, TheFontDrawsEveryCharacterOfEveryColumn) {
-  Font font;
-  ASSERT_NE(font.font, nullptr) << kFont << ": " << TTF_GetError();
+TEST(TextTableContent, TheGameFontsDrawEveryTextOfEveryColumn) {
+  // The game's own font chain: the main font and its fallbacks for Arabic and Thai.
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok()) << fonts.path();
   // Numbers and signs that panels put beside the labels, and the no-break space of one-line texts.
-  const std::string extras = "0123456789.,:;%/+-×xKM!?()[]\u00A0 ";
-  for (char32_t cp : CodePoints(extras)) EXPECT_TRUE(font.has(cp)) << Hex(cp);
+  std::string gap;
+  EXPECT_TRUE(fonts.can_draw("0123456789.,:;%/+-×xKM!?()[]\u00A0 ", &gap)) << gap;
 
-  for (std::string_view column : kLanguageColumns) {
-    std::map<char32_t, std::string> missing;  // code point -> a key that uses it
-    for (const auto& row : Column(column))
-      for (char32_t cp : CodePoints(row.text))
-        if (cp == 0xFFFD || !font.has(cp)) missing.emplace(cp, row.KEY);
-    if (kColumnsBeyondTheFont.count(column)) {
-      EXPECT_FALSE(missing.empty()) << column << " is drawable now: take it off kColumnsBeyondTheFont";
-      std::cout << "[ font gap ] " << column << ": " << missing.size() << " characters without a glyph, "
-                << Hex(missing.begin()->first) << " .. " << Hex(missing.rbegin()->first) << "\n";
-      continue;
+  for (std::string_view column : kLanguageColumns)
+    for (const auto& row : Column(column)) {
+      EXPECT_EQ(engine::utf8_to_utf32(row.text).find(U'\uFFFD'), std::u32string::npos)
+          << column << " " << row.KEY << ": not valid UTF-8";
+      EXPECT_TRUE(fonts.can_draw(row.text, &gap)) << column << " " << row.KEY << ": no glyph for '" << gap << "'";
     }
-    for (const auto& [cp, key] : missing)
-      ADD_FAILURE() << column << " " << key << ": no glyph for " << Hex(cp);
-  }
 }
 
 }  // namespace

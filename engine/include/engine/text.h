@@ -1,6 +1,8 @@
 // Text through SDL_ttf with one font that covers Chinese and Latin (WenQuanYi Micro Hei by
-// default). Sizes are pixels of whatever space the text is laid out in; the renderer
-// rasterises at the output scale so text stays crisp at every window size.
+// default), and fallbacks for the scripts it cannot draw (Arabic, shaped right to left, and
+// Thai): a line the main font cannot draw whole is drawn whole in the first fallback that can.
+// Sizes are pixels of whatever space the text is laid out in; the renderer rasterises at the
+// output scale so text stays crisp at every window size.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +31,15 @@ struct TextStyle {
 // The font file: the setting if given, else Debian's WenQuanYi path, else fontconfig's answer.
 std::filesystem::path default_font_path();
 
+// A fallback face: its file and how HarfBuzz should shape it.
+struct FallbackFont {
+  std::filesystem::path path;
+  const char* script = nullptr;  // ISO 15924 tag, e.g. "Arab"
+  bool right_to_left = false;
+};
+// The fallbacks found on this machine (DejaVu Sans for Arabic, Loma for Thai), in order.
+std::vector<FallbackFont> default_fallback_fonts();
+
 // Opened fonts by pixel size, measuring and line breaking. A context service; the renderer
 // and the interface share it.
 class Fonts : public Context::Service {
@@ -50,19 +61,34 @@ class Fonts : public Context::Service {
   // Size of the whole block, lines stacked with the style's spacing.
   Vec2 measure(std::string_view utf8, const TextStyle& style, float max_width);
 
-  // The TTF_Font* at a pixel size (opaque here; the renderer casts it back).
-  void* font(int pixel_size, bool bold, int outline_px = 0);
+  // The TTF_Font* at a pixel size (opaque here; the renderer casts it back). Face 0 is the
+  // main font, 1.. the fallbacks.
+  void* font(int pixel_size, bool bold, int outline_px = 0, int face = 0);
+  // The face that draws the whole text: the main one when it can, else the first fallback
+  // that can, else the main one (its missing glyphs show as boxes).
+  int face_for(std::string_view utf8);
+  // Every character has a glyph in the face `face_for` picks; `missing` gets the others.
+  bool can_draw(std::string_view utf8, std::string* missing = nullptr);
 
  private:
   struct Key {
     int px;
     bool bold;
     int outline;
+    int face;
     auto operator<=>(const Key&) const = default;
   };
+  struct Face {
+    FallbackFont font;
+    void* probe = nullptr;  // opened at one size, for glyph checks
+  };
+  bool face_draws(int face, std::u32string_view text);
+
   std::filesystem::path path_;
   bool ok_ = false;
+  std::vector<Face> faces_;
   std::map<Key, void*> fonts_;
+  std::map<std::string, int, std::less<>> face_cache_;
 };
 
 // Every character of the text has a glyph in the font; `missing` gets the ones that do not
