@@ -11,12 +11,15 @@
 
 #include "app/demo_scene.h"
 #include "app/game_scene.h"
+#include "app/screenshots.h"
+#include "app/showcase.h"
 #include "app/summary.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/input_script.h"
 #include "engine/loop.h"
 #include "engine/storage.h"
+#include "engine/window.h"
 
 namespace splitfire {
 namespace {
@@ -68,10 +71,20 @@ int run(const Options& options, const char* argv0) {
   engine::Context context(make_config(options, argv0));
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
-  if (options.demo)
+  if (options.demo) {
     build_demo_scene(context);
-  else
+    build_showcase(context);
+  } else {
     BuildGameScene(context);
+  }
+  if (!options.headless) {
+    engine::WindowOptions window;
+    window.max_frames = options.frames;
+    int rc = engine::run_windowed(context, window);
+    if (!options.demo) ReleaseGameScene();
+    return rc;
+  }
+  Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
@@ -79,14 +92,17 @@ int run(const Options& options, const char* argv0) {
   loop.before_frame = [&](std::uint64_t) {
     if (replay) replay->before_frame(context);
   };
+  bool shots_ok = true;
+  if (shots.wanted()) loop.after_frame = [&](std::uint64_t frame) { return shots_ok = shots.after_frame(frame); };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
+  if (shots_ok) shots_ok = shots.finish();
   if (recorder && !write_record(options.record, recorder->text())) return 1;
   if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
   std::fflush(stdout);
   if (!options.demo) ReleaseGameScene();
-  return 0;
+  return shots_ok ? 0 : 1;
 }
 
 }  // namespace splitfire

@@ -1,0 +1,88 @@
+#include "enemy/standard_virus.h"
+
+#include <cmath>
+
+#include "enemy/standins.h"
+#include "enemy/virus_health_bar.h"
+#include "enemy/virus_move.h"
+#include "enemy/virus_sprite.h"
+#include "enemy/virus_tool.h"
+#include "engine/context.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "flow/virus_game_data_adapter.h"
+#include "foundation/pools.h"
+#include "save/player_data_manager.h"
+
+namespace splitfire {
+
+void StandardVirus::on_create() {
+  healthBar_ = game_object().get_component<splitfire::VirusHealthBar>();
+  move_ = game_object().get_component<splitfire::VirusMove>();
+}
+
+// A pooled virus may have died while slowed; its next life starts at its own speed.
+void StandardVirus::on_enable() {
+  isJIanus = false;
+  timer = 1.3f;
+}
+
+void StandardVirus::on_physics_step() { StepHitSlowDown(context().time().delta()); }
+
+void StandardVirus::Born(VirusData virusData) {
+  BaseVirus::Born(virusData);
+  if (applyJiansulv && move_) move_->Speed(move_->Speed() * jiansulv);
+}
+
+void StandardVirus::huifuSudu() { engine::log_error(kindName + ".huifuSudu is not implemented"); }
+
+void StandardVirus::UpdateColour() {
+  if (keepsColour) return;
+  const int level = VirusTool::GetVirusColorLevel(kindName, VirusGameDataAdapter::GetLevel(), Health());
+  if (level == CurColorLevel) return;
+  CurColorLevel = level;
+  if (VirusSprite) VirusSprite->Initi(level);
+  VirusStandIns::Call(VirusStandIns::BubbleSprite, game_object(), level);
+}
+
+void StandardVirus::Injured(float damageValue, bool isEffect) {
+  if (Health() - damageValue <= 0) {
+    Death(true, true, true, true);
+    return;
+  }
+  BeginHitSlowDown();
+  VirusHealth->Value(Health() - damageValue);
+  UpdateColour();
+  if (isEffect) VirusStandIns::Call(VirusStandIns::HurtEffect, *this);
+}
+
+float StandardVirus::StartCure(ICure* iCure, float healthValue) {
+  const bool full = std::abs(static_cast<float>(TotalHealth) - Health()) <= 0.1f;
+  if (!full)
+    VirusStandIns::Call(VirusStandIns::CureEffectStart, *this, iCure);
+  else if (stopsCureWhenFull)
+    VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
+  const float healed = BaseVirus::StartCure(iCure, healthValue);
+  UpdateColour();
+  return healed;
+}
+
+void StandardVirus::StopCure(ICure* iCure) {
+  VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
+}
+
+void StandardVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
+  if (bountyId >= 0) {
+    PlayerDataManager& players = PlayerDataManager::Instance();
+    auto& bounty = players.Data.xuanshang;
+    if (bounty && bounty->xuanshangId == bountyId && bounty->needJisha < bounty->maxJisha) {
+      ++bounty->needJisha;
+      players.SaveData();
+    }
+  }
+  if (isDivide) Divide(kindName, OriginColorLevel, childCount);
+  BaseVirus::Death(isEffect, isDivide, isCoin, isProp);
+  Pools::Despawn(&game_object());
+}
+
+}  // namespace splitfire

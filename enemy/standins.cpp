@@ -1,0 +1,32 @@
+#include "enemy/standins.h"
+
+#include "foundation/game_context.h"
+
+namespace splitfire {
+
+void VirusStandIns::Reset() {
+  ComboKill = nullptr;
+  Vibrate = nullptr;
+  CameraShake = nullptr;
+  PlaySound = nullptr;
+  DeathExplosion = nullptr;
+  EnergyOrb = nullptr;
+  BubbleInit = nullptr;
+  BubbleSprite = nullptr;
+  HurtEffect = nullptr;
+  CureEffectStart = nullptr;
+  CureEffectStop = nullptr;
+  BuffsClear = nullptr;
+  BuffStart = nullptr;
+  BuffStop = nullptr;
+}
+
+void VirusStandIns::EnsureReset() {
+  static const bool registered = [] {
+    RegisterGameReset(&VirusStandIns::Reset);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace splitfire

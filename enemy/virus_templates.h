@@ -1,0 +1,21 @@
+// The virus templates of the scene: one per kind under the kind's name, and the boss. Each is
+// a StandardVirus with its move, collision, buffs, picture, health number and trigger body on
+// the "Virus" layer, until the kind gets its own rules.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace splitfire {
+
+inline constexpr float kVirusRadius = 0.5f;  // body radius at scale 1
+
+// Registers the sixteen kinds and "Boss" as scene templates.
+void RegisterVirusTemplates(engine::Scene& scene);
+// Adds a recycle bin per kind to the pools (Pools::Instance()), `preallocate` copies each.
+void ManageVirusPools(int preallocate = 5);
+
+}  // namespace splitfire

@@ -1,0 +1,37 @@
+// The windowed back end: an SDL window with the portrait reference frame letterboxed into
+// it, real input injected through the same path as tests use, and the frame loop at the
+// display's refresh (vsync; 60 frames per second otherwise).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/context.h"
+#include "engine/render.h"
+
+namespace engine {
+
+struct WindowOptions {
+  int width = 540, height = 960;
+  std::string title = "splitfire";
+  bool fullscreen = false;
+  bool vsync = true;
+  std::uint64_t max_frames = 0;  // 0: until the window closes or quit is asked
+  RendererOptions renderer;
+};
+
+// Ask the running loop (windowed or the app's own) to end after this frame.
+class QuitRequest : public Context::Service {
+ public:
+  static QuitRequest& of(Context& context);
+  void request() { requested_ = true; }
+  bool requested() const { return requested_; }
+
+ private:
+  bool requested_ = false;
+};
+
+// Runs until the window is closed (or quit is asked); returns the process exit status.
+int run_windowed(Context& context, const WindowOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+// The Renderer: pictures baked at the output scale, cached text, and the frame walk (scene
+// drawables in sorting order, then the interface).
+//
+// Headless output goes through SDL's software renderer into a surface; it is plain integer
+// code, so the same scene gives the same bytes on every run.
+#include "engine/render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "render_impl.h"
+#include "text_raster.h"
+
+namespace engine {
+
+namespace detail {
+void draw_interface(Context& context, Painter& painter);  // ui_draw.cpp
+}
+
+// ---- camera and letterbox
+
+CameraView CameraView::current(Context& context) {
+  CameraView view;
+  if (auto* cam = context.scene().find_object_of_type<Camera>()) {
+    view.center = cam->transform().position().xy();
+    view.half_height = cam->half_height;
+  }
+  return view;
+}
+
+Vec2 CameraView::world_to_screen(Vec2 w) const {
+  float k = pixels_per_unit();
+  return {kReferenceWidth / 2 + (w.x - center.x) * k, kReferenceHeight / 2 - (w.y - center.y) * k};
+}
+
+Vec2 CameraView::screen_to_world(Vec2 s) const {
+  float k = pixels_per_unit();
+  return {center.x + (s.x - kReferenceWidth / 2) / k, center.y - (s.y - kReferenceHeight / 2) / k};
+}
+
+Affine2 CameraView::world_to_screen_map() const {
+  float k = pixels_per_unit();
+  return {k, 0, 0, -k, kReferenceWidth / 2 - center.x * k, kReferenceHeight / 2 + center.y * k};
+}
+
+Vec2 screen_to_world(Context& context, Vec2 screen) { return CameraView::current(context).screen_to_world(screen); }
+Vec2 world_to_screen(Context& context, Vec2 world) { return CameraView::current(context).world_to_screen(world); }
+
+Letterbox Letterbox::fit(int w, int h) {
+  Letterbox box;
+  box.scale = std::min(w / kReferenceWidth, h / kReferenceHeight);
+  box.offset = {(w - kReferenceWidth * box.scale) / 2, (h - kReferenceHeight * box.scale) / 2};
+  return box;
+}
+
+// ---- renderer
+
+Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl) : context_(&context), impl_(std::move(impl)) {}
+
+Renderer::~Renderer() {
+  impl_->drop_caches();
+  if (impl_->owns_renderer && impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+}
+
+Renderer& Renderer::install_headless(Context& context, int width, int height) {
+  RendererOptions options;
+  options.width = width;
+  options.height = height;
+  return install(context, options);
+}
+
+Renderer& Renderer::install(Context& context, const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->context = &context;
+  impl->options = options;
+  impl->software = true;
+  impl->owns_renderer = true;
+  impl->fonts = &Fonts::of(context);
+  impl->create_surface(options.width, options.height);
+  return context.install(std::unique_ptr<Renderer>(new Renderer(context, std::move(impl))));
+}
+
+Renderer& Renderer::install_windowed(Context& context, void* window, void* sdl_renderer,
+                                     const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->context = &context;
+  impl->options = options;
+  impl->window = static_cast<SDL_Window*>(window);
+  impl->sdl = static_cast<SDL_Renderer*>(sdl_renderer);
+  impl->fonts = &Fonts::of(context);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl->sdl, &w, &h);
+  impl->set_size(w, h);
+  return context.install(std::unique_ptr<Renderer>(new Renderer(context, std::move(impl))));
+}
+
+int Renderer::output_width() const { return impl_->w; }
+int Renderer::output_height() const { return impl_->h; }
+const Letterbox& Renderer::letterbox() const { return impl_->box; }
+std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
+
+void Renderer::resize(int width, int height) {
+  if (width == impl_->w && height == impl_->h) return;
+  if (impl_->software) {
+    impl_->drop_caches();
+    SDL_DestroyRenderer(impl_->sdl);
+    SDL_FreeSurface(impl_->surface);
+    impl_->create_surface(width, height);
+  } else {
+    impl_->set_size(width, height);
+  }
+}
+
+void Renderer::release_output() {
+  impl_->drop_caches();
+  if (impl_->owns_renderer && impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
+  impl_->sdl = nullptr;
+  impl_->window = nullptr;
+}
+
+void Renderer::draw_frame() {
+  Impl& im = *impl_;
+  if (!im.sdl) return;
+  im.camera = CameraView::current(*context_);
+  im.clips.clear();
+  SDL_RenderSetClipRect(im.sdl, nullptr);
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
+  SDL_SetRenderDrawColor(im.sdl, byte(im.options.clear.r), byte(im.options.clear.g), byte(im.options.clear.b), 255);
+  SDL_RenderClear(im.sdl);
+
+  Painter painter(*this);
+  const Letterbox& box = im.box;
+  painter.push_clip({box.offset.x, box.offset.y, kReferenceWidth * box.scale, kReferenceHeight * box.scale});
+
+  using Item = Impl::DrawItem;
+  std::vector<Item>& items = im.draw_items;
+  items.clear();
+  context_->scene().for_each_object([&](GameObject& object) {
+    if (!object.active_in_hierarchy()) return;
+    for (auto& c : object.components())
+      if (auto* d = dynamic_cast<SceneDrawable*>(c.get()))
+        if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
+  });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (auto& item : items) item.drawable->draw(painter);
+
+  detail::draw_interface(*context_, painter);
+  painter.pop_clip();
+  if (im.software) SDL_RenderFlush(im.sdl);
+  ++im.frame;
+  im.evict_texts();
+}
+
+bool Renderer::save_png(const std::filesystem::path& path, std::string* error) {
+  auto fail = [&](std::string message) {
+    message = "screenshot '" + path.string() + "': " + message;
+    log_error(message);
+    if (error) *error = message;
+    return false;
+  };
+  Impl& im = *impl_;
+  SDL_Surface* shot = im.surface;
+  SDL_Surface* read = nullptr;
+  if (!im.software) {
+    read = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!read || SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+      if (read) SDL_FreeSurface(read);
+      return fail(std::string("cannot read the window: ") + SDL_GetError());
+    }
+    shot = read;
+  }
+  if (!shot) return fail("nothing drawn");
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  int rc = IMG_SavePNG(shot, tmp.string().c_str());
+  if (read) SDL_FreeSurface(read);
+  if (rc != 0) {
+    std::filesystem::remove(tmp, ec);
+    return fail(std::string("cannot write: ") + IMG_GetError());
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return fail("cannot rename the temporary file: " + ec.message());
+  }
+  return true;
+}
+
+// ---- impl
+
+void Renderer::Impl::create_surface(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdl) log_error(std::string("renderer: cannot create the software renderer: ") + SDL_GetError());
+  set_size(width, height);
+}
+
+void Renderer::Impl::set_size(int width, int height) {
+  Letterbox next = Letterbox::fit(width, height);
+  if (next.scale != box.scale) drop_caches();
+  w = width;
+  h = height;
+  box = next;
+}
+
+void Renderer::Impl::drop_caches() {
+  for (auto& [name, t] : textures)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures.clear();
+  for (auto& [key, t] : texts)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  texts.clear();
+}
+
+BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
+  const PictureBook::Entry* entry = PictureBook::of(*context).find(name);
+  if (!entry) {
+    std::string key(name);
+    if (missing_logged.insert(key).second) log_warning("renderer: no picture named '" + key + "'");
+    return nullptr;
+  }
+  std::string key(name.empty() ? "white" : name);
+  auto it = textures.find(key);
+  if (it != textures.end() && it->second.version == entry->version) return &it->second;
+  if (it != textures.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+  art::Image image(entry->size.x, entry->size.y, box.scale);
+  if (entry->recipe) entry->recipe(image);
+  auto pixels = image.to_argb8();
+  SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                       image.height());
+  if (tex) {
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), image.width() * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  BakedTexture& baked = textures[key];
+  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version};
+  return &baked;
+}
+
+BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
+  auto hex = [](Color c) {
+    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) + "," +
+           std::to_string(static_cast<int>(c.b * 255));
+  };
+  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) + "|" +
+                    std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
+                    std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
+  key.append(r.utf8);
+  auto it = texts.find(key);
+  if (it != texts.end()) {
+    it->second.last_used = frame;
+    return it->second.texture ? &it->second.baked : nullptr;
+  }
+  CachedText& entry = texts[key];
+  entry.last_used = frame;
+  SDL_Surface* s = detail::rasterise_text(*fonts, r);
+  if (!s) return nullptr;
+  entry.texture = SDL_CreateTextureFromSurface(sdl, s);
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0};
+  SDL_FreeSurface(s);
+  return entry.texture ? &entry.baked : nullptr;
+}
+
+void Renderer::Impl::evict_texts() {
+  // Texts that change every frame (timers) would pile up; keep what was used lately.
+  if (frame % 30 != 0) return;
+  for (auto it = texts.begin(); it != texts.end();) {
+    if (frame - it->second.last_used > 30) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

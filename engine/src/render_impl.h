@@ -1,0 +1,63 @@
+// The renderer's private state, shared by render.cpp (frame walk, caches) and painter.cpp
+// (the drawing primitives).
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render.h"
+#include "text_raster.h"
+
+namespace engine {
+
+struct BakedTexture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;  // pixels
+  Vec2 nominal;      // nominal size
+  Insets border;
+  std::uint64_t version = 0;
+};
+
+struct CachedText {
+  SDL_Texture* texture = nullptr;
+  BakedTexture baked;
+  std::uint64_t last_used = 0;
+};
+
+struct Renderer::Impl {
+  Context* context = nullptr;
+  RendererOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  bool software = false;
+  bool owns_renderer = false;
+  int w = 0, h = 0;
+  Letterbox box;
+  CameraView camera;
+  Fonts* fonts = nullptr;
+  std::uint64_t frame = 0;
+  std::unordered_map<std::string, BakedTexture> textures;
+  std::unordered_map<std::string, CachedText> texts;
+  std::set<std::string> missing_logged;
+  std::vector<SDL_Rect> clips;
+  struct DrawItem {
+    int order;
+    std::size_t index;
+    SceneDrawable* drawable;
+  };
+  std::vector<DrawItem> draw_items;
+
+  void create_surface(int width, int height);
+  void set_size(int width, int height);
+  void drop_caches();
+  BakedTexture* texture_for(std::string_view name);
+  BakedTexture* text_texture(const detail::TextRasterRequest& request);
+  void evict_texts();
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// Fonts, measuring, line breaking and the glyph check.
+#include "engine/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDebianFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+bool ttf_start() {
+  if (TTF_Init() != 0) {
+    log_error(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool is_cjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x3000 && c <= 0x303F);
+}
+
+// Punctuation that must not start a line.
+bool no_break_before(char32_t c) {
+  static constexpr std::u32string_view kClosers = U",.!?;:)]}%，。！？、；：）》」』】";
+  return kClosers.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::u32string utf8_to_utf32(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    bool bad = false;
+    for (int k = 1; k < n; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 2) bad = true;
+      cp = cp << 6 | (cc & 0x3F);
+    }
+    out.push_back(bad ? 0xFFFD : cp);
+    i += bad ? 1 : n;
+  }
+  return out;
+}
+
+std::string utf32_to_utf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::filesystem::path default_font_path() {
+  if (const char* env = std::getenv("SPLITFIRE_FONT"); env && *env) return env;
+  std::error_code ec;
+  if (std::filesystem::exists(kDebianFont, ec)) return kDebianFont;
+  // fontconfig knows where other systems keep it.
+  std::string found;
+  if (FILE* p = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) found += buf;
+    pclose(p);
+  }
+  return found;
+}
+
+Fonts& Fonts::of(Context& context) {
+  if (auto* f = context.service<Fonts>()) return *f;
+  return context.install(std::make_unique<Fonts>());
+}
+
+Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_path() : std::move(font)) {
+  if (!ttf_start()) return;
+  TTF_Font* probe = TTF_OpenFont(path_.string().c_str(), 16);
+  if (!probe) {
+    log_error("text: cannot open the font '" + path_.string() + "': " + TTF_GetError());
+    TTF_Quit();
+    return;
+  }
+  fonts_[{16, false, 0}] = probe;
+  ok_ = true;
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f));
+  if (ok_) TTF_Quit();
+}
+
+void* Fonts::font(int px, bool bold, int outline) {
+  if (!ok_) return nullptr;
+  px = std::clamp(px, 1, 1024);
+  Key key{px, bold, outline};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path_.string().c_str(), px);
+  if (!f) {
+    log_error("text: cannot open the font '" + path_.string() + "' at " + std::to_string(px) + " px");
+    return nullptr;
+  }
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  if (outline > 0) TTF_SetFontOutline(f, outline);
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;
+  return f;
+}
+
+Vec2 Fonts::measure_line(std::string_view utf8, float size, bool bold) {
+  auto* f = static_cast<TTF_Font*>(font(static_cast<int>(std::lround(size)), bold));
+  if (!f) return {};
+  int w = 0, h = 0;
+  std::string s(utf8);
+  TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  float k = size / std::max(1L, std::lround(size));
+  return {w * k, TTF_FontHeight(f) * k};
+}
+
+float Fonts::line_height(float size, bool bold) {
+  auto* f = static_cast<TTF_Font*>(font(static_cast<int>(std::lround(size)), bold));
+  return f ? TTF_FontHeight(f) * size / std::max(1L, std::lround(size)) : size;
+}
+
+std::vector<std::string> Fonts::wrap(std::string_view utf8, float size, bool bold, float max_width) {
+  std::vector<std::string> lines;
+  std::u32string text = utf8_to_utf32(utf8);
+  std::u32string line;
+  auto width = [&](const std::u32string& s) { return measure_line(utf32_to_utf8(s), size, bold).x; };
+  std::size_t break_at = std::u32string::npos;  // index in `line` where it may break
+  for (char32_t c : text) {
+    if (c == U'\n') {
+      lines.push_back(utf32_to_utf8(line));
+      line.clear();
+      break_at = std::u32string::npos;
+      continue;
+    }
+    if (line.empty() && c == U' ' && !lines.empty()) continue;  // no leading space after a break
+    if (!line.empty() && (c == U' ' || ((is_cjk(c) || is_cjk(line.back())) && !no_break_before(c))))
+      break_at = line.size();
+    line.push_back(c);
+    if (max_width <= 0 || line.size() < 2 || width(line) <= max_width) continue;
+    std::size_t cut = break_at != std::u32string::npos && break_at > 0 ? break_at : line.size() - 1;
+    std::u32string head = line.substr(0, cut), rest = line.substr(cut);
+    while (!head.empty() && head.back() == U' ') head.pop_back();
+    while (!rest.empty() && rest.front() == U' ') rest.erase(rest.begin());
+    lines.push_back(utf32_to_utf8(head));
+    line = rest;
+    break_at = std::u32string::npos;
+  }
+  lines.push_back(utf32_to_utf8(line));
+  return lines;
+}
+
+Vec2 Fonts::measure(std::string_view utf8, const TextStyle& style, float max_width) {
+  auto lines = wrap(utf8, style.size, style.bold, max_width);
+  float w = 0;
+  for (auto& l : lines) w = std::max(w, measure_line(l, style.size, style.bold).x);
+  float lh = line_height(style.size, style.bold);
+  float h = lh + (lines.size() - 1) * lh * style.line_spacing;
+  return {w + 2 * style.outline, h + 2 * style.outline};
+}
+
+bool font_has_glyphs(std::u32string_view text, std::string* missing, const std::filesystem::path& font) {
+  std::filesystem::path path = font.empty() ? default_font_path() : font;
+  if (missing) missing->clear();
+  TTF_Font* f = ttf_start() ? TTF_OpenFont(path.string().c_str(), 16) : nullptr;
+  bool all = true;
+  for (char32_t c : text) {
+    if (c == U'\n' || c == U'\r' || c == U'\t') continue;
+    if (f && TTF_GlyphIsProvided32(f, c)) continue;
+    all = false;
+    if (missing) *missing += utf32_to_utf8(std::u32string_view(&c, 1));
+  }
+  if (f) TTF_CloseFont(f);
+  if (TTF_WasInit()) TTF_Quit();
+  return all;
+}
+
+bool font_has_glyphs(std::string_view utf8, std::string* missing, const std::filesystem::path& font) {
+  return font_has_glyphs(std::u32string_view(utf8_to_utf32(utf8)), missing, font);
+}
+
+}  // namespace engine

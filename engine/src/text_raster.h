@@ -1,0 +1,27 @@
+// Rasterising a text block into one straight-alpha ARGB surface: outline, then fill, lines
+// aligned within the block. Private to the renderer.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/text.h"
+
+namespace engine::detail {
+
+struct TextRasterRequest {
+  std::string_view utf8;
+  int px = 16;
+  bool bold = false;
+  int outline_px = 0;
+  int wrap_px = 0;  // 0: no wrapping
+  float line_spacing = 1;
+  TextAlign align = TextAlign::Left;
+  Color color{1, 1, 1, 1}, outline_color{0, 0, 0, 1};
+};
+
+// Null for an empty text or a failed font.
+SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request);
+
+}  // namespace engine::detail

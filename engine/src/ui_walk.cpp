@@ -1,0 +1,50 @@
+#include "ui_walk.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+
+namespace engine::detail {
+
+namespace {
+
+void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
+  if (!object.active_in_hierarchy() || object.is_destroyed()) return;
+  UiNode node = parent;
+  node.object = &object;
+  node.mask = nullptr;
+  auto* rt = object.get_component<UiCanvas>() ? nullptr : object.get_component<RectTransform>();
+  if (rt && rt->enabled()) {
+    node.rect = rt->rect_in(parent.rect);
+    node.to_canvas = parent.to_canvas * rt->local_map(node.rect);
+  }
+  if (auto* g = object.get_component<UiGroup>(); g && g->enabled()) {
+    node.alpha *= clamp01(g->alpha);
+    node.blocks = node.blocks && g->blocks_input;
+    node.interactable = node.interactable && g->interactable;
+  }
+  if (auto* m = object.get_component<UiMask>(); m && m->enabled()) node.mask = m;
+  if (visitor.enter(node))
+    for (GameObject* child : object.children()) visit(*child, node, visitor);
+  visitor.leave(node);
+}
+
+}  // namespace
+
+void walk_interface(Context& context, UiVisitor& visitor) {
+  std::vector<UiCanvas*> canvases;
+  context.scene().find_objects_of_type(canvases);
+  // A canvas inside another canvas's tree is drawn with that tree.
+  std::erase_if(canvases, [](UiCanvas* c) {
+    GameObject* p = c->game_object().parent();
+    return !c->enabled() || (p && p->get_component_in_parent<UiCanvas>());
+  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
+  for (UiCanvas* canvas : canvases) {
+    UiNode root{&canvas->game_object(), {0, 0, 1080, 1920}, {}, 1, true, true, nullptr};
+    visit(canvas->game_object(), root, visitor);
+  }
+}
+
+}  // namespace engine::detail

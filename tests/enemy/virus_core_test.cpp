@@ -1,0 +1,198 @@
+// The virus core on real pooled viruses: damage and death, the reward, the split into
+// children with their colours, the hit slow-down, healing, the health number and the bounty.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "enemy/standard_virus.h"
+#include "enemy/virus_health_bar.h"
+#include "enemy/virus_sprite.h"
+#include "enemy/virus_tool.h"
+#include "engine/world_text.h"
+#include "save/player_data_manager.h"
+#include "tests/enemy/virus_world.h"
+
+namespace splitfire::testing {
+namespace {
+
+const engine::Vec3 kMid{0, 2, 0};
+
+TEST(VirusCore, DamageEqualToHealthKillsAndLessDoesNot) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 10, 0), kMid);
+  v.Injured(9.5f, false);
+  EXPECT_FALSE(v.IsDeath);
+  EXPECT_FLOAT_EQ(v.Health(), 0.5f);
+  EXPECT_EQ(v.HealthBar()->Text(), "1");  // a sliver still reads 1
+  v.Injured(0.5f, false);
+  EXPECT_TRUE(v.IsDeath);
+  EXPECT_EQ(w.mrg->LiveCount(), 0);
+  EXPECT_FALSE(v.game_object().active_self());  // back in its pool
+}
+
+TEST(VirusCore, KillSplitsIntoTheChildrenTheTablesSay) {
+  struct Case {
+    const char* kind;
+    int split, colour;
+    int children;
+    std::set<int> childColours;
+  };
+  const Case cases[] = {
+      {"NormalVirus", 1, 0, 2, {1, 2}},
+      {"ThreePointsVirus", 1, 0, 3, {1, 2}},
+      {"FastVirus", 3, 8, 2, {8}},
+      {"NormalVirus", 0, 4, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " split " + std::to_string(c.split));
+    VirusWorld w;
+    for (int round = 0; round < 10; ++round) {
+      BaseVirus& parent = w.Spawn(c.kind, Data(c.colour, 50, c.split, 2.5f), kMid);
+      parent.Injured(1000, true);
+      auto children = w.Live();
+      ASSERT_EQ(static_cast<int>(children.size()), c.children);
+      for (BaseVirus* child : children) {
+        EXPECT_EQ(child->game_object().name(), c.kind);
+        EXPECT_EQ(child->SplitLevel, c.split - 1);
+        EXPECT_TRUE(c.childColours.count(child->OriginColorLevel)) << child->OriginColorLevel;
+        EXPECT_EQ(child->TotalHealth, static_cast<int>(child->Health()));
+        EXPECT_FLOAT_EQ(child->VirusMove()->OriginSpeed, 2.5f);
+        EXPECT_GE(child->VirusMove()->MoveDirection().y, std::cos(45.0f * engine::kDegToRad) - 1e-4f);
+        EXPECT_FLOAT_EQ(child->Position().x, kMid.x);
+        child->Death(false, false, false, false);
+      }
+    }
+  }
+}
+
+TEST(VirusCore, AKillPaysItsCoinsSevenTimesInTen) {
+  VirusWorld w;  // level 1: 2 to 5 coins
+  BusRecorder bus;
+  int paid = 0;
+  const int kills = 300;
+  for (int i = 0; i < kills; ++i) {
+    const int before = VirusGameDataAdapter::GetCurLevelCoin();
+    const int flightsBefore = bus.coinFlights;
+    w.Spawn("NormalVirus", Data(8, 1, 0), kMid).Injured(1, false);
+    const int coins = VirusGameDataAdapter::GetCurLevelCoin() - before;
+    const int flights = bus.coinFlights - flightsBefore;
+    if (coins == 0) {
+      EXPECT_EQ(flights, 0);
+    } else {
+      ++paid;
+      EXPECT_GE(coins, 2);
+      EXPECT_LE(coins, 5);
+      EXPECT_GE(flights, 1);
+      EXPECT_LE(flights, 3);
+    }
+  }
+  EXPECT_NEAR(paid / double(kills), 0.7, 0.08);
+
+  // The clean-up death pays nothing.
+  const int before = VirusGameDataAdapter::GetCurLevelCoin();
+  for (int i = 0; i < 20; ++i) w.Spawn("NormalVirus", Data(8, 1, 0), kMid).Death(false, false, false, false);
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), before);
+}
+
+TEST(VirusCore, KillWithEffectReachesTheStandIns) {
+  VirusWorld w;
+  int explosions = 0, orbs = 0, combos = 0;
+  VirusStandIns::DeathExplosion = [&](int n, int fragments, engine::Vec3, float scale) {
+    ++explosions;
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 4);
+    EXPECT_GE(fragments, 5);
+    EXPECT_LE(fragments, 9);
+    EXPECT_FLOAT_EQ(scale, 2 * VirusTool::GetScaleByLevel(2));
+  };
+  VirusStandIns::EnergyOrb = [&](engine::Vec3) { ++orbs; };
+  VirusStandIns::ComboKill = [&] { ++combos; };
+  w.Spawn("NormalVirus", Data(8, 5, 2), kMid).Injured(5, true);
+  EXPECT_EQ(explosions, 1);
+  EXPECT_EQ(orbs, 1);
+  EXPECT_EQ(combos, 1);
+}
+
+TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {
+  VirusWorld w(10);
+  const int total = 2000;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(0, total, 0), kMid);
+  ASSERT_EQ(v.CurColorLevel, 0);
+  v.Injured(total * 0.9f, false);
+  const int level = VirusTool::GetVirusColorLevel("NormalVirus", 10, v.Health());
+  EXPECT_GT(level, 0);
+  EXPECT_EQ(v.CurColorLevel, level);
+  EXPECT_EQ(v.VirusSprite->Level(), level);
+  EXPECT_EQ(v.OriginColorLevel, 0);
+}
+
+TEST(VirusCore, HitSlowDownLastsFromTheFirstHit) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 100, 0, 3), kMid);
+  VirusMove& move = *v.VirusMove();
+  v.Injured(1, false);
+  EXPECT_FLOAT_EQ(move.Speed(), 1.0f);
+  w.step_seconds(0.6);
+  v.Injured(1, false);  // a second hit while slowed changes nothing
+  EXPECT_FLOAT_EQ(move.Speed(), 1.0f);
+  w.step_seconds(0.6);
+  EXPECT_FLOAT_EQ(move.Speed(), 1.0f);
+  w.step_seconds(0.15);  // 1.35 s after the first hit
+  EXPECT_FLOAT_EQ(move.Speed(), 3.0f);
+  v.Injured(1, false);
+  EXPECT_FLOAT_EQ(move.Speed(), 1.0f);
+}
+
+TEST(VirusCore, HealIsCappedAtTheBirthHealth) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("CureVirus", Data(8, 20, 0), kMid);
+  v.Injured(4, false);
+  EXPECT_FLOAT_EQ(v.StartCure(nullptr, 10), 4.0f);
+  EXPECT_FLOAT_EQ(v.Health(), 20.0f);
+  EXPECT_FLOAT_EQ(v.StartCure(nullptr, 10), 0.0f);
+  EXPECT_EQ(v.HealthBar()->Text(), "20");
+}
+
+TEST(VirusCore, HealthNumberIsCompactAndSizedByLength) {
+  VirusWorld w(30);
+  struct Case {
+    int health;
+    const char* text;
+    float scale;
+  };
+  for (const Case& c : {Case{7, "7", 2.0f}, Case{1500, "1.5K", 1.2f}, Case{999, "999", 1.4f}}) {
+    BaseVirus& v = w.Spawn("NormalVirus", Data(8, c.health, 0), kMid);
+    EXPECT_EQ(v.HealthBar()->Text(), c.text);
+    EXPECT_FLOAT_EQ(v.HealthBar()->_healthText->game_object().transform().local_scale().x, c.scale);
+    v.Death(false, false, false, false);
+  }
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 20, 0), kMid);
+  v.Injured(7.7f, false);
+  EXPECT_EQ(v.HealthBar()->Text(), "13");
+}
+
+TEST(VirusCore, BountyCountsKillsOfItsKindUpToItsMaximum) {
+  VirusWorld w;
+  auto& save = PlayerDataManager::Instance().Data;
+  save.xuanshang = XuanshangBean{3, 0, 0, 2};  // CollisionVirus
+  for (int i = 0; i < 3; ++i) w.Spawn("CollisionVirus", Data(8, 1, 0), kMid).Injured(1, false);
+  w.Spawn("NormalVirus", Data(8, 1, 0), kMid).Injured(1, false);
+  EXPECT_EQ(save.xuanshang->needJisha, 2);
+}
+
+TEST(VirusCore, APooledVirusStartsItsNextLifeClean) {
+  VirusWorld w;
+  BaseVirus& first = w.Spawn("NormalVirus", Data(2, 30, 3, 3), kMid);
+  first.Injured(1, false);  // dies slowed, health bar subscribed
+  first.Death(false, false, false, false);
+  BaseVirus& again = w.Spawn("NormalVirus", Data(8, 5, 0, 3), kMid);
+  ASSERT_EQ(&again, &first);
+  EXPECT_FALSE(again.IsDeath);
+  EXPECT_FLOAT_EQ(again.VirusMove()->Speed(), 3.0f);
+  EXPECT_FLOAT_EQ(again.game_object().transform().local_scale().x, VirusTool::GetScaleByLevel(0));
+  EXPECT_EQ(again.HealthBar()->Text(), "5");
+  EXPECT_EQ(again.VirusHealth->ObserverCount(), 1u);
+}
+
+}  // namespace
+}  // namespace splitfire::testing

@@ -1,0 +1,268 @@
+#include "waves/virus_mrg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "enemy/standins.h"
+#include "enemy/virus_buff_mrg.h"
+#include "enemy/virus_move.h"
+#include "enemy/virus_sprite.h"
+#include "enemy/virus_tool.h"
+#include "enemy/virus_types.h"
+#include "engine/context.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_state.h"
+#include "foundation/event_manager.h"
+#include "foundation/events.h"
+#include "foundation/game_tools.h"
+#include "foundation/pools.h"
+#include "save/player_data_manager.h"
+#include "waves/wave_standins.h"
+#include "waves/wave_virus_data.h"
+
+namespace splitfire {
+
+namespace {
+constexpr std::string_view kAdsorption = "AdsorptionVirus";
+
+// The down vector turned by `degrees` about the screen normal.
+engine::Vec3 TurnedDown(float degrees) {
+  const float a = degrees * engine::kDegToRad;
+  return {std::sin(a), -std::cos(a), 0};
+}
+
+BaseVirus* VirusOf(engine::GameObject& go) { return go.get_component<BaseVirus>(); }
+}  // namespace
+
+void VirusMrg::on_create() {
+  WaveStandIns::EnsureReset();
+  VirusStandIns::EnsureReset();
+  instance = this;
+}
+
+void VirusMrg::on_destroy() {
+  if (instance == this) instance = nullptr;
+  Singleton<VirusMrg>::on_destroy();
+}
+
+void VirusMrg::GameStart() {
+  _minOrderIndex = 0;
+  _maxOrderIndex = 5000;
+  WaveStandIns::GameOver(false);
+  _virusObjects = {};
+  _originCount = WaveVirusDataAdapter::Load(VirusGameDataAdapter::GetLevel(), context().random());
+  PlayerDataManager& players = PlayerDataManager::Instance();
+  players.Data.isAddDiaoluoli = false;
+  players.SaveData();
+  if (WaveStandIns::ResetRewardPerks) WaveStandIns::ResetRewardPerks();
+}
+
+void VirusMrg::playG() {
+  if (!GameTools::instances().fangduodian()) return;
+  invoke("yanchijiance", 1, [this] { isJiance = true; });
+  ++boci;
+  start_routine(WaveRoutine());
+  if (boci == 3) {
+    if (WaveStandIns::BossBarInit) WaveStandIns::BossBarInit(10);
+    if (WaveStandIns::BossBarShow) WaveStandIns::BossBarShow(true);
+    invoke("yanchiShengcBoss", 1, [this] {
+      generBoss();
+      if (WaveStandIns::BossFanfareStart) WaveStandIns::BossFanfareStart();
+      invoke("guanbiYx", 2, [] {
+        if (WaveStandIns::BossFanfareStop) WaveStandIns::BossFanfareStop();
+      });
+    });
+  }
+}
+
+engine::Routine VirusMrg::WaveRoutine() {
+  // A copy: the plan may be remade (a new level) while this wave still drips.
+  const std::vector<WaveVirusItem> items = WaveVirusDataAdapter::GetWaveVirus();
+  engine::Random& random = context().random();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (WaveStandIns::GameOver()) co_return;
+    co_await engine::seconds(random.range(0.3f, 0.8f));
+    const WaveVirusItem& item = items[i];
+    const std::string name(ToString(item.VirusName));
+    const engine::Vec3 direction = TurnedDown(random.range(-20.0f, 20.0f));
+    const int colour = static_cast<int>(item.ColorLevel);
+    const int health =
+        VirusTool::GetVirusHealthByColorLevel(name, VirusGameDataAdapter::GetLevel(), colour, random);
+    SpawnVirus(name, VirusData{colour, health, 3, direction, static_cast<int>(item.SplitLevel)});
+  }
+}
+
+engine::GameObject* VirusMrg::TakeFromPool(const std::string& virusName, VirusData data, bool resetScale) {
+  engine::GameObject* go = Pools::Spawn(virusName, {0, VirusTool::TopY + 5, 0});
+  if (!go) return nullptr;
+  if (resetScale) go->transform().set_local_scale({1, 1, 1});
+  const int bubbleOrder = _minOrderIndex;
+  if (virusName == kAdsorption)
+    VirusSpriteSetter::Set(*go, _maxOrderIndex--);
+  else
+    VirusSpriteSetter::Set(*go, _minOrderIndex++);
+  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, bubbleOrder, data.SplitLevel, data.VirusColorLevel);
+  if (BaseVirus* virus = VirusOf(*go)) virus->Born(data);
+  return go;
+}
+
+bool VirusMrg::SpawnVirus(const std::string& virusName, VirusData data) {
+  // Dropped for good, not delayed.
+  if (LiveCount() >= maxCount) return false;
+  engine::GameObject* go = TakeFromPool(virusName, data, true);
+  if (!go) return false;
+  const VirusMove* move = go->get_component<VirusMove>();
+  const float r = move ? move->Radius() : 0;
+  const float x = context().random().range(VirusTool::LeftX + r / 2, VirusTool::RightX - r / 2);
+  go->transform().set_position({x, VirusTool::TopY + r / 2, 0});
+  _virusObjects.push_back(go);
+  return true;
+}
+
+engine::GameObject* VirusMrg::SpawnVirus(const std::string& virusName, VirusData data, engine::Vec3 position,
+                                         bool /*isAdd*/) {
+  engine::GameObject* go = TakeFromPool(virusName, data, false);
+  if (!go) return nullptr;
+  go->transform().set_position(position);
+  _virusObjects.push_back(go);
+  return go;
+}
+
+void VirusMrg::generBoss() {
+  const int h = VirusTool::GetVirusHealthByColorLevel(kBossTableName, VirusGameDataAdapter::GetLevel(), 1,
+                                                      context().random());
+  if (WaveStandIns::BossBarInit) WaveStandIns::BossBarInit(10.0f * static_cast<float>(h));
+  if (LiveCount() >= maxCount) return;
+  engine::GameObject* go = context().scene().instantiate(boss);
+  if (!go) return;
+  VirusSpriteSetter::Set(*go, _minOrderIndex);
+  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, _minOrderIndex, 4, 1);
+  ++_minOrderIndex;
+  if (BaseVirus* virus = VirusOf(*go)) virus->Born(VirusData{1, 10 * h, 2, {0, 1, 0}, 4});
+  const VirusMove* move = go->get_component<VirusMove>();
+  const float r = move ? move->Radius() : 0;
+  const float x = context().random().range(VirusTool::LeftX + r / 2, VirusTool::RightX - r / 2);
+  go->transform().set_position({x, VirusTool::TopY + r / 2, 0});
+  go->transform().set_local_scale({2.7f, 2.7f, 2.7f});
+  _virusObjects.push_back(go);
+}
+
+void VirusMrg::on_frame() {
+  if (WaveStandIns::GameOver()) {
+    if (_virusObjects.empty()) return;
+    const auto live = _virusObjects;
+    for (engine::GameObject* go : live)
+      if (BaseVirus* virus = VirusOf(*go); virus && !virus->IsDeath) virus->Death(false, false, false, false);
+    _virusObjects.clear();
+    if (WaveStandIns::RemoveAllProps) WaveStandIns::RemoveAllProps();
+  }
+  if (context().input().key_down(engine::Key::G)) generBoss();
+
+  if (!isJiance || (WaveStandIns::IsPerkPanelOpen && WaveStandIns::IsPerkPanelOpen())) return;
+  if (!_virusObjects.empty()) {
+    jiance = 2;
+  } else if (jiance > 0) {
+    jiance -= context().time().delta();
+  } else {
+    jiesuanMsg();
+  }
+}
+
+void VirusMrg::jiesuanMsg() {
+  jiance = 2;
+  if (!_virusObjects.empty()) return;
+  if (boci == 1 || boci == 2) {
+    if (WaveStandIns::WaveBanner)
+      WaveStandIns::WaveBanner(boci, true);
+    else
+      ContinueWithoutBanner();
+  } else if (boci == 3) {
+    if (WaveStandIns::WaveBanner) WaveStandIns::WaveBanner(boci, false);
+    guoguan();
+  }
+}
+
+// What the banner and the perk choice end in, when there are none yet: another wave after
+// wave 1, and after wave 2 on a boss level; otherwise the level is over.
+void VirusMrg::ContinueWithoutBanner() {
+  if (boci == 1 || (boci == 2 && VirusGameDataAdapter::GetLevel() % 5 == 0))
+    playG();
+  else
+    guoguan();
+}
+
+void VirusMrg::guoguan() {
+  if (WaveStandIns::BociShow) WaveStandIns::BociShow(1);
+  if (WaveStandIns::GameOver()) return;
+  boci = 0;
+  Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::Settle));
+  isJiance = false;
+}
+
+void VirusMrg::yijianZisha() {
+  WaveStandIns::GameOver(true);
+  if (WaveStandIns::HideMainPanel) WaveStandIns::HideMainPanel();
+}
+
+void VirusMrg::Remove(engine::GameObject& virus) {
+  auto at = std::find(_virusObjects.begin(), _virusObjects.end(), &virus);
+  if (at != _virusObjects.end()) _virusObjects.erase(at);
+  if (VirusBuffMrg* buffs = virus.get_component<VirusBuffMrg>())
+    for (auto* list : {&_virusBuff1Mrgs, &_virusBuff2Mrgs, &_virusBuff3Mrgs})
+      list->erase(std::remove(list->begin(), list->end(), buffs), list->end());
+}
+
+void VirusMrg::MinusVirusCount(engine::GameObject& virus) {
+  const auto kind = VirusNameFromString(virus.name());
+  const BaseVirus* v = VirusOf(virus);
+  if (!kind || !v) return;
+  _originCount -= VirusTool::GetSplit(v->SplitLevel, *kind);
+}
+
+engine::GameObject* VirusMrg::GetTargetVirus() const {
+  engine::GameObject* ship = WaveStandIns::Player();
+  if (!ship) return nullptr;
+  const engine::Vec3 s = ship->transform().position();
+  float best = 10000;
+  engine::GameObject* target = nullptr;
+  for (engine::GameObject* go : _virusObjects) {
+    const engine::Vec3 d = go->transform().position() - s;
+    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (squared < best) {
+      best = squared;
+      target = go;
+    }
+  }
+  return target;
+}
+
+engine::GameObject* VirusMrg::GetRandomVirus() {
+  if (_virusObjects.empty()) return nullptr;
+  return _virusObjects[static_cast<std::size_t>(context().random().range(0, LiveCount()))];
+}
+
+void VirusMrg::CollectBuffs(std::vector<VirusBuffMrg*>& list, int buff) {
+  list.clear();
+  for (engine::GameObject* go : _virusObjects)
+    if (VirusBuffMrg* buffs = go->get_component<VirusBuffMrg>()) {
+      list.push_back(buffs);
+      buffs->AddBuff(static_cast<VirusBuffKind>(buff));
+    }
+}
+
+void VirusMrg::StopBuffs(std::vector<VirusBuffMrg*>& list, int buff) {
+  for (VirusBuffMrg* buffs : list)
+    if (buffs && buffs->is_active_and_enabled()) buffs->StopBuff(static_cast<VirusBuffKind>(buff));
+}
+
+void VirusMrg::ActiveVirus() { CollectBuffs(_virusBuff1Mrgs, 1); }
+void VirusMrg::UnActiveVirus() { StopBuffs(_virusBuff1Mrgs, 1); }
+void VirusMrg::StartBiggerVirus() { CollectBuffs(_virusBuff2Mrgs, 2); }
+void VirusMrg::RecoverBiggerVirus() { StopBuffs(_virusBuff2Mrgs, 2); }
+void VirusMrg::WeakenVirus() { CollectBuffs(_virusBuff3Mrgs, 3); }
+void VirusMrg::NotWeakenVirus() { StopBuffs(_virusBuff3Mrgs, 3); }
+
+}  // namespace splitfire
