@@ -16,9 +16,14 @@
 
 namespace splitfire {
 
-void StandardVirus::on_create() {
-  healthBar_ = game_object().get_component<splitfire::VirusHealthBar>();
-  move_ = game_object().get_component<splitfire::VirusMove>();
+splitfire::VirusHealthBar* StandardVirus::HealthBar() const {
+  if (!healthBar_) healthBar_ = game_object().get_component<splitfire::VirusHealthBar>();
+  return healthBar_;
+}
+
+splitfire::VirusMove* StandardVirus::VirusMove() const {
+  if (!move_) move_ = game_object().get_component<splitfire::VirusMove>();
+  return move_;
 }
 
 // A pooled virus may have died while slowed; its next life starts at its own speed.
@@ -31,7 +36,7 @@ void StandardVirus::on_physics_step() { StepHitSlowDown(context().time().delta()
 
 void StandardVirus::Born(VirusData virusData) {
   BaseVirus::Born(virusData);
-  if (applyJiansulv && move_) move_->Speed(move_->Speed() * jiansulv);
+  if (splitfire::VirusMove* move = VirusMove(); applyJiansulv && move) move->Speed(move->Speed() * jiansulv);
 }
 
 void StandardVirus::huifuSudu() { engine::log_error(kindName + ".huifuSudu is not implemented"); }

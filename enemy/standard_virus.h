@@ -20,8 +20,8 @@ class StandardVirus : public BaseVirus {
   bool stopsCureWhenFull = false;        // stops the heal effect once within 0.1 of full
   bool keepsColour = false;              // the colour does not follow the health (the boss)
 
-  splitfire::VirusHealthBar* HealthBar() const override { return healthBar_; }
-  splitfire::VirusMove* VirusMove() const override { return move_; }
+  splitfire::VirusHealthBar* HealthBar() const override;
+  splitfire::VirusMove* VirusMove() const override;
   void RunAway() override {}
   void Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) override;
   void huifuSudu() override;
@@ -31,7 +31,6 @@ class StandardVirus : public BaseVirus {
   void StopCure(ICure* iCure) override;
 
  protected:
-  void on_create() override;
   void on_enable() override;
   void on_physics_step() override;
 
@@ -39,8 +38,9 @@ class StandardVirus : public BaseVirus {
   void UpdateColour();
 
  private:
-  splitfire::VirusHealthBar* healthBar_ = nullptr;
-  splitfire::VirusMove* move_ = nullptr;
+  // Looked up on first use: a template adds its components one by one, after this one.
+  mutable splitfire::VirusHealthBar* healthBar_ = nullptr;
+  mutable splitfire::VirusMove* move_ = nullptr;
 };
 
 }  // namespace splitfire

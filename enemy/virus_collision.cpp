@@ -23,8 +23,13 @@ void VirusCollision::on_create() {
   if (!_virusMove) _virusMove = game_object().get_component<VirusMove>();
 }
 
+VirusMove* VirusCollision::Move() const {
+  if (!_virusMove) _virusMove = game_object().get_component<VirusMove>();
+  return _virusMove;
+}
+
 bool VirusCollision::IsCanCollision() const {
-  return _virusMove && game_object().transform().position().y < VirusTool::TopY - _virusMove->Radius() - 0.2f;
+  return Move() && game_object().transform().position().y < VirusTool::TopY - _virusMove->Radius() - 0.2f;
 }
 
 void VirusCollision::on_trigger_enter(engine::Collider& other) {

@@ -16,7 +16,7 @@ class VirusMove;
 
 class VirusCollision : public engine::Component {
  public:
-  VirusMove* _virusMove = nullptr;  // found on the object when not set
+  mutable VirusMove* _virusMove = nullptr;  // found on the object when not set
 
   bool IsCanCollision() const;
 
@@ -26,6 +26,9 @@ class VirusCollision : public engine::Component {
  protected:
   void on_create() override;
   void on_trigger_enter(engine::Collider& other) override;
+
+ private:
+  VirusMove* Move() const;
 };
 
 }  // namespace splitfire

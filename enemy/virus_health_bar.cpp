@@ -8,8 +8,9 @@
 
 namespace splitfire {
 
-void VirusHealthBar::on_create() {
+engine::WorldText* VirusHealthBar::TextComponent() {
   if (!_healthText) _healthText = game_object().get_component_in_children<engine::WorldText>(true);
+  return _healthText;
 }
 
 float VirusHealthBar::ScaleForLength(std::size_t length) {
@@ -32,7 +33,7 @@ float VirusHealthBar::ScaleForLength(std::size_t length) {
 }
 
 void VirusHealthBar::Initi(const std::string& value) {
-  if (_healthText) {
+  if (TextComponent()) {
     const float s = ScaleForLength(value.size());
     if (s > 0) _healthText->game_object().transform().set_local_scale({s, s, 1});
   }
@@ -42,7 +43,7 @@ void VirusHealthBar::Initi(const std::string& value) {
 
 void VirusHealthBar::SetValue(float value) {
   shown_ = VirusTool::GetStrByIntger(static_cast<std::int64_t>(std::ceil(value)));
-  if (_healthText) _healthText->text = shown_;
+  if (TextComponent()) _healthText->text = shown_;
 }
 
 const std::string& VirusHealthBar::Text() const { return shown_; }

@@ -14,7 +14,7 @@ namespace splitfire {
 
 class VirusHealthBar : public engine::Component {
  public:
-  engine::WorldText* _healthText = nullptr;  // on a child object, scaled by Initi
+  engine::WorldText* _healthText = nullptr;  // on a child object, scaled by Initi; found when unset
 
   void Initi(const std::string& value);
   void SetValue(float value);
@@ -23,10 +23,8 @@ class VirusHealthBar : public engine::Component {
   // Scale of the number for a text of `length` characters; 0 leaves the scale as it is.
   static float ScaleForLength(std::size_t length);
 
- protected:
-  void on_create() override;
-
  private:
+  engine::WorldText* TextComponent();
   std::string shown_;  // kept here too, so the number is known without a text component
 };
 

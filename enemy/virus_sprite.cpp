@@ -86,6 +86,7 @@ void BaseVirusSprite::on_create() {
 
 void BaseVirusSprite::Initi(int level) {
   level_ = std::clamp(level, 0, 8);
+  if (!_sprite) _sprite = game_object().get_component<engine::Sprite>();
   if (!_sprite) return;
   _sprite->picture = PictureName(kindName, level_, context());
   const float side = bodyRadius / engine::art::kCreatureBody;

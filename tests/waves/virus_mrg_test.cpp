@@ -1,0 +1,292 @@
+// The spawner and wave runner in a headless world: the drip of a wave under the cap, the clear
+// check, the wave-to-wave flow to the settle event, the boss wave, the game-over kill-all and
+// the queries the weapons use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "enemy/virus_buff_mrg.h"
+#include "enemy/virus_tool.h"
+#include "tests/enemy/virus_world.h"
+
+namespace splitfire::testing {
+namespace {
+
+struct Spawned {
+  std::string name;
+  int split, colour;
+  double time;
+};
+
+// Runs the world frame by frame (the clock along with it, for the tap guard), noting each
+// virus that joins the live list; `each` runs after every frame.
+template <class Each>
+std::vector<Spawned> RunWorld(VirusWorld& w, double seconds, Each each) {
+  std::vector<Spawned> out;
+  std::set<engine::GameObject*> seen(w.mrg->_virusObjects.begin(), w.mrg->_virusObjects.end());
+  const int frames = static_cast<int>(seconds / TestWorld::kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    w.step();
+    w.clock().advance(TestWorld::kFrameSeconds);
+    for (auto* go : w.mrg->_virusObjects)
+      if (seen.insert(go).second) {
+        auto* v = go->get_component<BaseVirus>();
+        out.push_back({go->name(), v->SplitLevel, v->OriginColorLevel, w.context().time().time()});
+      }
+    each();
+    // A virus that died may come back from its pool as a new one.
+    std::set<engine::GameObject*> live(w.mrg->_virusObjects.begin(), w.mrg->_virusObjects.end());
+    seen = live;
+  }
+  return out;
+}
+
+// Kills each virus one frame after it joined the live list, so that the spawner saw it alive.
+struct OneFrameLives {
+  std::vector<BaseVirus*> previous;
+  double lastDeath = 0;
+  int bosses = 0;
+  void operator()(VirusWorld& w) {
+    for (BaseVirus* v : previous)
+      if (!v->IsDeath) {
+        if (v->game_object().name() == "Boss") ++bosses;
+        v->Death(false, false, false, false);
+        lastDeath = w.context().time().time();
+      }
+    previous = w.Live();
+  }
+};
+
+bool Matches(const Spawned& s, const WaveVirusItem& item) {
+  return s.name == ToString(item.VirusName) && s.split == static_cast<int>(item.SplitLevel) &&
+         s.colour == static_cast<int>(item.ColorLevel);
+}
+
+TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
+  VirusWorld w;
+  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.mrg->GameStart();
+  const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
+  ASSERT_EQ(plan.size(), 39u);
+  w.mrg->playG();
+  int most = 0;
+  auto spawned = RunWorld(w, 30, [&] { most = std::max(most, w.mrg->LiveCount()); });
+  EXPECT_EQ(most, 15);
+  ASSERT_EQ(spawned.size(), 15u);  // nothing died: the other 24 were dropped
+  for (std::size_t i = 0; i < spawned.size(); ++i) {
+    EXPECT_TRUE(Matches(spawned[i], plan[i])) << i;
+    if (i > 0) {
+      const double gap = spawned[i].time - spawned[i - 1].time;
+      EXPECT_GE(gap, 0.3 - 1e-6);
+      EXPECT_LE(gap, 0.8 + TestWorld::kFrameSeconds + 1e-6);
+    }
+  }
+  // Each one fell in from just above the top, within 20° of straight down, at speed 3.
+  for (BaseVirus* v : w.Live()) EXPECT_FLOAT_EQ(v->VirusMove()->OriginSpeed, 3.0f);
+
+  // Splits are not capped.
+  BaseVirus* big = nullptr;
+  for (BaseVirus* v : w.Live())
+    if (v->SplitLevel > 0) big = v;
+  ASSERT_NE(big, nullptr);
+  big->Injured(1e9f, false);
+  EXPECT_GE(w.mrg->LiveCount(), 16);
+}
+
+TEST(VirusMrgWave, AVirusDroppedByTheCapIsGoneForGood) {
+  VirusWorld w;
+  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.mrg->GameStart();
+  const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
+  w.mrg->playG();
+  int frame = 0;
+  // One death every 1.5 s frees a place now and then.
+  auto spawned = RunWorld(w, 30, [&] {
+    if (++frame % 90 == 0 && w.mrg->LiveCount() > 0) w.Live().front()->Death(false, false, false, false);
+  });
+  EXPECT_GT(spawned.size(), 15u);
+  EXPECT_LT(spawned.size(), 39u);
+  // Spawned in plan order, skipping the dropped ones.
+  std::size_t at = 0;
+  for (const Spawned& s : spawned) {
+    while (at < plan.size() && !Matches(s, plan[at])) ++at;
+    ASSERT_LT(at, plan.size()) << "spawned out of plan order: " << s.name;
+    ++at;
+  }
+}
+
+TEST(VirusMrgWave, ClearedTwoSecondsAfterTheLastDeathAndOnlyWithThePerkChoiceClosed) {
+  VirusWorld w;
+  std::vector<std::pair<int, double>> banners;
+  WaveStandIns::WaveBanner = [&](int boci, bool show) {
+    EXPECT_TRUE(show);
+    banners.push_back({boci, w.context().time().time()});
+  };
+  bool perkOpen = false;
+  WaveStandIns::IsPerkPanelOpen = [&] { return perkOpen; };
+  w.mrg->GameStart();
+  w.mrg->playG();
+  OneFrameLives killer;
+  RunWorld(w, 30, [&] { killer(w); });
+  const double lastDeath = killer.lastDeath;
+  ASSERT_FALSE(banners.empty());
+  EXPECT_EQ(banners.front().first, 1);
+  EXPECT_NEAR(banners.front().second - lastDeath, 2.0, 2.5 * TestWorld::kFrameSeconds);
+  // The banner is asked again every 2 s while the perk choice is not open.
+  ASSERT_GE(banners.size(), 2u);
+  EXPECT_NEAR(banners[1].second - banners[0].second, 2.0, 2.5 * TestWorld::kFrameSeconds);
+
+  perkOpen = true;
+  const std::size_t before = banners.size();
+  RunWorld(w, 5, [] {});
+  EXPECT_EQ(banners.size(), before);
+}
+
+TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
+  struct Case {
+    int level;
+    int waves;
+  };
+  for (const Case c : {Case{4, 2}, Case{5, 3}}) {
+    SCOPED_TRACE(c.level);
+    VirusWorld w(c.level);
+    BusRecorder bus;
+    int mostWave = 0;
+    OneFrameLives killer;
+    w.mrg->GameStart();
+    w.mrg->playG();
+    // No banner: the level continues by itself, as the banner and the perk choice would.
+    RunWorld(w, 120, [&] {
+      mostWave = std::max(mostWave, w.mrg->boci);
+      killer(w);
+    });
+    EXPECT_EQ(mostWave, c.waves);
+    EXPECT_EQ(killer.bosses, c.waves == 3 ? 1 : 0);
+    EXPECT_EQ(bus.states, std::vector<VirusGameState>{VirusGameState::Settle});
+    EXPECT_EQ(w.mrg->boci, 0);
+    EXPECT_FALSE(w.mrg->isJiance);
+  }
+}
+
+TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
+  VirusWorld w(5);
+  std::vector<float> bar;
+  std::vector<std::string> calls;
+  WaveStandIns::WaveBanner = [](int, bool) {};
+  WaveStandIns::BossBarInit = [&](float max) { bar.push_back(max); };
+  WaveStandIns::BossBarShow = [&](bool show) { calls.push_back(show ? "show" : "hide"); };
+  WaveStandIns::BossFanfareStart = [&] { calls.push_back("fanfare"); };
+  WaveStandIns::BossFanfareStop = [&] { calls.push_back("quiet"); };
+  w.mrg->GameStart();
+  w.mrg->playG();
+  w.PassGuard();
+  w.mrg->playG();
+  EXPECT_TRUE(bar.empty());
+  w.PassGuard();
+  w.mrg->playG();
+  EXPECT_EQ(w.mrg->boci, 3);
+  EXPECT_EQ(bar, std::vector<float>{10});
+  EXPECT_EQ(calls, std::vector<std::string>{"show"});
+
+  auto findBoss = [&]() -> BaseVirus* {
+    for (BaseVirus* v : w.Live())
+      if (v->game_object().name() == "Boss") return v;
+    return nullptr;
+  };
+  w.step_seconds(0.9);
+  EXPECT_EQ(findBoss(), nullptr);
+  w.step_seconds(0.2);
+  BaseVirus* boss = findBoss();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->OriginColorLevel, 1);
+  EXPECT_EQ(boss->SplitLevel, 4);
+  EXPECT_FLOAT_EQ(boss->game_object().transform().local_scale().x, 2.7f);
+  EXPECT_GE(boss->TotalHealth, 8200);
+  EXPECT_LE(boss->TotalHealth, 10250);
+  ASSERT_EQ(bar.size(), 2u);
+  EXPECT_FLOAT_EQ(bar[1], static_cast<float>(boss->TotalHealth));
+  EXPECT_EQ(calls.back(), "fanfare");
+  w.step_seconds(2.1);
+  EXPECT_EQ(calls.back(), "quiet");
+
+  // The boss dies without children and its object is destroyed (it has no pool).
+  const int live = w.mrg->LiveCount();
+  engine::ObjectId id = boss->game_object().id();
+  boss->Injured(1e9f, true);
+  EXPECT_EQ(w.mrg->LiveCount(), live - 1);
+  w.step();
+  EXPECT_EQ(w.scene().find(id), nullptr);
+}
+
+TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
+  VirusWorld w;
+  BusRecorder bus;
+  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.mrg->GameStart();
+  w.mrg->playG();
+  w.step_seconds(5);
+  ASSERT_GT(w.mrg->LiveCount(), 3);
+  int props = 0;
+  WaveStandIns::RemoveAllProps = [&] { ++props; };
+  const int coins = VirusGameDataAdapter::GetCurLevelCoin();
+  w.mrg->yijianZisha();
+  w.step();
+  EXPECT_EQ(w.mrg->LiveCount(), 0);
+  EXPECT_EQ(props, 1);
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), coins);
+  EXPECT_EQ(bus.coinFlights, 0);
+  w.step_seconds(10);
+  EXPECT_EQ(w.mrg->LiveCount(), 0);
+  // And no settle while the game is over.
+  w.mrg->guoguan();
+  EXPECT_TRUE(bus.states.empty());
+}
+
+TEST(VirusMrgWave, TwoStartsWithinTheTapGuardMakeOneWave) {
+  VirusWorld w;
+  w.mrg->GameStart();
+  w.mrg->playG();
+  w.mrg->playG();
+  EXPECT_EQ(w.mrg->boci, 1);
+}
+
+TEST(VirusMrgQueries, NearestAndRandomLiveVirus) {
+  VirusWorld w;
+  EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
+  EXPECT_EQ(w.mrg->GetRandomVirus(), nullptr);
+  engine::GameObject& ship = w.scene().create("Ship");
+  ship.transform().set_position({0, -6, 0});
+  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
+  BaseVirus& far = w.Spawn("NormalVirus", Data(8, 5, 0), {0, 6, 0});
+  BaseVirus& left = w.Spawn("NormalVirus", Data(8, 5, 0), {-2, -4, 0});
+  BaseVirus& right = w.Spawn("NormalVirus", Data(8, 5, 0), {2, -4, 0});
+  EXPECT_EQ(w.mrg->GetTargetVirus(), &left.game_object());  // the earlier of two equally near
+  left.Death(false, false, false, false);
+  EXPECT_EQ(w.mrg->GetTargetVirus(), &right.game_object());
+  std::set<engine::GameObject*> picked;
+  for (int i = 0; i < 50; ++i) picked.insert(w.mrg->GetRandomVirus());
+  EXPECT_EQ(picked, (std::set<engine::GameObject*>{&far.game_object(), &right.game_object()}));
+}
+
+TEST(VirusMrgQueries, ABuffHookGivesEachLiveVirusOneBuff) {
+  VirusWorld w;
+  std::map<BaseVirus*, int> started, stopped;
+  VirusStandIns::BuffStart = [&](BaseVirus& v, int) { ++started[&v]; };
+  VirusStandIns::BuffStop = [&](BaseVirus& v, int) { ++stopped[&v]; };
+  BaseVirus& a = w.Spawn("NormalVirus", Data(8, 5, 0), {0, 0, 0});
+  BaseVirus& b = w.Spawn("FastVirus", Data(8, 5, 0), {1, 0, 0});
+  w.mrg->ActiveVirus();
+  w.mrg->ActiveVirus();
+  EXPECT_EQ(started[&a], 1);
+  EXPECT_EQ(started[&b], 1);
+  b.Death(false, false, false, false);  // a dead virus leaves the buff list
+  w.mrg->UnActiveVirus();
+  EXPECT_EQ(stopped[&a], 1);
+  EXPECT_EQ(stopped[&b], 0);
+}
+
+}  // namespace
+}  // namespace splitfire::testing
