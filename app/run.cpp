@@ -80,9 +80,10 @@ int run(const Options& options, const char* argv0) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
-    int rc = engine::run_windowed(context, window);
+    int status = engine::run_windowed(context, window);
+    if (recorder && !write_record(options.record, recorder->text())) status = 1;
     if (!options.demo) ReleaseGameScene();
-    return rc;
+    return status;
   }
   Screenshots shots(context, options);
 

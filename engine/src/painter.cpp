@@ -37,7 +37,12 @@ void set_tint(SDL_Texture* t, Color c) {
 
 // One textured rectangle: `src` in texture pixels onto `rect` of the local space.
 void blit(Renderer::Impl& im, const BakedTexture& t, Rect src, const Affine2& m, Rect rect, Color tint) {
-  if (!t.texture || tint.a <= 0.002f) return;
+  if (!t.ready() || tint.a <= 0.002f) return;
+  if (im.software) {
+    detail::SoftTarget target = im.soft_target();
+    detail::soft_draw(target, t.soft, src, m, rect, tint);
+    return;
+  }
   std::array<Vec2, 4> p{m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
                         m.apply({rect.x, rect.y + rect.h})};
   if (off_screen(im, p)) return;
@@ -144,8 +149,14 @@ void Painter::filled(const Picture& picture, const Affine2& m, Rect rect, Color 
   }
   Renderer::Impl& im = renderer_->impl();
   BakedTexture* t = im.texture_for(picture.name);
-  if (!t || !t->texture || tint.a <= 0.002f) return;
+  if (!t || !t->ready() || tint.a <= 0.002f) return;
   Rect reg = region_px(*t, picture);
+  if (im.software) {
+    detail::SoftTarget target = im.soft_target();
+    detail::RadialMask mask{90.0f * (origin % 4), 360.0f * amount * (clockwise ? 1 : -1)};
+    detail::soft_draw(target, t->soft, reg, m, rect, tint, &mask);
+    return;
+  }
   // Angles clockwise from the origin side, in the picture's own (u right, v down) space.
   float start = 90.0f * (origin % 4);
   float sweep = 360.0f * amount * (clockwise ? 1 : -1);
@@ -220,13 +231,13 @@ void Painter::push_clip(Rect r) {
     next = out;
   }
   im.clips.push_back(next);
-  SDL_RenderSetClipRect(im.sdl, &im.clips.back());
+  if (im.sdl) SDL_RenderSetClipRect(im.sdl, &im.clips.back());
 }
 
 void Painter::pop_clip() {
   Renderer::Impl& im = renderer_->impl();
   if (!im.clips.empty()) im.clips.pop_back();
-  SDL_RenderSetClipRect(im.sdl, im.clips.empty() ? nullptr : &im.clips.back());
+  if (im.sdl) SDL_RenderSetClipRect(im.sdl, im.clips.empty() ? nullptr : &im.clips.back());
 }
 
 }  // namespace engine

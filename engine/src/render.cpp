@@ -102,6 +102,13 @@ Renderer& Renderer::install_windowed(Context& context, void* window, void* sdl_r
 }
 
 int Renderer::output_width() const { return impl_->w; }
+
+Color Renderer::pixel(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+  Uint32 c = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, (c >> 24) / 255.0f};
+}
 int Renderer::output_height() const { return impl_->h; }
 const Letterbox& Renderer::letterbox() const { return impl_->box; }
 std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
@@ -110,7 +117,6 @@ void Renderer::resize(int width, int height) {
   if (width == impl_->w && height == impl_->h) return;
   if (impl_->software) {
     impl_->drop_caches();
-    SDL_DestroyRenderer(impl_->sdl);
     SDL_FreeSurface(impl_->surface);
     impl_->create_surface(width, height);
   } else {
@@ -127,13 +133,18 @@ void Renderer::release_output() {
 
 void Renderer::draw_frame() {
   Impl& im = *impl_;
-  if (!im.sdl) return;
+  if (im.software ? !im.surface : !im.sdl) return;
   im.camera = CameraView::current(*context_);
   im.clips.clear();
-  SDL_RenderSetClipRect(im.sdl, nullptr);
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
-  SDL_SetRenderDrawColor(im.sdl, byte(im.options.clear.r), byte(im.options.clear.g), byte(im.options.clear.b), 255);
-  SDL_RenderClear(im.sdl);
+  Uint8 r = byte(im.options.clear.r), g = byte(im.options.clear.g), b = byte(im.options.clear.b);
+  if (im.software) {
+    SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
+  } else {
+    SDL_RenderSetClipRect(im.sdl, nullptr);
+    SDL_SetRenderDrawColor(im.sdl, r, g, b, 255);
+    SDL_RenderClear(im.sdl);
+  }
 
   Painter painter(*this);
   const Letterbox& box = im.box;
@@ -153,7 +164,6 @@ void Renderer::draw_frame() {
 
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
-  if (im.software) SDL_RenderFlush(im.sdl);
   ++im.frame;
   im.evict_texts();
 }
@@ -201,8 +211,7 @@ void Renderer::Impl::create_surface(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!sdl) log_error(std::string("renderer: cannot create the software renderer: ") + SDL_GetError());
+  if (!surface) log_error(std::string("renderer: cannot create the output surface: ") + SDL_GetError());
   set_size(width, height);
 }
 
@@ -237,6 +246,12 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   art::Image image(entry->size.x, entry->size.y, box.scale);
   if (entry->recipe) entry->recipe(image);
   auto pixels = image.to_argb8();
+  if (software) {
+    BakedTexture& baked = textures[key];
+    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
+    baked.soft = detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width());
+    return &baked;
+  }
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
                                        image.height());
   if (tex) {
@@ -245,7 +260,7 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
     SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   BakedTexture& baked = textures[key];
-  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version};
+  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
   return &baked;
 }
 
@@ -261,20 +276,38 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   auto it = texts.find(key);
   if (it != texts.end()) {
     it->second.last_used = frame;
-    return it->second.texture ? &it->second.baked : nullptr;
+    return it->second.baked.ready() ? &it->second.baked : nullptr;
   }
   CachedText& entry = texts[key];
   entry.last_used = frame;
   SDL_Surface* s = detail::rasterise_text(*fonts, r);
   if (!s) return nullptr;
+  if (software) {
+    entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
+    entry.baked.soft =
+        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    SDL_FreeSurface(s);
+    return &entry.baked;
+  }
   entry.texture = SDL_CreateTextureFromSurface(sdl, s);
   if (entry.texture) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0};
+  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
   SDL_FreeSurface(s);
   return entry.texture ? &entry.baked : nullptr;
+}
+
+detail::SoftTarget Renderer::Impl::soft_target() const {
+  detail::SoftTarget t{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                       0, 0, surface->w, surface->h};
+  if (!clips.empty()) {
+    const SDL_Rect& c = clips.back();
+    t.clip_x0 = std::max(0, c.x), t.clip_y0 = std::max(0, c.y);
+    t.clip_x1 = std::min(surface->w, c.x + c.w), t.clip_y1 = std::min(surface->h, c.y + c.h);
+  }
+  return t;
 }
 
 void Renderer::Impl::evict_texts() {
@@ -282,6 +315,7 @@ void Renderer::Impl::evict_texts() {
   if (frame % 30 != 0) return;
   for (auto it = texts.begin(); it != texts.end();) {
     if (frame - it->second.last_used > 30) {
+      // (headless texts hold only their own pixels)
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = texts.erase(it);
     } else {

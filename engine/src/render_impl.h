@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "soft_raster.h"
 #include "text_raster.h"
 
 namespace engine {
 
+// A picture or text ready to draw: an SDL texture in a window, our own pixels headless.
 struct BakedTexture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;  // pixels
   Vec2 nominal;      // nominal size
   Insets border;
   std::uint64_t version = 0;
+  detail::SoftImage soft;
+  bool ready() const { return texture || !soft.px.empty(); }
 };
 
 struct CachedText {
@@ -33,7 +37,7 @@ struct Renderer::Impl {
   RendererOptions options;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
-  SDL_Surface* surface = nullptr;  // headless target
+  SDL_Surface* surface = nullptr;  // headless target, drawn by soft_raster
   bool software = false;
   bool owns_renderer = false;
   int w = 0, h = 0;
@@ -58,6 +62,7 @@ struct Renderer::Impl {
   BakedTexture* texture_for(std::string_view name);
   BakedTexture* text_texture(const detail::TextRasterRequest& request);
   void evict_texts();
+  detail::SoftTarget soft_target() const;
 };
 
 }  // namespace engine

@@ -131,6 +131,8 @@ class Renderer : public Context::Service {
   // The last drawn frame as PNG; the write goes through a temporary file and a rename.
   bool save_png(const std::filesystem::path& path, std::string* error = nullptr);
 
+  // A pixel of the last headless frame (tests); transparent black when out of range.
+  Color pixel(int x, int y) const;
   int output_width() const;
   int output_height() const;
   // The windowed back end calls this when the window changes size; pictures re-bake.

@@ -1,0 +1,253 @@
+#include "soft_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::detail {
+
+namespace {
+
+inline std::uint32_t scale_pm(std::uint32_t c, std::uint32_t k) {  // every channel * k / 255
+  std::uint32_t rb = (c & 0xFF00FF) * k;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  std::uint32_t ag = ((c >> 8) & 0xFF00FF) * k;
+  ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// The x range [lo, hi) where lo_bound <= v0 + dv * x < hi_bound, intersected into [x0, x1).
+inline void narrow(double v0, double dv, double lo_bound, double hi_bound, int& x0, int& x1) {
+  if (std::fabs(dv) < 1e-12) {
+    if (v0 < lo_bound || v0 >= hi_bound) x1 = x0;
+    return;
+  }
+  double a = (lo_bound - v0) / dv, b = (hi_bound - v0) / dv;
+  if (a > b) std::swap(a, b);
+  // Pixel centres x + 0.5 already folded into v0; include x where the value is inside.
+  // A hair of overlap at the far edge: pieces that share an edge (nine-slice) must not
+  // leave a column between them to rounding.
+  x0 = std::max(x0, static_cast<int>(std::ceil(a - 1e-4)));
+  x1 = std::min(x1, static_cast<int>(std::ceil(b + 1e-4)));
+}
+
+}  // namespace
+
+SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
+  SoftImage img;
+  img.w = w;
+  img.h = h;
+  img.px.resize(static_cast<std::size_t>(w) * h);
+  img.opaque = true;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t c = argb[y * pitch + x];
+      std::uint32_t a = c >> 24;
+      img.opaque = img.opaque && a == 255;
+      img.px[y * w + x] = a == 255 ? c : (a << 24) | (scale_pm(c, a) & 0x00FFFFFF);
+    }
+  img.row_begin.assign(h, 0);
+  img.row_end.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
+    int b = 0, e = w;
+    while (b < w && row[b] < 0x01000000u) ++b;
+    while (e > b && row[e - 1] < 0x01000000u) --e;
+    img.row_begin[y] = b;
+    img.row_end[y] = e;
+  }
+  return img;
+}
+
+namespace {
+
+// The tint as per-channel factors on premultiplied pixels (B, G, R, A byte order).
+struct Tint {
+  bool plain;
+  std::uint16_t f[4];
+};
+
+inline std::uint32_t div255(std::uint32_t t) {  // round(t / 255) for t <= 255 * 255
+  t += 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+inline std::uint32_t blend_one(std::uint32_t s, std::uint32_t d, const Tint& t) {
+  if (!t.plain) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
+    s = out;
+  }
+  std::uint32_t inv = 255 - (s >> 24);
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) out |= div255(((d >> (8 * c)) & 0xFF) * inv) << (8 * c);
+  return s + out;
+}
+
+#if defined(__SSE2__)
+inline __m128i div255_epi16(__m128i t) {
+  t = _mm_add_epi16(t, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// n premultiplied pixels over dst, four at a time where the CPU allows.
+void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i factor = _mm_set_epi16(t.f[3], t.f[2], t.f[1], t.f[0], t.f[3], t.f[2], t.f[1], t.f[0]);
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all clear
+    __m128i s_lo = _mm_unpacklo_epi8(s, zero), s_hi = _mm_unpackhi_epi8(s, zero);
+    if (!t.plain) {
+      s_lo = div255_epi16(_mm_mullo_epi16(s_lo, factor));
+      s_hi = div255_epi16(_mm_mullo_epi16(s_hi, factor));
+      s = _mm_packus_epi16(s_lo, s_hi);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // all opaque
+      continue;
+    }
+    __m128i a_lo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s_lo, 0xFF), 0xFF);
+    __m128i a_hi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s_hi, 0xFF), 0xFF);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i d_lo = div255_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, a_lo)));
+    __m128i d_hi = div255_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, a_hi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(s, _mm_packus_epi16(d_lo, d_hi)));
+  }
+#endif
+  for (; i < n; ++i)
+    if (src[i] >= 0x01000000u) dst[i] = blend_one(src[i], dst[i], t);
+}
+
+// One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
+// gathered into a small buffer, then blended as a run.
+void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
+          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t) {
+  constexpr int kChunk = 256;
+  std::uint32_t buf[kChunk];
+  if (dv == 0) {
+    // Axis-aligned: one source row for the whole span.
+    int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
+    const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
+    // Only the part of the span that lands on the row's visible texels.
+    std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+    std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
+    if (lo >= hi) return;
+    if (du > 0) {
+      std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
+      std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
+      if (keep <= skip) return;
+      dst += skip;
+      u += du * skip;
+      n = static_cast<int>(keep - skip);
+    } else if (du < 0) {
+      std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
+      std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
+      if (keep <= skip) return;
+      dst += skip;
+      u += du * skip;
+      n = static_cast<int>(keep - skip);
+    }
+    if (du == 65536) {
+      int iu0 = static_cast<int>(u >> 16);
+      if (t.plain && img.opaque)
+        std::copy(src + iu0, src + iu0 + n, dst);
+      else
+        blend_run(dst, src + iu0, n, t);
+      return;
+    }
+    for (int done = 0; done < n; done += kChunk) {
+      int m = std::min(kChunk, n - done);
+      for (int i = 0; i < m; ++i, u += du) buf[i] = src[std::clamp(static_cast<int>(u >> 16), iu_min, iu_max)];
+      blend_run(dst + done, buf, m, t);
+    }
+    return;
+  }
+  for (int done = 0; done < n; done += kChunk) {
+    int m = std::min(kChunk, n - done);
+    for (int i = 0; i < m; ++i, u += du, v += dv) {
+      int iu = std::clamp(static_cast<int>(u >> 16), iu_min, iu_max);
+      int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
+      buf[i] = img.px[static_cast<std::size_t>(iv) * img.w + iu];
+    }
+    blend_run(dst + done, buf, m, t);
+  }
+}
+
+}  // namespace
+
+void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
+               const RadialMask* mask) {
+  if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
+  if (ta == 0) return;
+  bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  Tint tint_factors{plain, {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
+                            static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
+
+  // Output pixel -> local -> texel, one affine map.
+  Affine2 inv = m.inverse();
+  if (inv.determinant() == 0) return;
+  Affine2 local_to_texel{src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w,
+                         src.y - rect.y * src.h / rect.h};
+  Affine2 k = local_to_texel * inv;
+
+  Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
+                     m.apply({rect.x, rect.y + rect.h})};
+  float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
+  for (auto& c : corners) fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
+  int y0 = std::max(t.clip_y0, static_cast<int>(std::floor(fy0)));
+  int y1 = std::min(t.clip_y1, static_cast<int>(std::ceil(fy1)));
+  int bx0 = std::max(t.clip_x0, static_cast<int>(std::floor(fx0)));
+  int bx1 = std::min(t.clip_x1, static_cast<int>(std::ceil(fx1)));
+  if (y0 >= y1 || bx0 >= bx1) return;
+
+  double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
+  int iu_min = std::max(0, static_cast<int>(std::floor(su0))), iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
+  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))), iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
+  double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
+
+  for (int y = y0; y < y1; ++y) {
+    // Texel coordinates at the centre of pixel (0, y), and their step along x.
+    double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+    double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
+    int x0 = bx0, x1 = bx1;
+    narrow(u_row, k.a, su0, su1, x0, x1);
+    narrow(v_row, k.b, sv0, sv1, x0, x1);
+    if (x0 >= x1) continue;
+    std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y) * t.pitch;
+    // Fixed point 16.16 along the row keeps the inner loop integer.
+    auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
+    std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    std::int64_t du = fixed(k.a), dv = fixed(k.b);
+    if (!mask) {
+      span(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
+      continue;
+    }
+    for (int x = x0; x < x1; ++x, u += du, v += dv) {
+      int iu = std::clamp(static_cast<int>(u >> 16), iu_min, iu_max);
+      int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
+      std::uint32_t s = img.px[static_cast<std::size_t>(iv) * img.w + iu];
+      if ((s >> 24) == 0) continue;
+      if (mask) {
+        // Angle clockwise from the top of the picture, in texel space.
+        double au = (u / 65536.0 - cx) / (su1 - su0), av = (v / 65536.0 - cy) / (sv1 - sv0);
+        double ang = std::atan2(au, -av) * 57.29577951308232;
+        double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
+        rel = std::fmod(rel + 720.0, 360.0);
+        if (rel > std::fabs(mask->sweep)) continue;
+      }
+      row[x] = blend_one(s, row[x], tint_factors);
+    }
+  }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,43 @@
+// Our own software rasteriser for headless frames. SDL's software renderer blends scaled,
+// tinted pictures through its generic per-pixel path (about 11 ns a pixel here, 18 ms for a
+// busy 540 x 960 frame); this one samples nearest texels through the inverse affine map
+// and blends premultiplied pixels two channels at a time. Integer arithmetic after the
+// per-row set-up, so frames are identical run to run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine::detail {
+
+// Premultiplied 0xAARRGGBB.
+struct SoftImage {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;
+  bool opaque = false;  // every pixel has full alpha: untinted 1:1 rows are plain copies
+  // Per row, the first and one past the last texel that is not clear: spans skip the rest.
+  std::vector<std::int32_t> row_begin, row_end;
+};
+
+struct SoftTarget {
+  std::uint32_t* px = nullptr;
+  int w = 0, h = 0, pitch = 0;  // pitch in pixels
+  int clip_x0 = 0, clip_y0 = 0, clip_x1 = 0, clip_y1 = 0;
+};
+
+// Keeps only the part of a picture inside a sweep around its centre (radial fill): angles
+// in degrees clockwise from the top, in the picture's own space.
+struct RadialMask {
+  float start = 0, sweep = 360;
+};
+
+SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_px);
+
+// `src` in texels of `image`; `map` from the local space to output pixels; `rect` in the
+// local space (its (x, y) corner gets the source's top-left).
+void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affine2& map, Rect rect, Color tint,
+               const RadialMask* mask = nullptr);
+
+}  // namespace engine::detail

@@ -1,0 +1,278 @@
+// Drawing: camera and letterbox maps, drawing order, texture windows, interface fills,
+// text through the font, and byte-identical screenshots.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/art.h"
+#include "engine/context.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/picture.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/ui.h"
+#include "engine/ui_elements.h"
+#include "engine/world_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+void expect_near(Vec2 a, Vec2 b, float tol = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+}
+
+bool close(Color a, Color b, float tol = 0.03f) {
+  return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
+}
+
+void solid(engine::PictureBook& book, const std::string& name, Color c) {
+  book.add(name, {40, 40}, [c](engine::art::Image& img) { engine::art::fill_all(img, engine::art::Paint::solid(c)); });
+}
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+TEST(Camera, DefaultViewFillsTheReferenceFrame) {
+  engine::CameraView view;
+  struct Case {
+    Vec2 world, screen;
+  };
+  for (Case c : {Case{{-5.4f, 10.6f}, {0, 0}}, Case{{5.4f, -8.6f}, {1080, 1920}}, Case{{0, 1}, {540, 960}},
+                 Case{{1, 0}, {640, 1060}}}) {
+    expect_near(view.world_to_screen(c.world), c.screen);
+    expect_near(view.screen_to_world(c.screen), c.world);
+  }
+}
+
+TEST(Camera, FollowsTheCameraObject) {
+  engine::Context context;
+  auto& cam = context.scene().create("Main Camera");
+  cam.add_component<engine::Camera>();
+  cam.transform().set_position({2, 3, -10});
+  // The view centre moved by (2, 2) world units from the default (0, 1).
+  expect_near(engine::world_to_screen(context, {2, 3}), {540, 960});
+  expect_near(engine::screen_to_world(context, {0, 0}), {-3.4f, 12.6f});
+}
+
+TEST(Letterbox, KeepsThePortraitFrameInAnyOutput) {
+  struct Case {
+    int w, h;
+    float scale;
+    Vec2 offset;
+  };
+  for (Case c : {Case{1080, 1920, 1, {0, 0}}, Case{540, 960, 0.5f, {0, 0}}, Case{1920, 1080, 0.5625f, {656.25f, 0}},
+                 Case{1080, 2400, 1, {0, 240}}}) {
+    auto box = engine::Letterbox::fit(c.w, c.h);
+    EXPECT_NEAR(box.scale, c.scale, 1e-5f) << c.w << "x" << c.h;
+    expect_near(box.offset, c.offset);
+    expect_near(box.output_to_reference(box.reference_to_output({123, 456})), {123, 456});
+  }
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  engine::Context context;
+  engine::Renderer& renderer = engine::Renderer::install_headless(context, 108, 192);
+  engine::PictureBook& book = engine::PictureBook::of(context);
+
+  engine::Sprite& sprite(const char* picture, Vec2 at, Vec2 size, int order = 0) {
+    auto& o = context.scene().create(picture);
+    o.transform().set_position({at.x, at.y, 0});
+    auto& s = o.add_component<engine::Sprite>(engine::Picture(picture), size);
+    s.sorting_order = order;
+    return s;
+  }
+  // A reference-frame point of the 108 x 192 output.
+  Color at(Vec2 screen) const {
+    return renderer.pixel(static_cast<int>(screen.x / 10), static_cast<int>(screen.y / 10));
+  }
+  Color at_world(Vec2 world) const { return at(engine::CameraView{}.world_to_screen(world)); }
+};
+
+TEST_F(RenderTest, SortingOrderThenHierarchyOrder) {
+  solid(book, "red", kRed);
+  solid(book, "blue", kBlue);
+  sprite("red", {-2, 1}, {2, 2}, 1);
+  sprite("blue", {-2, 1}, {2, 2}, 0);  // later but lower order: below
+  sprite("red", {2, 1}, {2, 2});
+  sprite("blue", {2, 1}, {2, 2});  // same order: the later one is on top
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at_world({-2, 1}), kRed));
+  EXPECT_TRUE(close(at_world({2, 1}), kBlue));
+  EXPECT_TRUE(close(at_world({0, -5}), kBlack));
+}
+
+TEST_F(RenderTest, InactiveAndTransparentSpritesDrawNothing) {
+  solid(book, "red", kRed);
+  sprite("red", {0, 1}, {2, 2}).game_object().set_active(false);
+  sprite("red", {3, 1}, {2, 2}).color.a = 0;
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at_world({0, 1}), kBlack));
+  EXPECT_TRUE(close(at_world({3, 1}), kBlack));
+}
+
+TEST_F(RenderTest, TextureWindowScrollsAndFlipMirrors) {
+  book.add("halves", {40, 40}, [](engine::art::Image& img) {
+    engine::art::fill_all(img, engine::art::Paint::solid(kRed));
+    engine::art::fill(img, engine::art::rounded_rect({20, 0}, {40, 40}, 0), engine::art::Paint::solid(kBlue));
+  });
+  auto& scrolled = sprite("halves", {-2.5f, 5}, {4, 2});
+  scrolled.uv.x = 0.5f;  // window starts halfway: blue first, then the red of the next repeat
+  auto& flipped = sprite("halves", {2.5f, 5}, {4, 2});
+  flipped.flip_x = true;
+  auto& plain = sprite("halves", {0, -3}, {4, 2});
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at_world({-3.5f, 5}), kBlue));
+  EXPECT_TRUE(close(at_world({-1.5f, 5}), kRed));
+  EXPECT_TRUE(close(at_world({1.5f, 5}), kBlue));
+  EXPECT_TRUE(close(at_world({3.5f, 5}), kRed));
+  EXPECT_TRUE(close(at_world({-1, -3}), kRed));
+  EXPECT_TRUE(close(at_world({1, -3}), kBlue));
+  (void)plain;
+}
+
+TEST_F(RenderTest, RotatedSpriteTurnsAboutItsPosition) {
+  book.add("top_red", {40, 40}, [](engine::art::Image& img) {
+    engine::art::fill_all(img, engine::art::Paint::solid(kBlue));
+    engine::art::fill(img, engine::art::rounded_rect({0, 0}, {40, 20}, 0), engine::art::Paint::solid(kRed));
+  });
+  auto& s = sprite("top_red", {0, 1}, {4, 4});
+  s.transform().set_rotation(-90);  // clockwise: the top half now faces right
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at_world({1.2f, 1}), kRed));
+  EXPECT_TRUE(close(at_world({-1.2f, 1}), kBlue));
+}
+
+TEST_F(RenderTest, FillAmountsCoverTheirPart) {
+  solid(book, "red", kRed);
+  auto& canvas = context.scene().create("canvas");
+  canvas.add_component<engine::UiCanvas>();
+  struct Case {
+    engine::FillMethod method;
+    float amount;
+    int origin;
+    Vec2 filled, empty;  // offsets from the image centre, reference pixels, y down
+  };
+  const Case cases[] = {
+      {engine::FillMethod::Horizontal, 0.5f, 0, {-100, 0}, {100, 0}},
+      {engine::FillMethod::Horizontal, 0.5f, 1, {100, 0}, {-100, 0}},
+      {engine::FillMethod::Vertical, 0.25f, 0, {0, 150}, {0, 50}},
+      {engine::FillMethod::Vertical, 0.25f, 1, {0, -150}, {0, -50}},
+      {engine::FillMethod::Radial360, 0.25f, 0, {100, -100}, {-100, -100}},  // top-right quarter
+      {engine::FillMethod::Radial360, 0.5f, 0, {100, 100}, {-100, 100}},     // the right half
+  };
+  for (const Case& c : cases) {
+    auto& o = context.scene().create("fill", &canvas);
+    o.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{400, 400});
+    auto& img = o.add_component<engine::UiImage>(engine::Picture("red"));
+    img.type = engine::UiImage::Type::Filled;
+    img.fill_method = c.method;
+    img.fill_amount = c.amount;
+    img.fill_origin = c.origin;
+    renderer.draw_frame();
+    Vec2 centre{540, 960};
+    EXPECT_TRUE(close(at(centre + c.filled), kRed)) << static_cast<int>(c.method) << " " << c.amount;
+    EXPECT_TRUE(close(at(centre + c.empty), kBlack)) << static_cast<int>(c.method) << " " << c.amount;
+    context.scene().destroy(o);
+    context.frame(1.0 / 60);
+  }
+}
+
+TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
+  int warnings = 0;
+  engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning && line.find("no-such-picture") != std::string_view::npos) ++warnings;
+  });
+  sprite("no-such-picture", {0, 1}, {2, 2});
+  renderer.draw_frame();
+  renderer.draw_frame();
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(close(at_world({0, 1}), kBlack));
+}
+
+TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
+  auto& o = context.scene().create("hp");
+  o.transform().set_position({0, 1, 0});
+  auto& text = o.add_component<engine::WorldText>("8888");
+  text.style.size = 300;
+  text.style.outline = 12;
+  renderer.resize(540, 960);
+  renderer.draw_frame();
+  int white = 0, dark_edge = 0;
+  for (int x = 170; x < 370; ++x) {
+    Color c = renderer.pixel(x, 480);
+    if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
+    if (c.b > 0.1f && c.b < 0.3f && c.r < 0.12f) ++dark_edge;  // outline #10142E
+  }
+  EXPECT_GT(white, 10);
+  EXPECT_GT(dark_edge, 4);
+}
+
+TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
+  std::string missing;
+  EXPECT_TRUE(engine::font_has_glyphs("第 12 关 · Level 12 消灭病毒！Clear ×3 奖励", &missing)) << missing;
+  EXPECT_TRUE(missing.empty());
+  EXPECT_FALSE(engine::font_has_glyphs("ok \U0001F47E ok", &missing));
+  EXPECT_EQ(missing, "\U0001F47E");
+  EXPECT_FALSE(engine::font_has_glyphs("abc", &missing, "/nonexistent/font.ttf"));
+  EXPECT_EQ(missing, "abc");
+}
+
+// Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
+// and returns the PNG bytes.
+std::string render_scene_png(const std::filesystem::path& file) {
+  engine::Context context;
+  auto& renderer = engine::Renderer::install_headless(context, 270, 480);
+  auto& book = engine::PictureBook::of(context);
+  engine::art::CreatureLook look;
+  book.add("body", {200, 200}, [look](engine::art::Image& img) { engine::art::creature(img, look); });
+  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); }, {60, 60, 60, 60});
+  for (int i = 0; i < 6; ++i) {
+    auto& o = context.scene().create("v");
+    o.transform().set_position({-3.0f + i * 1.2f, 2.0f + (i % 2) * 2, 0});
+    o.transform().set_rotation(i * 25.0f);
+    auto& s = o.add_component<engine::Sprite>(engine::Picture("body"), Vec2{1.6f, 1.6f});
+    s.color = Color{1, 0.8f, 0.9f, 0.9f};
+    o.add_component<engine::WorldText>(std::to_string(i * 11));
+  }
+  auto& canvas = context.scene().create("canvas");
+  canvas.add_component<engine::UiCanvas>();
+  auto& panel = context.scene().create("panel", &canvas);
+  panel.add_component<engine::RectTransform>(Vec2{0.5f, 0}, Vec2{0, 300}, Vec2{900, 400});
+  panel.add_component<engine::UiImage>(engine::Picture("panel")).type = engine::UiImage::Type::Sliced;
+  panel.add_component<engine::UiText>("第 3 关 Level 3", 64);
+  for (int f = 0; f < 3; ++f) context.frame(1.0 / 60);
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.save_png(file));
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Screenshot, TwoRendersOfTheSameSceneAreByteIdentical) {
+  auto dir = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string a = render_scene_png(dir / "a.png");
+  std::string b = render_scene_png(dir / "b.png");
+  EXPECT_GT(a.size(), 2000u);  // a real picture, not an empty frame
+  EXPECT_EQ(a.substr(1, 3), "PNG");
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.png.tmp"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Screenshot, UnwritablePathFailsNamingIt) {
+  engine::Context context;
+  auto& renderer = engine::Renderer::install_headless(context, 54, 96);
+  renderer.draw_frame();
+  std::string error;
+  EXPECT_FALSE(renderer.save_png("/proc/no/such/dir/shot.png", &error));
+  EXPECT_NE(error.find("/proc/no/such/dir/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
