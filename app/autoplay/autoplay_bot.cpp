@@ -90,6 +90,8 @@ void AutoplayBot::Release() {
 void AutoplayBot::Tap(const SeenButton& button) {
   Press(button.centre);
   release_at_ = frame_ + pacing_.press_frames;
+  last_tap_id_ = button.id;
+  last_tap_frame_ = frame_;
   ++taps_;
 }
 
@@ -162,6 +164,10 @@ bool AutoplayBot::Decide() {
     choice = sight_.button(Role::Close);
   }
   if (!choice || !Settled(*choice)) return true;
+  // A button that stays after a press is given time to react before it is pressed again.
+  if (choice->id == last_tap_id_ &&
+      frame_ - last_tap_frame_ < static_cast<std::uint64_t>(pacing_.retap_frames))
+    return true;
   Tap(*choice);
   return true;
 }

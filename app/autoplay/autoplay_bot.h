@@ -29,6 +29,7 @@ struct Pacing {
   int gap_frames = 10;     // at least this long between two taps (plus up to gap_jitter)
   int gap_jitter = 8;
   float finger_speed = 70;  // reference pixels per frame at most while dragging
+  int retap_frames = 120;   // the same button is pressed again only if it is still there this long after
 };
 
 class AutoplayBot {
@@ -79,6 +80,8 @@ class AutoplayBot {
   bool perk_picked_ = false;
   int deaths_in_level_ = 0;
   int taps_ = 0;
+  std::uint64_t last_tap_id_ = 0;
+  std::uint64_t last_tap_frame_ = 0;
 };
 
 }  // namespace splitfire::autoplay
