@@ -6,6 +6,7 @@
 #include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
+#include "waves/virus_side.h"
 
 namespace splitfire {
 
@@ -21,6 +22,8 @@ void BuildGameScene(engine::Context& context) {
   scene.create("ReadTextConfig")
       .add_component<ReadTextConfig>(player.Data.savelanguage,
                                      [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+
+  InstallVirusSide(scene);
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");

@@ -8,9 +8,11 @@
 
 namespace splitfire {
 
-Screenshots::Screenshots(engine::Context& context, const Options& options) : options_(options), context_(&context) {
+Screenshots::Screenshots(engine::Context& context, const Options& options)
+    : options_(options), context_(&context) {
   if (options.screenshot.empty() && options.screenshot_every <= 0) return;
-  renderer_ = &engine::Renderer::install_headless(context, options.screenshot_width, options.screenshot_height);
+  renderer_ =
+      &engine::Renderer::install_headless(context, options.screenshot_width, options.screenshot_height);
 }
 
 bool Screenshots::after_frame(std::uint64_t frame) {

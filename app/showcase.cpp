@@ -59,20 +59,25 @@ void register_pictures(engine::PictureBook& book) {
   art::ButtonLook gold{Color::hex(0xFFD54A), Color::hex(0xF2A900), 48};
   book.add("showcase/button_green", {160, 140}, [green](art::Image& img) { art::button_face(img, green); },
            {56, 0, 56, 0});
-  book.add("showcase/button_green_base", {160, 140}, [green](art::Image& img) { art::button_base(img, green); },
-           {56, 0, 56, 0});
+  book.add("showcase/button_green_base", {160, 140},
+           [green](art::Image& img) { art::button_base(img, green); }, {56, 0, 56, 0});
   book.add("showcase/button_gold", {160, 140}, [gold](art::Image& img) { art::button_face(img, gold); },
            {56, 0, 56, 0});
   book.add("showcase/button_gold_base", {160, 140}, [gold](art::Image& img) { art::button_base(img, gold); },
            {56, 0, 56, 0});
   book.add("showcase/panel", {160, 160}, [](art::Image& img) { art::panel(img, {}); }, {60, 60, 60, 60});
-  book.add("showcase/bar", {64, 40}, [](art::Image& img) {
-    art::fill(img, art::rounded_rect({0, 0}, {64, 40}, 20),
-              art::Paint::linear({0, 0}, Color::hex(0x8DF0B0), {0, 40}, Color::hex(0x1FA45A)));
-  }, {22, 0, 22, 0});
-  book.add("showcase/bar_back", {64, 40}, [](art::Image& img) {
-    art::fill(img, art::rounded_rect({0, 0}, {64, 40}, 20), art::Paint::solid(Color::hex(0x0B1026, 0.8f)));
-  }, {22, 0, 22, 0});
+  book.add("showcase/bar", {64, 40},
+           [](art::Image& img) {
+             art::fill(img, art::rounded_rect({0, 0}, {64, 40}, 20),
+                       art::Paint::linear({0, 0}, Color::hex(0x8DF0B0), {0, 40}, Color::hex(0x1FA45A)));
+           },
+           {22, 0, 22, 0});
+  book.add("showcase/bar_back", {64, 40},
+           [](art::Image& img) {
+             art::fill(img, art::rounded_rect({0, 0}, {64, 40}, 20),
+                       art::Paint::solid(Color::hex(0x0B1026, 0.8f)));
+           },
+           {22, 0, 22, 0});
 }
 
 // Scrolls the background pattern and turns the viruses: the showcase moves like the game.
@@ -141,27 +146,31 @@ void build_interface(engine::Scene& scene) {
   canvas.add_component<engine::UiCanvas>();
 
   label(scene, canvas, "SPLITFIRE", 110, {0.5f, 1}, {0, -120}, {1000, 140}, 6).color = Color::hex(0xFFFFFF);
-  auto& sub = label(scene, canvas, "第 12 关 · Level 12   消灭病毒！Clear the viruses!", 44, {0.5f, 1}, {0, -215},
-                    {1000, 70});
+  auto& sub = label(scene, canvas, "第 12 关 · Level 12   消灭病毒！Clear the viruses!", 44, {0.5f, 1},
+                    {0, -215}, {1000, 70});
   sub.color = Color::hex(0x9FD8FF);
 
   // HUD: coins at the top left, a progress bar at the top.
   auto& bar_back = ui_node(scene, "Progress", canvas, {0.5f, 1}, {0, -285}, {720, 36});
-  bar_back.add_component<engine::UiImage>(engine::Picture("showcase/bar_back")).type = engine::UiImage::Type::Sliced;
+  bar_back.add_component<engine::UiImage>(engine::Picture("showcase/bar_back")).type =
+      engine::UiImage::Type::Sliced;
   auto& fill = scene.create("Fill", &bar_back);
   fill.add_component<engine::RectTransform>().stretch(4);
   fill.get_component<engine::RectTransform>()->anchor_max.x = 0.62f;
   fill.add_component<engine::UiImage>(engine::Picture("showcase/bar")).type = engine::UiImage::Type::Sliced;
 
   auto& panel = ui_node(scene, "Panel", canvas, {0.5f, 0}, {0, 250}, {1000, 420});
-  panel.add_component<engine::UiImage>(engine::Picture("showcase/panel")).type = engine::UiImage::Type::Sliced;
+  panel.add_component<engine::UiImage>(engine::Picture("showcase/panel")).type =
+      engine::UiImage::Type::Sliced;
   label(scene, panel, "每日奖励 Daily reward", 64, {0.5f, 1}, {0, -85}, {880, 90}, 4);
-  auto& body = label(scene, panel, "击败病毒获得金币，金币可以升级火力。Coins upgrade your fire power.", 36, {0.5f, 1},
-                     {0, -170}, {860, 100}, 0);
+  auto& body = label(scene, panel, "击败病毒获得金币，金币可以升级火力。Coins upgrade your fire power.", 36,
+                     {0.5f, 1}, {0, -170}, {860, 100}, 0);
   body.style.bold = false;
   body.color = Color::hex(0xC9D6FF);
-  button(scene, panel, "button_green", "开始 START", Color::hex(0x1FA45A), {-225, 120}, {420, 140}).on_click = [] {};
-  button(scene, panel, "button_gold", "×3 奖励", Color::hex(0xF2A900), {225, 120}, {420, 140}).on_click = [] {};
+  button(scene, panel, "button_green", "开始 START", Color::hex(0x1FA45A), {-225, 120}, {420, 140}).on_click =
+      [] {};
+  button(scene, panel, "button_gold", "×3 奖励", Color::hex(0xF2A900), {225, 120}, {420, 140}).on_click = [] {
+  };
 }
 
 }  // namespace
@@ -175,7 +184,8 @@ void build_showcase(engine::Context& context) {
 
   auto& bg = scene.create("Background");
   bg.transform().set_position({0, 1, 0});
-  bg.add_component<engine::Sprite>(engine::Picture("showcase/backdrop"), Vec2{10.8f, 19.2f}).sorting_order = -100;
+  bg.add_component<engine::Sprite>(engine::Picture("showcase/backdrop"), Vec2{10.8f, 19.2f}).sorting_order =
+      -100;
   auto& dots = scene.create("Pattern");
   dots.transform().set_position({0, 1, 0});
   auto& pattern = dots.add_component<engine::Sprite>(engine::Picture("showcase/dots"), Vec2{10.8f, 19.2f});
@@ -189,7 +199,8 @@ void build_showcase(engine::Context& context) {
     float y = 6.4f - (level / 3) * 2.7f;
     v.transform().set_position({x, y, 0});
     auto& body = scene.create("Body", &v);
-    body.add_component<engine::Sprite>(engine::Picture("showcase/virus" + std::to_string(level)), Vec2{2.6f, 2.6f});
+    body.add_component<engine::Sprite>(engine::Picture("showcase/virus" + std::to_string(level)),
+                                       Vec2{2.6f, 2.6f});
     motion.spinners.push_back(&body.transform());
     auto& hp = scene.create("Health", &v);
     hp.add_component<engine::WorldText>(kHealth[level]).sorting_order = 5;

@@ -32,7 +32,8 @@ void build_busy_scene(engine::Context& context) {
       engine::art::creature(img, look);
     });
   book.add("bullet", {34, 84}, [](engine::art::Image& img) { engine::art::glowing_capsule(img, {}); });
-  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); }, {60, 60, 60, 60});
+  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); },
+           {60, 60, 60, 60});
 
   engine::Scene& scene = context.scene();
   auto& bg = scene.create("bg");
@@ -44,9 +45,9 @@ void build_busy_scene(engine::Context& context) {
     o.transform().set_position({rng.range(-5.0f, 5.0f), rng.range(-8.0f, 10.0f), 0});
     bool body = i % 3 == 0;
     float size = body ? rng.range(0.8f, 2.4f) : 0.0f;
-    auto& s = o.add_component<engine::Sprite>(body ? engine::Picture("body" + std::to_string(i % 9 / 3))
-                                                   : engine::Picture("bullet"),
-                                              body ? Vec2{size, size} : Vec2{0.34f, 0.84f});
+    auto& s = o.add_component<engine::Sprite>(
+        body ? engine::Picture("body" + std::to_string(i % 9 / 3)) : engine::Picture("bullet"),
+        body ? Vec2{size, size} : Vec2{0.34f, 0.84f});
     if (i % 10 == 0) o.transform().set_local_rotation(rng.range(0.0f, 360.0f));
     if (i % 6 == 0 && i / 6 < 50) {
       auto& t = scene.create("hp", &o);
@@ -64,15 +65,16 @@ void build_busy_scene(engine::Context& context) {
   }
 }
 
+// Argument: drawing threads (1: the calling thread alone; 0: chosen from the machine).
 void BM_BusyFrameSoftware540(benchmark::State& state) {
   engine::Context context;
-  auto& renderer = engine::Renderer::install_headless(context, 540, 960);
+  auto& renderer = engine::Renderer::install_headless(context, 540, 960, static_cast<int>(state.range(0)));
   build_busy_scene(context);
   context.frame(1.0 / 60);
   renderer.draw_frame();
   for (auto _ : state) renderer.draw_frame();
 }
-BENCHMARK(BM_BusyFrameSoftware540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameSoftware540)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

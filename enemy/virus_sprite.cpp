@@ -37,14 +37,14 @@ constexpr std::array<Silhouette, 17> kSilhouettes = {{
     {"SwallowVirus", Spikes::Knobs, 14, 0.30f, true},
     {"ExplosiveVirus", Spikes::Thorns, 12, 0.50f, true},
     {"AdsorptionVirus", Spikes::Knobs, 7, 0.35f, false},
-    {"TrackingVirus", Spikes::Thorns, 4, 0.70f, true},
+    {"TrackingVirus", Spikes::Thorns, 4, 0.60f, true},
     {"ExpansionVirus", Spikes::Lobes, 6, 0.45f, true},
     {"ThreePointsVirus", Spikes::Thorns, 3, 0.65f, true},
     {"LaunchVirus", Spikes::Knobs, 10, 0.55f, true},
     {"VampireVirus", Spikes::Thorns, 8, 0.45f, true},
     {"DefendingVirus", Spikes::None, 0, 0.0f, true},
     {"DartVirus", Spikes::Thorns, 10, 0.60f, false},
-    {"Boss", Spikes::Thorns, 16, 0.70f, true},
+    {"Boss", Spikes::Thorns, 16, 0.60f, true},
 }};
 
 const Silhouette& SilhouetteOf(std::string_view kind) {

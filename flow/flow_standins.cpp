@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "foundation/game_context.h"
+#include "waves/virus_mrg.h"
 
 namespace flow_standin {
 namespace {
 
 struct StandInState {
   std::vector<std::string> journal;
-  int boci = 0;
   int shoot_num = 2;
   bool registered = false;
 };
@@ -20,7 +20,6 @@ StandInState& state() {
     s.registered = true;
     RegisterGameReset([] {
       s.journal.clear();
-      s.boci = 0;
       s.shoot_num = 2;
     });
   }
@@ -78,14 +77,20 @@ void ShipResetViceWeapon() {}
 void ShipAddShootPower(int) {}
 void ShipSetShootPower(int) {}
 
-void SpawnerGameStart() { Note("VirusMrg.GameStart"); }
+void SpawnerGameStart() {
+  Note("VirusMrg.GameStart");
+  splitfire::VirusMrg::Instance().GameStart();
+}
 void SpawnerPlayG() {
   Note("VirusMrg.playG");
-  ++state().boci;
+  splitfire::VirusMrg::Instance().playG();
 }
-int SpawnerBoci() { return state().boci; }
-void SpawnerSetBoci(int boci) { state().boci = boci; }
-void SpawnerYijianZisha() { Note("VirusMrg.yijianZisha"); }
+int SpawnerBoci() { return splitfire::VirusMrg::Instance().boci; }
+void SpawnerSetBoci(int boci) { splitfire::VirusMrg::Instance().boci = boci; }
+void SpawnerYijianZisha() {
+  Note("VirusMrg.yijianZisha");
+  splitfire::VirusMrg::Instance().yijianZisha();
+}
 
 int ShootNum() { return state().shoot_num; }
 void SetShootNum(int count) { state().shoot_num = count; }

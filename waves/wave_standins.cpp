@@ -1,8 +1,28 @@
 #include "waves/wave_standins.h"
 
+#include "flow/virus_game_mrg.h"
 #include "foundation/game_context.h"
 
 namespace splitfire {
+
+bool WaveStandIns::GameOver() {
+  if (IsGameOver) return IsGameOver();
+  return VirusGameMrg::instance ? VirusGameMrg::instance->isGameOver : gameOver_;
+}
+
+void WaveStandIns::GameOver(bool value) {
+  if (SetGameOver)
+    SetGameOver(value);
+  else if (VirusGameMrg::instance)
+    VirusGameMrg::instance->isGameOver = value;
+  else
+    gameOver_ = value;
+}
+
+engine::GameObject* WaveStandIns::Player() {
+  if (VirusPlayer) return VirusPlayer();
+  return VirusGameMrg::instance ? VirusGameMrg::instance->VirusPlayer() : nullptr;
+}
 
 void WaveStandIns::Reset() {
   IsGameOver = nullptr;

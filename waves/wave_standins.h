@@ -18,7 +18,7 @@ class GameObject;
 namespace splitfire {
 
 struct WaveStandIns {
-  // VirusGameMrg.isGameOver; the default keeps its own flag.
+  // VirusGameMrg.isGameOver.
   static inline std::function<bool()> IsGameOver;
   static inline std::function<void(bool)> SetGameOver;
   // VirusGameMrg.VirusPlayer: the ship's scene object, or null.
@@ -42,14 +42,11 @@ struct WaveStandIns {
   // JiangliTanchuangPlan: a new empty perk list, the second perk picture hidden.
   static inline std::function<void()> ResetRewardPerks;
 
-  static bool GameOver() { return IsGameOver ? IsGameOver() : gameOver_; }
-  static void GameOver(bool value) {
-    if (SetGameOver)
-      SetGameOver(value);
-    else
-      gameOver_ = value;
-  }
-  static engine::GameObject* Player() { return VirusPlayer ? VirusPlayer() : nullptr; }
+  // Unset, these read the flow controller (VirusGameMrg.instance) when there is one, and a
+  // flag of their own otherwise.
+  static bool GameOver();
+  static void GameOver(bool value);
+  static engine::GameObject* Player();
 
   static void Reset();
   static void EnsureReset();

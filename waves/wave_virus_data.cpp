@@ -78,8 +78,8 @@ const std::vector<WaveVirusItem> kNoWave;
 
 int WaveVirusDataAdapter::Load(int level, engine::Random& random) {
   _data = WaveVirusData{};
-  _nameRoll = WaveChanceRoll{};
-  _colorRoll = WaveChanceRoll{};
+  _nameRoll = ChanceRoll(false);
+  _colorRoll = ChanceRoll(false);
   WaveIndex = 0;
   IsNextWave = true;
   if (level % 5 == 0) {
@@ -123,8 +123,8 @@ VirusName WaveVirusDataAdapter::GetBossVirusName(int level, engine::Random& rand
 
 void WaveVirusDataAdapter::Reset() {
   _data = WaveVirusData{};
-  _nameRoll = WaveChanceRoll{};
-  _colorRoll = WaveChanceRoll{};
+  _nameRoll = ChanceRoll(false);
+  _colorRoll = ChanceRoll(false);
   _virusNames.clear();
   _lastBossName = VirusName{};
   _curBossName = VirusName{};

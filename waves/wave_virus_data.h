@@ -10,7 +10,7 @@
 
 #include "enemy/virus_types.h"
 #include "engine/random.h"
-#include "waves/wave_chance_roll.h"
+#include "foundation/chance_roll.h"
 
 namespace splitfire {
 
@@ -43,8 +43,8 @@ class WaveVirusDataAdapter {
 
   static const WaveVirusData& Plan() { return _data; }
   static const std::vector<VirusName>& VirusNames() { return _virusNames; }
-  static const WaveChanceRoll& NameRoll() { return _nameRoll; }
-  static const WaveChanceRoll& ColorRoll() { return _colorRoll; }
+  static const ChanceRoll& NameRoll() { return _nameRoll; }
+  static const ChanceRoll& ColorRoll() { return _colorRoll; }
   static VirusName LastBossName() { return _lastBossName; }
   static VirusName CurBossName() { return _curBossName; }
 
@@ -62,8 +62,8 @@ class WaveVirusDataAdapter {
   static int FillData(engine::Random& random);
 
   static inline WaveVirusData _data;
-  static inline WaveChanceRoll _nameRoll;
-  static inline WaveChanceRoll _colorRoll;
+  static inline ChanceRoll _nameRoll{false};
+  static inline ChanceRoll _colorRoll{false};
   static inline std::vector<VirusName> _virusNames;
   static inline VirusName _lastBossName{};
   static inline VirusName _curBossName{};

@@ -187,7 +187,8 @@ void fill(Image& image, const Shape& shape, const Paint& paint, float feather) {
 }
 
 void stroke(Image& image, const Shape& shape, float width, const Paint& paint) {
-  Shape band{[f = shape.sdf, width](Vec2 p) { return std::fabs(f(p)) - width / 2; }, shape.bounds.grown(width)};
+  Shape band{[f = shape.sdf, width](Vec2 p) { return std::fabs(f(p)) - width / 2; },
+             shape.bounds.grown(width)};
   fill(image, band, paint);
 }
 
@@ -213,7 +214,9 @@ void fill_all(Image& image, const Paint& paint) {
              [&](int x, int y, Vec2 p) { image.blend(x, y, paint.at(p), 1); });
 }
 
-Color darker(Color c, float amount) { return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a}; }
+Color darker(Color c, float amount) {
+  return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a};
+}
 
 Color lighter(Color c, float amount) {
   return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};

@@ -70,7 +70,8 @@ void creature(Image& image, const CreatureLook& look) {
   if (look.spikes == CreatureLook::Spikes::Knobs) {
     fill(image, outline, Paint::solid(rim));
     for (auto& k : knobs)
-      fill(image, circle(c + (k.bounds.min + k.bounds.max) * 0.5f - c - Vec2{R * 0.03f, R * 0.03f}, R * 0.07f),
+      fill(image,
+           circle(c + (k.bounds.min + k.bounds.max) * 0.5f - c - Vec2{R * 0.03f, R * 0.03f}, R * 0.07f),
            Paint::solid(light));
   } else if (look.spikes != CreatureLook::Spikes::None) {
     fill(image, outline, Paint::radial(c, tip, look.body, rim));
@@ -81,7 +82,8 @@ void creature(Image& image, const CreatureLook& look) {
   fill(image, circle(c - Vec2{R * 0.08f, R * 0.1f}, R * 0.78f),
        Paint::radial(c - Vec2{R * 0.3f, R * 0.35f}, R * 0.9f, light, look.body.with_alpha(0.0f)));
   stroke(image, body, R * 0.09f, Paint::solid(rim));
-  fill(image, ellipse(c - Vec2{R * 0.42f, R * 0.52f}, {R * 0.22f, R * 0.13f}), Paint::solid({1, 1, 1, 0.38f}));
+  fill(image, ellipse(c - Vec2{R * 0.42f, R * 0.52f}, {R * 0.22f, R * 0.13f}),
+       Paint::solid({1, 1, 1, 0.38f}));
   fill(image, circle(c - Vec2{R * 0.12f, R * 0.7f}, R * 0.05f), Paint::solid({1, 1, 1, 0.3f}));
   if (look.eyes) eyes(image, c, R);
 }
@@ -143,9 +145,10 @@ void panel(Image& image, const PanelLook& look) {
   Shape body = rounded_rect({m, m}, {W - m, H - m}, look.radius);
   shadow(image, body, {0, m * 0.4f}, m * 0.6f, Color{0, 0, 0.05f, 0.5f});
   fill(image, body, Paint::linear({0, m}, lighter(look.fill, 0.06f), {0, H - m}, look.fill));
-  stroke(image, rounded_rect({m + look.outline_width / 2, m + look.outline_width / 2},
-                             {W - m - look.outline_width / 2, H - m - look.outline_width / 2},
-                             look.radius - look.outline_width / 2),
+  stroke(image,
+         rounded_rect({m + look.outline_width / 2, m + look.outline_width / 2},
+                      {W - m - look.outline_width / 2, H - m - look.outline_width / 2},
+                      look.radius - look.outline_width / 2),
          look.outline_width, Paint::solid(look.outline));
 }
 

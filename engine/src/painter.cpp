@@ -38,11 +38,7 @@ void set_tint(SDL_Texture* t, Color c) {
 // One textured rectangle: `src` in texture pixels onto `rect` of the local space.
 void blit(Renderer::Impl& im, const BakedTexture& t, Rect src, const Affine2& m, Rect rect, Color tint) {
   if (!t.ready() || tint.a <= 0.002f) return;
-  if (im.software) {
-    detail::SoftTarget target = im.soft_target();
-    detail::soft_draw(target, t.soft, src, m, rect, tint);
-    return;
-  }
+  if (im.software) return im.record(t, src, m, rect, tint);
   std::array<Vec2, 4> p{m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
                         m.apply({rect.x, rect.y + rect.h})};
   if (off_screen(im, p)) return;
@@ -55,9 +51,10 @@ void blit(Renderer::Impl& im, const BakedTexture& t, Rect src, const Affine2& m,
     dst.x = std::round(dst.x), dst.y = std::round(dst.y);
     dst.w = x1 - dst.x, dst.h = y1 - dst.y;
     if (dst.w < 1 || dst.h < 1) return;
-    SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-               std::max(1, static_cast<int>(std::lround(src.x + src.w)) - static_cast<int>(std::lround(src.x))),
-               std::max(1, static_cast<int>(std::lround(src.y + src.h)) - static_cast<int>(std::lround(src.y)))};
+    SDL_Rect s{
+        static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+        std::max(1, static_cast<int>(std::lround(src.x + src.w)) - static_cast<int>(std::lround(src.x))),
+        std::max(1, static_cast<int>(std::lround(src.y + src.h)) - static_cast<int>(std::lround(src.y)))};
     int flip = (p[2].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[2].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0)
       SDL_RenderCopyF(im.sdl, t.texture, &s, &dst);
@@ -119,10 +116,10 @@ void Painter::sliced(const Picture& picture, const Affine2& m, Rect rect, Color 
   float fit_x = std::min(1.0f, std::fabs(rect.w) / std::max(1e-4f, (b.left + b.right) * border_scale));
   float fit_y = std::min(1.0f, std::fabs(rect.h) / std::max(1e-4f, (b.top + b.bottom) * border_scale));
   float sx = rect.w < 0 ? -1.0f : 1.0f, sy = rect.h < 0 ? -1.0f : 1.0f;
-  float lx[4] = {rect.x, rect.x + sx * b.left * border_scale * fit_x, rect.x + rect.w - sx * b.right * border_scale * fit_x,
-                 rect.x + rect.w};
-  float ly[4] = {rect.y, rect.y + sy * b.top * border_scale * fit_y, rect.y + rect.h - sy * b.bottom * border_scale * fit_y,
-                 rect.y + rect.h};
+  float lx[4] = {rect.x, rect.x + sx * b.left * border_scale * fit_x,
+                 rect.x + rect.w - sx * b.right * border_scale * fit_x, rect.x + rect.w};
+  float ly[4] = {rect.y, rect.y + sy * b.top * border_scale * fit_y,
+                 rect.y + rect.h - sy * b.bottom * border_scale * fit_y, rect.y + rect.h};
   float px[4] = {reg.x, reg.x + b.left * kx, reg.x + reg.w - b.right * kx, reg.x + reg.w};
   float py[4] = {reg.y, reg.y + b.top * ky, reg.y + reg.h - b.bottom * ky, reg.y + reg.h};
   for (int j = 0; j < 3; ++j)
@@ -133,29 +130,29 @@ void Painter::sliced(const Picture& picture, const Affine2& m, Rect rect, Color 
     }
 }
 
-void Painter::filled(const Picture& picture, const Affine2& m, Rect rect, Color tint, FillMethod method, float amount,
-                     FillOrigin origin, bool clockwise) {
+void Painter::filled(const Picture& picture, const Affine2& m, Rect rect, Color tint, FillMethod method,
+                     float amount, FillOrigin origin, bool clockwise) {
   amount = clamp01(amount);
   if (amount <= 0) return;
   if (amount >= 1) return image(picture, m, rect, tint);
   if (method == FillMethod::Horizontal) {
     float u0 = origin == 1 ? 1 - amount : 0;
-    return image(picture, m, {rect.x + u0 * rect.w, rect.y, amount * rect.w, rect.h}, tint, {u0, 0, amount, 1});
+    return image(picture, m, {rect.x + u0 * rect.w, rect.y, amount * rect.w, rect.h}, tint,
+                 {u0, 0, amount, 1});
   }
   if (method == FillMethod::Vertical) {
     // Texel row 0 is the top of the picture; origin 0 grows from the bottom.
     float v0 = origin == 1 ? 0 : 1 - amount;
-    return image(picture, m, {rect.x, rect.y + v0 * rect.h, rect.w, amount * rect.h}, tint, {0, v0, 1, amount});
+    return image(picture, m, {rect.x, rect.y + v0 * rect.h, rect.w, amount * rect.h}, tint,
+                 {0, v0, 1, amount});
   }
   Renderer::Impl& im = renderer_->impl();
   BakedTexture* t = im.texture_for(picture.name);
   if (!t || !t->ready() || tint.a <= 0.002f) return;
   Rect reg = region_px(*t, picture);
   if (im.software) {
-    detail::SoftTarget target = im.soft_target();
     detail::RadialMask mask{90.0f * (origin % 4), 360.0f * amount * (clockwise ? 1 : -1)};
-    detail::soft_draw(target, t->soft, reg, m, rect, tint, &mask);
-    return;
+    return im.record(*t, reg, m, rect, tint, &mask);
   }
   // Angles clockwise from the origin side, in the picture's own (u right, v down) space.
   float start = 90.0f * (origin % 4);
@@ -184,7 +181,8 @@ void Painter::filled(const Picture& picture, const Affine2& m, Rect rect, Color 
   std::vector<SDL_Vertex> verts{vertex({0.5f, 0.5f})};
   for (float a : angles) verts.push_back(vertex(edge_point(a)));
   std::vector<int> idx;
-  for (std::size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  for (std::size_t i = 1; i + 1 < verts.size(); ++i)
+    idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   SDL_SetTextureColorMod(t->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->texture, 255);
   SDL_RenderGeometry(im.sdl, t->texture, verts.data(), static_cast<int>(verts.size()), idx.data(),

@@ -49,8 +49,12 @@ Affine2 CameraView::world_to_screen_map() const {
   return {k, 0, 0, -k, kReferenceWidth / 2 - center.x * k, kReferenceHeight / 2 + center.y * k};
 }
 
-Vec2 screen_to_world(Context& context, Vec2 screen) { return CameraView::current(context).screen_to_world(screen); }
-Vec2 world_to_screen(Context& context, Vec2 world) { return CameraView::current(context).world_to_screen(world); }
+Vec2 screen_to_world(Context& context, Vec2 screen) {
+  return CameraView::current(context).screen_to_world(screen);
+}
+Vec2 world_to_screen(Context& context, Vec2 world) {
+  return CameraView::current(context).world_to_screen(world);
+}
 
 Letterbox Letterbox::fit(int w, int h) {
   Letterbox box;
@@ -61,7 +65,8 @@ Letterbox Letterbox::fit(int w, int h) {
 
 // ---- renderer
 
-Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl) : context_(&context), impl_(std::move(impl)) {}
+Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl)
+    : context_(&context), impl_(std::move(impl)) {}
 
 Renderer::~Renderer() {
   impl_->drop_caches();
@@ -69,8 +74,9 @@ Renderer::~Renderer() {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
-Renderer& Renderer::install_headless(Context& context, int width, int height) {
+Renderer& Renderer::install_headless(Context& context, int width, int height, int threads) {
   RendererOptions options;
+  options.threads = threads;
   options.width = width;
   options.height = height;
   return install(context, options);
@@ -136,6 +142,7 @@ void Renderer::draw_frame() {
   if (im.software ? !im.surface : !im.sdl) return;
   im.camera = CameraView::current(*context_);
   im.clips.clear();
+  im.commands.clear();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
   Uint8 r = byte(im.options.clear.r), g = byte(im.options.clear.g), b = byte(im.options.clear.b);
   if (im.software) {
@@ -159,11 +166,17 @@ void Renderer::draw_frame() {
       if (auto* d = dynamic_cast<SceneDrawable*>(c.get()))
         if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
   });
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
   for (auto& item : items) item.drawable->draw(painter);
 
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
+  if (im.software) {
+    detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
+                         im.surface->pitch / 4, im.commands, im.options.threads);
+    im.commands.clear();
+  }
   ++im.frame;
   im.evict_texts();
 }
@@ -180,7 +193,8 @@ bool Renderer::save_png(const std::filesystem::path& path, std::string* error) {
   SDL_Surface* read = nullptr;
   if (!im.software) {
     read = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!read || SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+    if (!read ||
+        SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
       if (read) SDL_FreeSurface(read);
       return fail(std::string("cannot read the window: ") + SDL_GetError());
     }
@@ -249,7 +263,8 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   if (software) {
     BakedTexture& baked = textures[key];
     baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
-    baked.soft = detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width());
+    baked.soft = std::make_shared<detail::SoftImage>(
+        detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width()));
     return &baked;
   }
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -266,11 +281,11 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
 
 BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   auto hex = [](Color c) {
-    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) + "," +
-           std::to_string(static_cast<int>(c.b * 255));
+    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) +
+           "," + std::to_string(static_cast<int>(c.b * 255));
   };
-  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) + "|" +
-                    std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
+  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) +
+                    "|" + std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
                     std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
   key.append(r.utf8);
   auto it = texts.find(key);
@@ -284,8 +299,8 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   if (!s) return nullptr;
   if (software) {
     entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
-    entry.baked.soft =
-        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    entry.baked.soft = std::make_shared<detail::SoftImage>(
+        detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4));
     SDL_FreeSurface(s);
     return &entry.baked;
   }
@@ -299,15 +314,17 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
   return entry.texture ? &entry.baked : nullptr;
 }
 
-detail::SoftTarget Renderer::Impl::soft_target() const {
-  detail::SoftTarget t{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
-                       0, 0, surface->w, surface->h};
+void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+                            const detail::RadialMask* mask) {
+  detail::SoftCommand c{
+      t.soft, src, rect,       map,       tint, mask != nullptr, mask ? *mask : detail::RadialMask{},
+      0,      0,   surface->w, surface->h};
   if (!clips.empty()) {
-    const SDL_Rect& c = clips.back();
-    t.clip_x0 = std::max(0, c.x), t.clip_y0 = std::max(0, c.y);
-    t.clip_x1 = std::min(surface->w, c.x + c.w), t.clip_y1 = std::min(surface->h, c.y + c.h);
+    const SDL_Rect& r = clips.back();
+    c.clip_x0 = std::max(0, r.x), c.clip_y0 = std::max(0, r.y);
+    c.clip_x1 = std::min(surface->w, r.x + r.w), c.clip_y1 = std::min(surface->h, r.y + r.h);
   }
-  return t;
+  if (c.clip_x0 < c.clip_x1 && c.clip_y0 < c.clip_y1) commands.push_back(std::move(c));
 }
 
 void Renderer::Impl::evict_texts() {

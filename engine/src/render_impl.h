@@ -22,8 +22,8 @@ struct BakedTexture {
   Vec2 nominal;      // nominal size
   Insets border;
   std::uint64_t version = 0;
-  detail::SoftImage soft;
-  bool ready() const { return texture || !soft.px.empty(); }
+  std::shared_ptr<const detail::SoftImage> soft;
+  bool ready() const { return texture || (soft && !soft->px.empty()); }
 };
 
 struct CachedText {
@@ -62,7 +62,9 @@ struct Renderer::Impl {
   BakedTexture* texture_for(std::string_view name);
   BakedTexture* text_texture(const detail::TextRasterRequest& request);
   void evict_texts();
-  detail::SoftTarget soft_target() const;
+  std::vector<detail::SoftCommand> commands;  // headless draws of this frame
+  void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+              const detail::RadialMask* mask = nullptr);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "soft_raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -141,6 +143,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
     if (lo >= hi) return;
     if (du > 0) {
+      if (u >= hi) return;
       std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
       std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
       if (keep <= skip) return;
@@ -148,6 +151,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       u += du * skip;
       n = static_cast<int>(keep - skip);
     } else if (du < 0) {
+      if (u < lo) return;
       std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
       std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
       if (keep <= skip) return;
@@ -155,6 +159,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       u += du * skip;
       n = static_cast<int>(keep - skip);
     }
+    if (du == 0 && (u < lo || u >= hi)) return;
     if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
       if (t.plain && img.opaque)
@@ -165,7 +170,8 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     }
     for (int done = 0; done < n; done += kChunk) {
       int m = std::min(kChunk, n - done);
-      for (int i = 0; i < m; ++i, u += du) buf[i] = src[std::clamp(static_cast<int>(u >> 16), iu_min, iu_max)];
+      // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+      for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
       blend_run(dst + done, buf, m, t);
     }
     return;
@@ -186,24 +192,28 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
   if (ta == 0) return;
   bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  Tint tint_factors{plain, {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
-                            static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
+  Tint tint_factors{plain,
+                    {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
+                     static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
 
   // Output pixel -> local -> texel, one affine map.
   Affine2 inv = m.inverse();
   if (inv.determinant() == 0) return;
-  Affine2 local_to_texel{src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w,
-                         src.y - rect.y * src.h / rect.h};
+  Affine2 local_to_texel{
+      src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
   Affine2 k = local_to_texel * inv;
 
   Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
                      m.apply({rect.x, rect.y + rect.h})};
   float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
-  for (auto& c : corners) fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
+  for (auto& c : corners)
+    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
   int y0 = std::max(t.clip_y0, static_cast<int>(std::floor(fy0)));
   int y1 = std::min(t.clip_y1, static_cast<int>(std::ceil(fy1)));
   int bx0 = std::max(t.clip_x0, static_cast<int>(std::floor(fx0)));
@@ -211,8 +221,10 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   if (y0 >= y1 || bx0 >= bx1) return;
 
   double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
-  int iu_min = std::max(0, static_cast<int>(std::floor(su0))), iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
-  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))), iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
+  int iu_min = std::max(0, static_cast<int>(std::floor(su0))),
+      iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
+  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))),
+      iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
   double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
 
   for (int y = y0; y < y1; ++y) {
@@ -248,6 +260,30 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
       row[x] = blend_one(s, row[x], tint_factors);
     }
   }
+}
+
+void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
+                  int wanted) {
+  constexpr int kBand = 32;  // rows per band: small enough to balance, large enough to amortise
+  int bands = (h + kBand - 1) / kBand;
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int b = next++; b < bands; b = next++) {
+      int y0 = b * kBand, y1 = std::min(h, y0 + kBand);
+      for (const SoftCommand& c : commands) {
+        SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
+        if (t.clip_y0 >= t.clip_y1) continue;
+        soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
+      }
+    }
+  };
+  unsigned hw = std::thread::hardware_concurrency();
+  int threads = wanted > 0 ? wanted - 1 : std::clamp(static_cast<int>(hw) - 1, 0, 3);
+  if (commands.size() < 16) threads = 0;
+  std::vector<std::thread> pool;
+  for (int i = 0; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 }
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -37,7 +38,24 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_
 
 // `src` in texels of `image`; `map` from the local space to output pixels; `rect` in the
 // local space (its (x, y) corner gets the source's top-left).
-void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affine2& map, Rect rect, Color tint,
-               const RadialMask* mask = nullptr);
+void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affine2& map, Rect rect,
+               Color tint, const RadialMask* mask = nullptr);
+
+// Draws are recorded during the frame and run at its end in horizontal bands on a few
+// threads. Each pixel still sees the same draws in the same order, so the bytes do not
+// depend on the number of threads.
+struct SoftCommand {
+  std::shared_ptr<const SoftImage> image;
+  Rect src, rect;
+  Affine2 map;
+  Color tint;
+  bool masked = false;
+  RadialMask mask;
+  int clip_x0, clip_y0, clip_x1, clip_y1;
+};
+
+// threads: 0 picks from the machine (at most 4), 1 runs on the calling thread only.
+void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
+                  int threads = 0);
 
 }  // namespace engine::detail

@@ -31,7 +31,8 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
       auto ch = [&](float s, int shift) {
         return static_cast<Uint32>(std::lround((s * sa + ((d >> shift) & 0xFF) * k) / oa));
       };
-      dst_row[dx] = static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0);
+      dst_row[dx] =
+          static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0);
     }
   }
   SDL_FreeSurface(m);
@@ -42,7 +43,8 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
   if (r.utf8.empty()) return nullptr;
   auto* fill_font = static_cast<TTF_Font*>(fonts.font(r.px, r.bold));
-  auto* line_font = r.outline_px > 0 ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px)) : nullptr;
+  auto* line_font =
+      r.outline_px > 0 ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px)) : nullptr;
   if (!fill_font) return nullptr;
   auto lines = fonts.wrap(r.utf8, static_cast<float>(r.px), r.bold, static_cast<float>(r.wrap_px));
   int o = r.outline_px;
@@ -57,13 +59,16 @@ SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
     width = std::max(width, w);
   }
   int height = line_h + step * static_cast<int>(lines.size() - 1);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
   SDL_Color white{255, 255, 255, 255};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    int x = r.align == TextAlign::Left ? 0 : r.align == TextAlign::Center ? (width - widths[i]) / 2 : width - widths[i];
+    int x = r.align == TextAlign::Left     ? 0
+            : r.align == TextAlign::Center ? (width - widths[i]) / 2
+                                           : width - widths[i];
     int y = static_cast<int>(i) * step;
     if (line_font)
       if (SDL_Surface* s = TTF_RenderUTF8_Blended(line_font, lines[i].c_str(), white)) {

@@ -21,8 +21,9 @@ void UiButton::set_pressed(bool pressed) {
 
 Vec2 UiScrollList::limits_min() const {
   if (!content) return {};
-  Rect view = game_object().get_component<RectTransform>() ? game_object().get_component<RectTransform>()->rect()
-                                                           : Rect{};
+  Rect view = game_object().get_component<RectTransform>()
+                  ? game_object().get_component<RectTransform>()->rect()
+                  : Rect{};
   view = {0, 0, view.w, view.h};  // the content lays out in the viewport's own rectangle
   Rect c = content->rect_in(view);
   Vec2 pos = content->anchored_position;
@@ -35,8 +36,9 @@ Vec2 UiScrollList::limits_min() const {
 
 Vec2 UiScrollList::limits_max() const {
   if (!content) return {};
-  Rect view = game_object().get_component<RectTransform>() ? game_object().get_component<RectTransform>()->rect()
-                                                           : Rect{};
+  Rect view = game_object().get_component<RectTransform>()
+                  ? game_object().get_component<RectTransform>()->rect()
+                  : Rect{};
   view = {0, 0, view.w, view.h};
   Rect c = content->rect_in(view);
   Vec2 pos = content->anchored_position;

@@ -9,7 +9,8 @@ namespace {
 
 class DrawVisitor : public UiVisitor {
  public:
-  DrawVisitor(Painter& painter) : painter_(painter), screen_(painter.letterbox().map() * Affine2{1, 0, 0, -1, 0, 1920}) {}
+  DrawVisitor(Painter& painter)
+      : painter_(painter), screen_(painter.letterbox().map() * Affine2{1, 0, 0, -1, 0, 1920}) {}
 
   bool enter(const UiNode& node) override {
     if (node.alpha <= 0.002f) return false;
@@ -36,9 +37,11 @@ class DrawVisitor : public UiVisitor {
       g->draw(painter_, map, top_first, t);
     }
     if (node.mask) {
-      Vec2 p[4] = {map.apply(r.min()), map.apply(r.max()), map.apply({r.x, r.y + r.h}), map.apply({r.x + r.w, r.y})};
+      Vec2 p[4] = {map.apply(r.min()), map.apply(r.max()), map.apply({r.x, r.y + r.h}),
+                   map.apply({r.x + r.w, r.y})};
       float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-      for (auto& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      for (auto& q : p)
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
       painter_.push_clip({x0, y0, x1 - x0, y1 - y0});
     }
     return true;

@@ -30,8 +30,12 @@ void UiImage::draw(Painter& painter, const Affine2& map, Rect rect, Color tint) 
     }
   }
   switch (type) {
-    case Type::Simple: painter.image(picture, map, rect, c); break;
-    case Type::Sliced: painter.sliced(picture, map, rect, c, 1); break;
+    case Type::Simple:
+      painter.image(picture, map, rect, c);
+      break;
+    case Type::Sliced:
+      painter.sliced(picture, map, rect, c, 1);
+      break;
     case Type::Filled:
       painter.filled(picture, map, rect, c, fill_method, fill_amount, fill_origin, fill_clockwise);
       break;

@@ -92,7 +92,9 @@ UiSystem::UiSystem(Context& context) : context_(&context) {
   context.add_phase_hook(FramePhase::AfterInput, [this] { process_events(); });
 }
 
-GameObject* UiSystem::pressed_object() const { return active_ ? context_->scene().find(press_.target) : nullptr; }
+GameObject* UiSystem::pressed_object() const {
+  return active_ ? context_->scene().find(press_.target) : nullptr;
+}
 
 GameObject* UiSystem::hit_test(Vec2 screen) const {
   HitVisitor v;

@@ -25,7 +25,9 @@ Vec2 RectTransform::scale() const {
   return {s.x, s.y};
 }
 
-void RectTransform::set_scale(Vec2 s) { transform().set_local_scale({s.x, s.y, transform().local_scale().z}); }
+void RectTransform::set_scale(Vec2 s) {
+  transform().set_local_scale({s.x, s.y, transform().local_scale().z});
+}
 float RectTransform::rotation() const { return transform().local_rotation(); }
 void RectTransform::set_rotation(float degrees) { transform().set_local_rotation(degrees); }
 
@@ -33,7 +35,8 @@ Rect RectTransform::rect_in(Rect p) const {
   Vec2 amin{p.x + p.w * anchor_min.x, p.y + p.h * anchor_min.y};
   Vec2 amax{p.x + p.w * anchor_max.x, p.y + p.h * anchor_max.y};
   Vec2 size = amax - amin + size_delta;
-  Vec2 at{lerp(amin.x, amax.x, pivot.x) + anchored_position.x, lerp(amin.y, amax.y, pivot.y) + anchored_position.y};
+  Vec2 at{lerp(amin.x, amax.x, pivot.x) + anchored_position.x,
+          lerp(amin.y, amax.y, pivot.y) + anchored_position.y};
   return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
 }
 

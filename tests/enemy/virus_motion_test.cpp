@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "enemy/layers.h"
 #include "enemy/virus_collision.h"
+#include "engine/physics.h"
 #include "enemy/virus_tool.h"
 #include "tests/enemy/virus_world.h"
 
@@ -32,7 +34,12 @@ TEST(VirusMotion, EdgesReflectAndTheBottomWrapsToTheTop) {
       {"right edge", {VirusTool::RightX - r - 0.01f, 0, 0}, {1, 0, 0}, {VirusTool::RightX - r, 0, 0}, -1, 0},
       {"left edge", {VirusTool::LeftX + r + 0.01f, 0, 0}, {-1, 0, 0}, {VirusTool::LeftX + r, 0, 0}, 1, 0},
       {"top, moving up", {0, VirusTool::TopY - r - 0.01f, 0}, {0, 1, 0}, {0, VirusTool::TopY - r, 0}, 0, -1},
-      {"above the top, moving down", {0, VirusTool::TopY + 1, 0}, {0, -1, 0}, {0, VirusTool::TopY + 1 - 3 * kDt, 0}, 0, -1},
+      {"above the top, moving down",
+       {0, VirusTool::TopY + 1, 0},
+       {0, -1, 0},
+       {0, VirusTool::TopY + 1 - 3 * kDt, 0},
+       0,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,8 +139,8 @@ TEST(VirusCollision, CollisionVirusWeighsTheOthersSize) {
   };
   const float h = 1 / std::sqrt(1.25f);
   const Case cases[] = {
-      {1, 3, {0, -1, 0}},           // bigger: plain recoil
-      {3, 1, {-0.5f * h, h, 0}},    // smaller: + 0.5 n
+      {1, 3, {0, -1, 0}},                                      // bigger: plain recoil
+      {3, 1, {-0.5f * h, h, 0}},                               // smaller: + 0.5 n
       {2, 2, {-2 / std::sqrt(5.0f), 1 / std::sqrt(5.0f), 0}},  // equal: + 2 n
   };
   for (const Case& c : cases) {
@@ -146,6 +153,25 @@ TEST(VirusCollision, CollisionVirusWeighsTheOthersSize) {
     EXPECT_NEAR(d.y, c.expected.y, 1e-4f);
     v.Death(false, false, false, false);
   }
+}
+
+}  // namespace
+}  // namespace splitfire::testing
+
+namespace splitfire::testing {
+namespace {
+
+// Bullets, weapons and the ship find viruses by tag and by the "Virus" layer.
+TEST(VirusCollision, AVirusIsFoundOnTheVirusLayerAtItsSize) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 5, 4), {1, 2, 0});  // scale 2: radius 1
+  engine::Physics& physics = w.context().physics();
+  engine::Collider* hit = physics.overlap_point({1.9f, 2}, GameLayers::VirusMask);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->game_object(), &v.game_object());
+  EXPECT_TRUE(hit->compare_tag(GameTags::Virus));
+  EXPECT_EQ(physics.overlap_point({2.1f, 2}, GameLayers::VirusMask), nullptr);
+  EXPECT_EQ(physics.overlap_point({1.5f, 2}, engine::layer_mask(GameLayers::Bullet)), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "save/save_binding.h"
 #include "tests/support/test_world.h"
 #include "waves/virus_mrg.h"
+#include "waves/virus_side.h"
 #include "waves/wave_standins.h"
 #include "waves/wave_virus_data.h"
 
@@ -50,10 +51,7 @@ class VirusWorld : public TestWorld {
     VirusGameDataAdapter::Load();
     VirusGameDataAdapter::setLevel(level);
     WaveVirusDataAdapter::Reset();
-    RegisterVirusTemplates(scene());
-    scene().create("Pools").add_component<Pools>();
-    ManageVirusPools(2);
-    mrg = &scene().create("VirusMrg").add_component<VirusMrg>();
+    mrg = &InstallVirusSide(scene(), 2);
     step();
   }
   ~VirusWorld() { UnbindSaveFiles(); }

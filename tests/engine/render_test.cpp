@@ -1,5 +1,7 @@
 // Drawing: camera and letterbox maps, drawing order, texture windows, interface fills,
 // text through the font, and byte-identical screenshots.
+#include "engine/render.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/picture.h"
-#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -33,7 +34,8 @@ bool close(Color a, Color b, float tol = 0.03f) {
 }
 
 void solid(engine::PictureBook& book, const std::string& name, Color c) {
-  book.add(name, {40, 40}, [c](engine::art::Image& img) { engine::art::fill_all(img, engine::art::Paint::solid(c)); });
+  book.add(name, {40, 40},
+           [c](engine::art::Image& img) { engine::art::fill_all(img, engine::art::Paint::solid(c)); });
 }
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
@@ -66,8 +68,8 @@ TEST(Letterbox, KeepsThePortraitFrameInAnyOutput) {
     float scale;
     Vec2 offset;
   };
-  for (Case c : {Case{1080, 1920, 1, {0, 0}}, Case{540, 960, 0.5f, {0, 0}}, Case{1920, 1080, 0.5625f, {656.25f, 0}},
-                 Case{1080, 2400, 1, {0, 240}}}) {
+  for (Case c : {Case{1080, 1920, 1, {0, 0}}, Case{540, 960, 0.5f, {0, 0}},
+                 Case{1920, 1080, 0.5625f, {656.25f, 0}}, Case{1080, 2400, 1, {0, 240}}}) {
     auto box = engine::Letterbox::fit(c.w, c.h);
     EXPECT_NEAR(box.scale, c.scale, 1e-5f) << c.w << "x" << c.h;
     expect_near(box.offset, c.offset);
@@ -187,7 +189,8 @@ TEST_F(RenderTest, FillAmountsCoverTheirPart) {
 TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
   int warnings = 0;
   engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning && line.find("no-such-picture") != std::string_view::npos) ++warnings;
+    if (level == engine::LogLevel::Warning && line.find("no-such-picture") != std::string_view::npos)
+      ++warnings;
   });
   sprite("no-such-picture", {0, 1}, {2, 2});
   renderer.draw_frame();
@@ -226,16 +229,17 @@ TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {
 
 // Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
 // and returns the PNG bytes.
-std::string render_scene_png(const std::filesystem::path& file) {
+std::string render_scene_png(const std::filesystem::path& file, int threads) {
   engine::Context context;
-  auto& renderer = engine::Renderer::install_headless(context, 270, 480);
+  auto& renderer = engine::Renderer::install_headless(context, 270, 480, threads);
   auto& book = engine::PictureBook::of(context);
   engine::art::CreatureLook look;
   book.add("body", {200, 200}, [look](engine::art::Image& img) { engine::art::creature(img, look); });
-  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); }, {60, 60, 60, 60});
-  for (int i = 0; i < 6; ++i) {
+  book.add("panel", {160, 160}, [](engine::art::Image& img) { engine::art::panel(img, {}); },
+           {60, 60, 60, 60});
+  for (int i = 0; i < 24; ++i) {  // enough draws to go to several threads
     auto& o = context.scene().create("v");
-    o.transform().set_position({-3.0f + i * 1.2f, 2.0f + (i % 2) * 2, 0});
+    o.transform().set_position({-3.0f + (i % 6) * 1.2f, -4.0f + (i / 6) * 3.0f + (i % 2), 0});
     o.transform().set_rotation(i * 25.0f);
     auto& s = o.add_component<engine::Sprite>(engine::Picture("body"), Vec2{1.6f, 1.6f});
     s.color = Color{1, 0.8f, 0.9f, 0.9f};
@@ -257,11 +261,13 @@ std::string render_scene_png(const std::filesystem::path& file) {
 TEST(Screenshot, TwoRendersOfTheSameSceneAreByteIdentical) {
   auto dir = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::string a = render_scene_png(dir / "a.png");
-  std::string b = render_scene_png(dir / "b.png");
-  EXPECT_GT(a.size(), 2000u);  // a real picture, not an empty frame
+  std::string a = render_scene_png(dir / "a.png", 1);
+  std::string b = render_scene_png(dir / "b.png", 1);
+  std::string c = render_scene_png(dir / "c.png", 4);  // drawing threads change nothing
+  EXPECT_GT(a.size(), 2000u);                          // a real picture, not an empty frame
   EXPECT_EQ(a.substr(1, 3), "PNG");
   EXPECT_TRUE(a == b);
+  EXPECT_TRUE(a == c);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.png.tmp"));
   std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/clock.h"
@@ -39,17 +40,16 @@ TEST(Storage, WritesReadsAndKeepsNamesInsideTheFolder) {
   EXPECT_TRUE(storage.remove("a.json.unreadable"));
 }
 
-TEST(Storage, FailedWriteReportsThePathAndLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+TEST(Storage, FailedWriteReportsThePathAndTheReason) {
   TempDir dir;
-  engine::Storage storage(dir.path);
-  ASSERT_TRUE(storage.write_atomic("save.json", "old"));
-  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  // A file where the folder should be: refused even for root, unlike permissions.
+  std::ofstream(dir.path / "blocked") << "not a folder";
+  engine::Storage storage(dir.path / "blocked" / "data");
   std::string error;
   EXPECT_FALSE(storage.write_atomic("save.json", "new", &error));
-  fs::permissions(dir.path, fs::perms::owner_all);
-  EXPECT_NE(error.find("save.json"), std::string::npos);
-  EXPECT_EQ(storage.read_all("save.json").value(), "old");
+  EXPECT_NE(error.find("blocked"), std::string::npos) << error;
+  EXPECT_FALSE(storage.write_all("save.json", "new", &error));
+  EXPECT_FALSE(storage.exists("save.json"));
 }
 
 TEST(Storage, AnInterruptedAtomicWriteLeavesTheOldFileWhole) {

@@ -1,11 +1,12 @@
 // The interface toolkit: layout by anchors and pivot, which element takes the pointer, and
 // text fitting.
+#include "engine/ui.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "engine/ui.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "engine/ui_tween.h"

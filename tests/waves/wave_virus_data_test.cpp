@@ -27,9 +27,9 @@ class WavePlanTest : public ::testing::Test {
     return items;
   }
 
-  static std::vector<float> Weights(const WaveChanceRoll& roll) {
+  static std::vector<float> Weights(const ChanceRoll& roll) {
     std::vector<float> weights;
-    for (int i = 0; i < roll.Count(); ++i) weights.push_back(roll.Weight(i));
+    for (const auto& p : roll.list) weights.push_back(p.rarity);
     return weights;
   }
 
@@ -137,7 +137,7 @@ TEST_F(WavePlanTest, AfterLevelSeventyTheLatestBossKindComesLastAndSwallowersSta
   ASSERT_EQ(names.size(), 15u);
   EXPECT_EQ(names.back(), VirusName::DartVirus);
   EXPECT_EQ(std::count(names.begin(), names.end(), VirusName::SwallowVirus), 0);
-  EXPECT_EQ(WaveVirusDataAdapter::NameRoll().Weight(14), 20.0f);
+  EXPECT_EQ(WaveVirusDataAdapter::NameRoll().list[14].rarity, 20.0f);
   for (const WaveVirusItem& item : PlannedItems()) EXPECT_NE(item.VirusName, VirusName::SwallowVirus);
 
   // A drawn boss kind leaves its place in value order for the end of the list, from its own level on.

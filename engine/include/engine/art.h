@@ -44,9 +44,9 @@ class Image {
 struct Paint {
   enum class Kind : std::uint8_t { Solid, Linear, Radial } kind = Kind::Solid;
   Color a{1, 1, 1, 1}, b{1, 1, 1, 1};
-  Vec2 from{}, to{};       // linear: a at `from`, b at `to`
-  float radius = 1;        // radial: a at `from`, b at `radius` from it
-  float alpha = 1;         // multiplies the result
+  Vec2 from{}, to{};  // linear: a at `from`, b at `to`
+  float radius = 1;   // radial: a at `from`, b at `radius` from it
+  float alpha = 1;    // multiplies the result
 
   static Paint solid(Color c) { return {Kind::Solid, c, c, {}, {}, 1, 1}; }
   static Paint linear(Vec2 from, Color a, Vec2 to, Color b) { return {Kind::Linear, a, b, from, to, 1, 1}; }

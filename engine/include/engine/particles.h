@@ -19,8 +19,8 @@ class ParticleBurst : public SceneDrawable {
   float size = 0.35f, end_size = 0.05f;  // world units
   Color color{1, 1, 1, 1};
   Color end_color{1, 1, 1, 0};
-  float drag = 2.5f;     // per second
-  float gravity = 0;     // world units per second squared, downwards
+  float drag = 2.5f;       // per second
+  float gravity = 0;       // world units per second squared, downwards
   float spread_deg = 360;  // around `direction_deg` (0 = up)
   float direction_deg = 0;
   bool play_on_enable = true;

@@ -29,7 +29,7 @@ struct Picture {
 
   Picture() = default;
   Picture(std::string n) : name(std::move(n)) {}  // NOLINT: a name reads as a picture
-  Picture(const char* n) : name(n) {}            // NOLINT
+  Picture(const char* n) : name(n) {}             // NOLINT
   Picture(std::string n, Rect r) : name(std::move(n)), region(r) {}
   bool whole() const { return region.w <= 0 || region.h <= 0; }
   bool operator==(const Picture&) const = default;

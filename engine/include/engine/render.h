@@ -34,7 +34,7 @@ struct CameraView {
   static CameraView current(Context& context);
 
   float pixels_per_unit() const { return kReferenceHeight / (2 * half_height); }
-  Vec2 world_to_screen(Vec2 world) const;   // reference frame, y down
+  Vec2 world_to_screen(Vec2 world) const;  // reference frame, y down
   Vec2 screen_to_world(Vec2 screen) const;
   Affine2 world_to_screen_map() const;
 };
@@ -111,12 +111,13 @@ struct RendererOptions {
   int width = 1080, height = 1920;  // output size when headless
   std::filesystem::path font;       // empty: the default font
   Color clear = {0, 0, 0, 1};       // the letterbox bars
+  int threads = 0;                  // headless drawing threads; 0: up to 4 from the machine
 };
 
 class Renderer : public Context::Service {
  public:
   // A software renderer drawing into a surface of the given size.
-  static Renderer& install_headless(Context& context, int width = 1080, int height = 1920);
+  static Renderer& install_headless(Context& context, int width = 1080, int height = 1920, int threads = 0);
   static Renderer& install(Context& context, const RendererOptions& options);
   // Over a window's renderer (the windowed back end; the pointers are SDL_Window* and
   // SDL_Renderer*, kept opaque here).

@@ -8,13 +8,13 @@ namespace engine {
 class Sprite : public SceneDrawable {
  public:
   Picture picture;
-  Vec2 size{1, 1};           // world units, before the object's scale
-  Vec2 pivot{0.5f, 0.5f};    // 0,0 bottom-left .. 1,1 top-right
-  Color color{1, 1, 1, 1};   // tint and alpha
+  Vec2 size{1, 1};          // world units, before the object's scale
+  Vec2 pivot{0.5f, 0.5f};   // 0,0 bottom-left .. 1,1 top-right
+  Color color{1, 1, 1, 1};  // tint and alpha
   bool flip_x = false, flip_y = false;
   // The texture window: move x or y to scroll, widen past 1 to repeat (link lines).
   Rect uv{0, 0, 1, 1};
-  bool sliced = false;       // nine-slice with the picture's borders (100 px per unit)
+  bool sliced = false;  // nine-slice with the picture's borders (100 px per unit)
 
   Sprite() = default;
   Sprite(Picture p, Vec2 s) : picture(std::move(p)), size(s) {}

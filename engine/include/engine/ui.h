@@ -36,8 +36,8 @@ class RectTransform : public Component {
 
   RectTransform() = default;
   // A fixed-size rectangle anchored at one point of its parent.
-  RectTransform(Vec2 anchor, Vec2 position, Vec2 size) : anchor_min(anchor), anchor_max(anchor),
-                                                         anchored_position(position), size_delta(size) {}
+  RectTransform(Vec2 anchor, Vec2 position, Vec2 size)
+      : anchor_min(anchor), anchor_max(anchor), anchored_position(position), size_delta(size) {}
 
   // Anchors at the parent's corners, no inset: fills the parent.
   void stretch(float inset = 0);

@@ -17,7 +17,7 @@ class UiButton : public Component {
   bool interactable = true;
   Color pressed_tint{0.85f, 0.85f, 0.85f, 1};
   Color disabled_tint{0.6f, 0.6f, 0.6f, 0.8f};
-  Vec2 pressed_offset{0, -6};       // canvas units, applied to press_target
+  Vec2 pressed_offset{0, -6};             // canvas units, applied to press_target
   RectTransform* press_target = nullptr;  // null: nothing moves
   UiGraphic* target_graphic = nullptr;    // null: the graphic on this object
 
