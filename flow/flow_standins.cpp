@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
+#include "meta/jiangli_tanchuang_plan.h"
+#include "ui/guanqia_show_manager.h"
+#include "ui/menu_layer.h"
+#include "ui/progress_widgets.h"
+#include "ui/ui_coin_panel.h"
+#include "ui/ui_main_panel.h"
+#include "ui/ui_mrg.h"
+#include "ui/ui_settle_panel.h"
+#include "ui/ui_tittle_panel.h"
 #include "waves/virus_mrg.h"
 
 namespace flow_standin {
@@ -35,33 +45,119 @@ bool WasCalled(std::string_view call) {
   return std::find(j.begin(), j.end(), call) != j.end();
 }
 
-void TitlePanelActive() { Note("UITittlePanel.Active"); }
-void TitlePanelUnActive() { Note("UITittlePanel.UnActive"); }
-void TitleSetLoadingBar(float) {}
-void TitleFadeOut() { Note("UIMrg.FadeOut"); }
-void MainPanelActive() { Note("UIMainPanel.Active"); }
-void MainPanelUnActive() { Note("UIMainPanel.UnActive"); }
-void MainPanelGengxinJindu() { Note("UIMainPanel.gengxinJindu"); }
-void MainPanelSetNenglzhi(float) { Note("UIMainPanel.nenglzhi"); }
-void MainPanelHideGuanqia(bool) {}
-void CoinPanelActive() { Note("UICoinPanel.Active"); }
-void CoinPanelRefreshTexts() {}
-void SettlePanelUnActive() { Note("SettlePanel.UnActive"); }
-void RestartPanelUnActive() { Note("UIRestartPanel.UnActive"); }
-void RestartPanelSetLeftTime(int) {}
-void RewardPopupOpenLayer() { Note("JiangliTanchuangPlan.OpenLayer"); }
-void RevivePopupOpenLayer() { Note("ResetGamePlan.OpenLayer"); }
-void WinOpenLayer() { Note("Win.OpenLayer"); }
-void GuanqiaShowNext() { Note("GuanqiaShowManager.nextGuanqia"); }
-void JingyanZhiInit() { Note("JingyanZhi.initJingyanTiao"); }
-void BossBarShow(bool) { Note("BossXueTiaoManager.setHideShowXt"); }
-void BociShowSet(int) {}
-void SwBuffShowBoci() {}
-void JianCeOpen() { Note("JianCeManager.openJiance"); }
-void JianCeClose() { Note("JianCeManager.closeJiance"); }
-void OpenTiliDuihuan() { Note("PlanManager.openTiliDuihuan"); }
+UIMainPanel* Hud() { return UIMrg::instance ? UIMrg::instance->MainPanel() : UIMainPanel::instance; }
+UITittlePanel* Title() { return UIMrg::instance ? UIMrg::instance->TitlePanel() : UITittlePanel::instance; }
+UICoinPanel* Coins() { return UIMrg::instance ? UIMrg::instance->CoinPanel() : UICoinPanel::instance; }
+
+void TitlePanelActive() {
+  Note("UITittlePanel.Active");
+  // The title replaces the HUD of a finished or given-up run.
+  if (auto* hud = Hud(); hud && hud->Shown()) hud->UnActive();
+  if (auto* t = Title()) t->Active();
+}
+void TitlePanelUnActive() {
+  Note("UITittlePanel.UnActive");
+  if (auto* t = Title()) t->UnActive();
+}
+void TitleSetLoadingBar(float fraction) {
+  if (auto* t = Title()) t->SetLoadingBar(fraction);
+}
+void TitleFadeOut() {
+  Note("UIMrg.FadeOut");
+  if (UIMrg::instance)
+    UIMrg::instance->FadeOut();
+  else if (auto* t = Title())
+    t->UnActive();
+}
+void MainPanelActive() {
+  Note("UIMainPanel.Active");
+  if (auto* h = Hud()) h->Active();
+}
+void MainPanelUnActive() {
+  Note("UIMainPanel.UnActive");
+  if (auto* h = Hud()) h->UnActive();
+}
+void MainPanelGengxinJindu() {
+  Note("UIMainPanel.gengxinJindu");
+  if (auto* h = Hud()) h->gengxinJindu();
+}
+void MainPanelSetNenglzhi(float value) {
+  Note("UIMainPanel.nenglzhi");
+  if (auto* h = Hud()) {
+    h->nenglzhi = value;
+    h->gengxinJindu();
+  }
+}
+void MainPanelHideGuanqia(bool hide) {
+  if (auto* h = Hud()) h->showGuanqia(!hide);
+}
+void CoinPanelActive() {
+  Note("UICoinPanel.Active");
+  if (auto* c = Coins()) c->Active();
+}
+void CoinPanelRefreshTexts() {
+  if (auto* c = Coins()) c->SetCoinText();
+}
+void SettlePanelUnActive() {
+  Note("SettlePanel.UnActive");
+  if (UIMrg::instance && UIMrg::instance->SettlePanel()) UIMrg::instance->SettlePanel()->UnActive();
+}
+void RestartPanelUnActive() {
+  Note("UIRestartPanel.UnActive");
+  if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->UnActive();
+}
+void RestartPanelSetLeftTime(int seconds) {
+  if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
+}
+void RewardPopupOpenLayer() {
+  Note("JiangliTanchuangPlan.OpenLayer");
+  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
+}
+void RevivePopupOpenLayer() {
+  Note("ResetGamePlan.OpenLayer");
+  if (ResetGamePlan::instance) ResetGamePlan::instance->OpenLayer();
+}
+void WinOpenLayer() {
+  Note("Win.OpenLayer");
+  if (Win::instance) Win::instance->OpenLayer();
+}
+void GuanqiaShowNext() {
+  Note("GuanqiaShowManager.nextGuanqia");
+  if (GuanqiaShowManager::instance) GuanqiaShowManager::instance->nextGuanqia();
+}
+void JingyanZhiInit() {
+  Note("JingyanZhi.initJingyanTiao");
+  if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
+}
+void BossBarShow(bool show) {
+  Note("BossXueTiaoManager.setHideShowXt");
+  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
+}
+void BociShowSet(int boci) {
+  if (!BociShow::instance) return;
+  BociShow::instance->boci = boci;
+  BociShow::instance->setMsgWenben();
+}
+void SwBuffShowBoci() {
+  if (BociShow::instance) BociShow::instance->Show();
+}
+void JianCeOpen() {
+  Note("JianCeManager.openJiance");
+  if (JianCeManager::instance) JianCeManager::instance->openJiance();
+}
+void JianCeClose() {
+  Note("JianCeManager.closeJiance");
+  if (JianCeManager::instance) JianCeManager::instance->closeJiance();
+}
+void OpenTiliDuihuan() {
+  Note("PlanManager.openTiliDuihuan");
+  if (PlanManager::instance) PlanManager::instance->openTiliDuihuan();
+}
 void ResetPlayerZhuanshiTili() {}
-void FloatTip(const std::string& text, engine::GameObject*) { Note("FloatTip:" + text); }
+void FloatTip(const std::string& text, engine::GameObject* at) {
+  Note("FloatTip:" + text);
+  if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
+}
 
 void PlaySound(std::string_view name, float) { Note("Sound:" + std::string(name)); }
 void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }

@@ -1,0 +1,130 @@
+#include "meta/jiangli_tanchuang_plan.h"
+
+#include <cmath>
+
+#include "engine/context.h"
+#include "engine/tween.h"
+#include "engine/ui_elements.h"
+#include "enemy/virus_tool.h"
+#include "flow/flow_standins.h"
+#include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_mrg.h"
+#include "foundation/event_manager.h"
+#include "foundation/events.h"
+#include "meta/sw_buff_manager.h"
+#include "presentation/rewarded_ad.h"
+#include "save/player_data_manager.h"
+#include "ui/progress_widgets.h"
+
+namespace si = flow_standin;
+
+namespace {
+
+PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
+void Save() { PlayerDataManager::Instance().SaveData(); }
+
+}  // namespace
+
+void JiangliTanchuangPlan::on_create() {
+  UIBase::on_create();
+  instance = this;
+  GugeGuanggaoManager::SetHandler(GuanggaoType::jiangliX3, [] {
+    if (instance) instance->getJiangliX3();
+  });
+}
+
+void JiangliTanchuangPlan::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// A level quit half-way leaves its perk flags in the record; the next launch takes them back.
+void JiangliTanchuangPlan::on_start() {
+  UIBase::on_start();
+  PlayerSave& r = Record();
+  if (r.isOpenGit) {
+    r.shesu -= 0.3;
+    r.isOpenGit = false;
+  }
+  r.isOpenFn = r.isOpenJrMohe = r.isOpenRonglu = r.isOpenJiaota = false;
+  if (r.isOpenHuobao) {
+    si::ShipSetShootPower(r.playerAtk);
+    r.isOpenHuobao = false;
+  }
+  if (r.isKing) {
+    r.isKing = false;
+    si::SetShootNum(2);
+  }
+  if (r.isShiyongZhong) {
+    r.isShiyongZhong = false;
+    si::Note("PlayerInfo.showPicture:0");
+  }
+  Save();
+  citiaoB.clear();
+}
+
+void JiangliTanchuangPlan::OpenLayer() {
+  UIBase::OpenLayer();
+  claimed_ = false;
+  for (std::size_t i = 0; i < buffShow.size(); ++i) {
+    bool show = i < citiaoB.size();
+    if (buffShow[i]) {
+      buffShow[i]->game_object().set_active(show);
+      if (show) buffShow[i]->picture = hljList[SwBuffManager::ColourIndex(citiaoB[i].leixing)];
+    }
+    if (buffName[i]) {
+      buffName[i]->game_object().set_active(show);
+      if (show) buffName[i]->text = SwBuffManager::Title(citiaoB[i]);
+    }
+  }
+  const int coins = VirusGameDataAdapter::GetCurLevelCoin();
+  if (jinbiWenben) jinbiWenben->text = splitfire::VirusTool::GetStrByIntger(coins);
+  if (jinbiBeishuWenben) jinbiBeishuWenben->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(coins) * 3);
+
+  PlayerSave& r = Record();
+  r.tongguoCishu += 1;
+  Save();
+  r.isKing = false;
+  if (r.isShiyongZhong) {
+    si::Note("ShiyongJaince.huanyuan");
+    r.isShiyongZhong = false;
+    si::Note("PlayerInfo.showPicture:0");
+  }
+  Save();
+  si::SetShootNum(2);
+  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
+
+  for (const CitiaoBean& perk : citiaoB) {
+    if (perk.leixing != CitiaoLeixing::jinse) continue;
+    const std::string id = perk.CitiaoId.value_or("");
+    if (id == "PWUP005") {
+      VirusGameDataAdapter::AddLevelCoin(static_cast<int>(static_cast<float>(VirusGameDataAdapter::GetCurLevelCoin()) * 0.3f));
+    } else if (id == "PWUP008") {
+      r.isOpenJrMohe = false;
+      Save();
+    } else if (id == "PWUP009") {
+      r.isOpenRonglu = false;
+      Save();
+    }
+  }
+}
+
+void JiangliTanchuangPlan::getGuanggaojiangli() {
+  if (claimed_ || !isOpen) return;
+  if (GugeGuanggaoManager::instance)
+    GugeGuanggaoManager::instance->playGuanggao(GuanggaoType::jiangliX3);
+  else
+    getJiangliX3();
+}
+
+void JiangliTanchuangPlan::Claim(int times) {
+  if (claimed_ || !isOpen) return;
+  claimed_ = true;
+  si::PlaySound("Button", 0.7f);
+  if (VirusGameMrg::instance) VirusGameMrg::instance->setZidanshuGuihuan();
+  Record().jinbi += VirusGameDataAdapter::GetCurLevelCoin() * times;
+  Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});
+  invoke("yanchiqiehuan", 1.8f, [this] { yanchiqiehuan(); });
+  CloseLayer();
+}
+
+void JiangliTanchuangPlan::yanchiqiehuan() { si::Note("BgManager.setRandBg"); }

@@ -1,0 +1,100 @@
+#include "ui/build_panels.h"
+
+#include <string>
+
+#include "engine/context.h"
+#include "engine/scene.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_elements.h"
+#include "enemy/standins.h"
+#include "flow/reset_game_plan.h"
+#include "flow/virus_game_mrg.h"
+#include "i18n/read_text_config.h"
+#include "meta/jiangli_tanchuang_plan.h"
+#include "meta/sw_buff_manager.h"
+#include "presentation/rewarded_ad.h"
+#include "presentation/sponsor_card_ad.h"
+#include "save/player_data_manager.h"
+#include "ui/guanqia_show_manager.h"
+#include "ui/menu_layer.h"
+#include "ui/progress_widgets.h"
+#include "ui/screen_builders.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_coin_panel.h"
+#include "ui/ui_main_panel.h"
+#include "ui/ui_mrg.h"
+#include "ui/ui_settle_panel.h"
+#include "ui/ui_tittle_panel.h"
+#include "waves/wave_standins.h"
+
+namespace {
+
+void EnsureTextTable(engine::Context& context) {
+  if (ReadTextConfig::_instance) return;
+  auto& o = context.scene().create("ReadTextConfig");
+  o.add_component<ReadTextConfig>(PlayerDataManager::Instance().Data.savelanguage, [](int code) {
+    PlayerDataManager::Instance().Data.savelanguage = code;
+    PlayerDataManager::Instance().SaveData();
+  });
+}
+
+// What the spawner and the viruses ask of the panels.
+void ConnectSpawner() {
+  using splitfire::WaveStandIns;
+  WaveStandIns::WaveBanner = [](int boci, bool show) {
+    if (JiesuanTishi::instance) JiesuanTishi::instance->Show(boci, show);
+  };
+  WaveStandIns::BociShow = [](int boci) {
+    if (!BociShow::instance) return;
+    BociShow::instance->boci = boci;
+    BociShow::instance->setMsgWenben();
+  };
+  WaveStandIns::BossBarInit = [](float max) {
+    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->initTiao(max);
+  };
+  WaveStandIns::BossBarShow = [](bool show) {
+    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
+  };
+  WaveStandIns::IsPerkPanelOpen = [] { return SwBuffManager::instance && SwBuffManager::instance->IsOpen(); };
+  WaveStandIns::HideMainPanel = [] {
+    if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
+  };
+  WaveStandIns::ResetRewardPerks = [] {
+    if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
+  };
+  splitfire::VirusStandIns::ComboKill = [] {
+    if (ComboM::instance) ComboM::instance->OnVirusDeath();
+  };
+}
+
+}  // namespace
+
+void BuildPanels(engine::Context& context) {
+  ui_kit::RegisterPictures(context);
+  EnsureTextTable(context);
+  engine::Scene& scene = context.scene();
+
+  auto& registry = scene.create("UIMrg").add_component<UIMrg>();
+  scene.create("GugeGuanggaoManager").add_component<GugeGuanggaoManager>();
+  InstallSponsorCardAd(context);
+
+  auto& hud = screens::Canvas(scene, "HudCanvas", 10);
+  auto& title = screens::Canvas(scene, "TitleCanvas", 20);
+  auto& popups = screens::Canvas(scene, "PopupCanvas", 30);
+
+  registry.mainPanel = &screens::BuildHud(hud);
+  registry.titlePanel = &screens::BuildTitle(title);
+  registry.coinPanel = &screens::BuildCoinPanel(title);
+  screens::BuildMenuLayer(title);
+  screens::BuildBanners(hud);
+  screens::BuildPerkChoice(popups);
+  screens::BuildRewardPopup(popups);
+  screens::BuildRevivePanel(popups);
+  screens::BuildWin(popups);
+  screens::BuildStaminaWindow(popups);
+  registry.settlePanel = &screens::BuildSettlePanel(popups);
+  registry.restartPanel = &screens::BuildRestartPanel(popups);
+  registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
+
+  ConnectSpawner();
+}

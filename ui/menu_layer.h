@@ -1,0 +1,42 @@
+// The menu layer over the title (start button, level map, stamina) and the stamina
+// exchange window that opens when a run is started without enough stamina.
+#pragma once
+
+#include "foundation/mono.h"
+
+namespace engine {
+class GameObject;
+class UiGroup;
+class UiText;
+}  // namespace engine
+
+class JianCeManager final : public Mono {
+ public:
+  static inline JianCeManager* instance = nullptr;
+  engine::GameObject* jiance = nullptr;
+  engine::UiText* tiliText = nullptr;  // the stamina counter
+
+  void openJiance();
+  void closeJiance();
+  void RefreshTili();
+
+ protected:
+  void on_create() override { instance = this; }
+  void on_destroy() override;
+  void on_frame() override { RefreshTili(); }
+};
+
+class PlanManager final : public Mono {
+ public:
+  static inline PlanManager* instance = nullptr;
+  engine::GameObject* tishiDuihuan = nullptr;  // stamina exchange window
+  engine::UiGroup* tiliCg = nullptr;
+  engine::GameObject* zhezhaoTl = nullptr;     // its backdrop
+
+  void openTiliDuihuan();
+  void closeTiliduihuan();
+
+ protected:
+  void on_create() override { instance = this; }
+  void on_destroy() override;
+};

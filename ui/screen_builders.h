@@ -1,0 +1,45 @@
+// The layout of each screen in the 1080 x 1920 reference frame (positions are from the
+// frame's centre, y up, unless an anchor says otherwise). Each builder creates the screen's
+// objects, attaches its component with its references set, and returns the component.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+class UIMainPanel;
+class UITittlePanel;
+class UICoinPanel;
+class UISettlePanel;
+class UIRestartPanel;
+class SwBuffManager;
+class JiangliTanchuangPlan;
+class ResetGamePlan;
+class Win;
+
+namespace screens {
+
+// The text of a "UI" key in the current language, or the fallback without a table.
+std::string T(std::string_view key, const std::string& fallback);
+
+engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sort_order);
+
+UIMainPanel& BuildHud(engine::GameObject& canvas);
+UITittlePanel& BuildTitle(engine::GameObject& canvas);
+UICoinPanel& BuildCoinPanel(engine::GameObject& canvas);
+void BuildMenuLayer(engine::GameObject& canvas);
+void BuildBanners(engine::GameObject& canvas);
+
+SwBuffManager& BuildPerkChoice(engine::GameObject& canvas);
+JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas);
+ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas);
+Win& BuildWin(engine::GameObject& canvas);
+void BuildStaminaWindow(engine::GameObject& canvas);
+UISettlePanel& BuildSettlePanel(engine::GameObject& canvas);
+UIRestartPanel& BuildRestartPanel(engine::GameObject& canvas);
+
+}  // namespace screens

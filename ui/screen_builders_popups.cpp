@@ -1,0 +1,244 @@
+// Layout of the popups: perk choice, level reward, revive, level cleared, stamina window,
+// and the two panels the current flow keeps hidden (result card, game-over countdown).
+#include <string>
+
+#include "engine/context.h"
+#include "engine/scene.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_elements.h"
+#include "flow/reset_game_plan.h"
+#include "meta/jiangli_tanchuang_plan.h"
+#include "meta/sw_buff_manager.h"
+#include "ui/menu_layer.h"
+#include "ui/progress_widgets.h"
+#include "ui/screen_builders.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_settle_panel.h"
+
+namespace screens {
+
+using engine::Color;
+using engine::Vec2;
+using ui_kit::ButtonRole;
+using ui_kit::Image;
+using ui_kit::Label;
+using ui_kit::Node;
+constexpr Vec2 kC{0.5f, 0.5f};
+
+namespace {
+
+// A popup's root (inactive while its component is attached), backdrop and content.
+struct Popup {
+  engine::GameObject* root;
+  engine::UiImage* mask;
+  engine::GameObject* content;
+};
+
+Popup MakePopup(engine::GameObject& canvas, const std::string& name, bool with_mask = true) {
+  auto& root = ui_kit::Fill(canvas, name);
+  root.set_active(false);
+  engine::UiImage* mask = nullptr;
+  if (with_mask) {
+    auto& m = ui_kit::Fill(root, "Mask");
+    mask = &m.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.78f));
+    m.set_active(false);
+  }
+  auto& content = Node(root, "Content", kC, {0, 0}, {1080, 1920});
+  content.set_active(false);
+  return {&root, mask, &content};
+}
+
+template <class T>
+T& Attach(Popup& p, UIBase::LayerType type, bool suspend) {
+  auto& c = p.root->add_component<T>();
+  c.layerType = type;
+  c.isSuspend = suspend;
+  c.mask = p.mask;
+  c.activeLayer = p.content;
+  return c;
+}
+
+}  // namespace
+
+SwBuffManager& BuildPerkChoice(engine::GameObject& canvas) {
+  Popup p = MakePopup(canvas, "SwBuffManager");
+  auto& head = Label(*p.content, "I18n_ChoosePerk", T("ChoosePerk", "选择强化"), 88, kC, {0, 600}, {1000, 120}, 5);
+  head.color = Color::hex(0xFFFFFF);
+  std::array<engine::GameObject*, 3> cards{};
+  auto& mgr = Attach<SwBuffManager>(p, UIBase::LayerType::Scale, false);
+  for (int i = 0; i < 3; ++i) {
+    float x = (i - 1) * 345.0f;
+    auto& frame = ui_kit::Panel(*p.content, "Card" + std::to_string(i + 1), kC, {x, 90}, {330, 680}, "ui/card0");
+    auto& card = frame.game_object();
+    auto& button = card.add_component<engine::UiButton>();
+    button.on_click = [&mgr, i] { i == 0 ? mgr.select1() : i == 1 ? mgr.select2() : mgr.select3(); };
+    auto& icon = Image(card, "Icon", "ui/perk_icon0", kC, {0, 205}, {150, 150});
+    auto& title = Label(card, "Biaoti", "", 52, kC, {0, 70}, {290, 80}, 3);
+    title.wrap = false;
+    auto& desc = Label(card, "Miaoshu", "", 36, kC, {0, -135}, {280, 300}, 0);
+    desc.style.bold = false;
+    desc.shrink_to_fit = true;
+    desc.min_size = 24;
+    desc.color = Color::hex(0xDCE6FF);
+    desc.valign = engine::TextVAlign::Top;
+    mgr.xuanzetuList[i] = &frame;
+    mgr.imgList[i] = &icon;
+    mgr.biaoti[i] = &title;
+    mgr.miaoshu[i] = &desc;
+    cards[i] = &card;
+  }
+  ui_kit::Button(*p.content, "Ok", ButtonRole::Primary, "I18n_Confirm", T("Confirm", "确定"), kC, {0, -420}, {480, 150}, 64)
+      .on_click = [&mgr] { mgr.ok(); };
+  p.root->set_active(true);
+  return mgr;
+}
+
+JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas) {
+  Popup p = MakePopup(canvas, "JiangliTanchuangPlan");
+  auto& panel = ui_kit::Panel(*p.content, "Panel", kC, {0, -40}, {920, 1060}).game_object();
+  auto& ribbon = Image(panel, "Ribbon", "ui/banner_guoguan", {0.5f, 1}, {0, 0}, {720, 170});
+  ribbon.type = engine::UiImage::Type::Sliced;
+  Label(ribbon.game_object(), "I18n_LevelReward", T("LevelReward", "关卡奖励"), 76, kC, {0, 6}, {640, 110}, 5)
+      .style.outline_color = Color::hex(0x7A4A00);
+
+  auto& perks = Label(panel, "I18n_PerksThisLevel", T("PerksThisLevel", "本关强化"), 40, kC, {0, 300}, {800, 60}, 2);
+  perks.color = Color::hex(0x9FD8FF);
+  auto& mgr = Attach<JiangliTanchuangPlan>(p, UIBase::LayerType::Scale, false);
+  for (int i = 0; i < 2; ++i) {
+    float x = i == 0 ? -200.0f : 200.0f;
+    mgr.buffShow[i] = &Image(panel, "BuffShow" + std::to_string(i), "ui/perk_icon0", kC, {x - 110, 205}, {96, 96});
+    auto& name = Label(panel, "BuffName" + std::to_string(i), "", 40, kC, {x + 40, 205}, {220, 60}, 2);
+    name.align = engine::TextAlign::Left;
+    mgr.buffName[i] = &name;
+  }
+  Image(panel, "Coin", "ui/coin", kC, {-170, 40}, {140, 140});
+  auto& amount = Label(panel, "Jinbi", "0", 120, kC, {70, 40}, {360, 150}, 6);
+  amount.color = Color::hex(0xFFE27A);
+  amount.style.outline_color = Color::hex(0x6A3A00);
+  amount.align = engine::TextAlign::Left;
+  mgr.jinbiWenben = &amount;
+
+  auto& triple = Node(panel, "Triple", kC, {210, -170}, {380, 70});
+  Image(triple, "Coin", "ui/coin", kC, {-80, 0}, {56, 56});
+  auto& tripled = Label(triple, "JinbiX3", "0", 56, kC, {50, 0}, {200, 70}, 3);
+  tripled.color = Color::hex(0xFFE27A);
+  tripled.align = engine::TextAlign::Left;
+  mgr.jinbiBeishuWenben = &tripled;
+  auto& plain = Node(panel, "Plain", kC, {-210, -170}, {380, 70});
+  Label(plain, "I18n_Claim", T("Claim", "领取"), 44, kC, {0, 0}, {360, 70}, 2).color = Color::hex(0xC9D6FF);
+
+  ui_kit::Button(panel, "Claim", ButtonRole::Primary, "I18n_Claim", T("Claim", "领取"), kC, {-210, -320}, {390, 150}, 60)
+      .on_click = [&mgr] { mgr.getJiangli(); };
+  ui_kit::Button(panel, "ClaimX3", ButtonRole::Reward, "I18n_ClaimX3", T("ClaimX3", "三倍领取"), kC, {210, -320},
+                 {390, 150}, 60)
+      .on_click = [&mgr] { mgr.getGuanggaojiangli(); };
+  auto& ad = Label(panel, "I18n_WatchAd", T("WatchAd", "观看广告"), 32, kC, {210, -425}, {390, 50}, 2);
+  ad.style.bold = false;
+  ad.color = Color::hex(0xFFD54A);
+  p.root->set_active(true);
+  return mgr;
+}
+
+ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
+  Popup p = MakePopup(canvas, "ResetGamePlan");
+  auto& panel = ui_kit::Panel(*p.content, "Panel", kC, {0, -20}, {900, 1180}).game_object();
+  auto& ribbon = Image(panel, "Ribbon", "ui/banner_disanbo", {0.5f, 1}, {0, 0}, {720, 170});
+  ribbon.type = engine::UiImage::Type::Sliced;
+  Label(ribbon.game_object(), "I18n_ShipDestroyed", T("ShipDestroyed", "飞船被击毁"), 68, kC, {0, 6}, {640, 110}, 5);
+  auto& question = Label(panel, "I18n_ContinueQuestion", T("ContinueQuestion", "是否继续？"), 56, kC, {0, 370}, {800, 80}, 3);
+  question.color = Color::hex(0xDCE6FF);
+
+  Image(panel, "RingBack", "ui/ring_back", kC, {0, 150}, {280, 280});
+  auto& ring = Image(panel, "Ring", "ui/ring", kC, {0, 150}, {280, 280});
+  ring.type = engine::UiImage::Type::Filled;
+  ring.fill_method = engine::FillMethod::Radial360;
+  auto& left = Label(panel, "Countdown", "9", 120, kC, {0, 150}, {220, 150}, 5);
+  left.wrap = false;
+
+  auto& mgr = Attach<ResetGamePlan>(p, UIBase::LayerType::Scale, true);
+  mgr.countdownText = &left;
+  mgr.countdownRing = &ring;
+  ui_kit::Button(panel, "SuperRevive", ButtonRole::Reward, "I18n_SuperRevive", T("SuperRevive", "超级复活"), kC, {0, -90},
+                 {640, 150}, 60)
+      .on_click = [&mgr] { mgr.guanggaofuhuo(); };
+  auto& hint = Label(panel, "I18n_SuperReviveHint", T("SuperReviveHint", "看广告复活，本关火力全开"), 32, kC, {0, -190},
+                     {780, 50}, 2);
+  hint.style.bold = false;
+  hint.color = Color::hex(0xFFD54A);
+  ui_kit::Button(panel, "Revive", ButtonRole::Primary, "I18n_Revive", T("Revive", "复活"), kC, {0, -310}, {640, 140}, 60)
+      .on_click = [&mgr] { mgr.resetGames(); };
+  ui_kit::Button(panel, "GiveUp", ButtonRole::Close, "I18n_GiveUp", T("GiveUp", "放弃"), kC, {0, -470}, {420, 110}, 48)
+      .on_click = [&mgr] { mgr.reStartGame(); };
+  p.root->set_active(true);
+  return mgr;
+}
+
+Win& BuildWin(engine::GameObject& canvas) {
+  Popup p = MakePopup(canvas, "Win", false);
+  auto& ribbon = Image(*p.content, "Ribbon", "ui/banner_guoguan", kC, {0, 640}, {820, 200});
+  ribbon.type = engine::UiImage::Type::Sliced;
+  Label(ribbon.game_object(), "I18n_LevelCleared", T("LevelCleared", "关卡通过"), 88, kC, {0, 8}, {740, 130}, 6)
+      .style.outline_color = Color::hex(0x7A4A00);
+  auto& win = Attach<Win>(p, UIBase::LayerType::Scale, false);
+  p.root->set_active(true);
+  return win;
+}
+
+void BuildStaminaWindow(engine::GameObject& canvas) {
+  auto& root = ui_kit::Fill(canvas, "TiliDuihuan");
+  auto& dim = ui_kit::Fill(canvas, "ZhezhaoTl");
+  dim.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.7f));
+  dim.set_as_last_sibling();
+  root.set_as_last_sibling();
+  auto& panel = ui_kit::Panel(root, "Panel", kC, {0, 0}, {820, 560}).game_object();
+  Image(panel, "Bolt", "ui/bolt", kC, {0, 150}, {120, 120});
+  Label(panel, "I18n_NotEnoughStamina", T("NotEnoughStamina", "体力不足"), 64, kC, {0, 20}, {720, 90}, 4);
+  auto& group = root.add_component<engine::UiGroup>();
+  auto& plan = canvas.add_component<PlanManager>();
+  plan.tishiDuihuan = &root;
+  plan.tiliCg = &group;
+  plan.zhezhaoTl = &dim;
+  ui_kit::Button(panel, "Close", ButtonRole::Close, "I18n_Close", T("Close", "关闭"), kC, {0, -170}, {360, 120}, 52)
+      .on_click = [&plan] { plan.closeTiliduihuan(); };
+  root.set_active(false);
+  dim.set_active(false);
+}
+
+UISettlePanel& BuildSettlePanel(engine::GameObject& canvas) {
+  auto& root = ui_kit::Fill(canvas, "UISettlePanel");
+  root.set_active(false);
+  auto& card = ui_kit::Panel(root, "ResultBg", kC, {0, 0}, {860, 900}).game_object();
+  Label(card, "I18n_Results", T("Results", "结算"), 72, {0.5f, 1}, {0, -90}, {760, 100}, 4);
+  auto& coin = Image(card, "Coin", "ui/coin", kC, {0, 150}, {160, 160});
+  auto& amount = Label(card, "Coins", "0", 96, kC, {0, -20}, {600, 120}, 5);
+  auto& tip = Label(card, "TipText", "", 36, kC, {0, -170}, {760, 120}, 0);
+  tip.style.bold = false;
+  auto& button = ui_kit::Button(card, "GetAward", ButtonRole::Primary, "I18n_GetReward", T("GetReward", "领取奖励"), kC,
+                                {0, -330}, {460, 140}, 56);
+  auto& panel = root.add_component<UISettlePanel>();
+  panel._resultBg = &card;
+  panel.coinImage = &coin;
+  panel._coinSheets = {"ui/coin"};
+  panel._coinText = &amount;
+  panel._tipText = &tip;
+  panel.getAwardBtn = &button;
+  root.set_active(true);
+  root.set_active(false);
+  return panel;
+}
+
+UIRestartPanel& BuildRestartPanel(engine::GameObject& canvas) {
+  auto& root = ui_kit::Fill(canvas, "UIRestartPanel");
+  root.set_active(false);
+  auto& group = root.add_component<engine::UiGroup>();
+  group.alpha = 0;
+  auto& text = Label(root, "LeftTime", "0", 96, kC, {0, 300}, {300, 130}, 5);
+  auto& ad = Node(root, "AdBtn", kC, {0, 100}, {400, 140});
+  auto& panel = root.add_component<UIRestartPanel>();
+  panel._leftTimeText = &text;
+  panel._adBtn = &ad;
+  panel.canvasGroup = &group;
+  return panel;
+}
+
+}  // namespace screens
