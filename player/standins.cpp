@@ -1,0 +1,23 @@
+#include "player/standins.h"
+
+#include "foundation/game_context.h"
+
+void PlayerStandIns::Reset() {
+  PlaySound = nullptr;
+  ShotSound = nullptr;
+  PropCheckControl = nullptr;
+  GetNenglzhi = nullptr;
+  SetNenglzhi = nullptr;
+  SpawnPropIcon = nullptr;
+  DespawnPropIcon = nullptr;
+  SetPropIconFill = nullptr;
+  nenglzhi_ = 0;
+}
+
+void PlayerStandIns::EnsureReset() {
+  static const bool registered = [] {
+    RegisterGameReset([] { Reset(); });
+    return true;
+  }();
+  (void)registered;
+}
