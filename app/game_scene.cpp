@@ -2,10 +2,13 @@
 
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
-#include "i18n/read_text_config.h"
 #include "foundation/game_context.h"
+#include "foundation/named_pools.h"
+#include "i18n/read_text_config.h"
+#include "player/player_templates.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
+#include "ui/build_panels.h"
 #include "waves/virus_side.h"
 
 namespace splitfire {
@@ -19,18 +22,25 @@ void BuildGameScene(engine::Context& context) {
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
 
-  scene.create("ReadTextConfig")
-      .add_component<ReadTextConfig>(player.Data.savelanguage,
-                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
+    PlayerDataManager::Instance().SetGameingLanuage(code);
+  });
 
   InstallVirusSide(scene);
 
+  RegisterPlayerTemplates(scene);
+  auto& bullets = scene.create("BulletPools").add_component<BulletPools>();
+  auto& effects = scene.create("EffectPools").add_component<EffectPools>();
+  bullets._originCount = 20;
+  effects._originCount = 5;
+  AddPlayerPoolNames(bullets, effects);
   auto& ship = scene.create("VirusPlayer");
-  ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
+  BuildVirusPlayer(ship);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;
+  BuildPanels(context);
 }
 
 void ReleaseGameScene() {

@@ -5,6 +5,8 @@
 #include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
 #include "meta/jiangli_tanchuang_plan.h"
+#include "player/virus_player.h"
+#include "player/virus_player_data_adapter.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
@@ -107,7 +109,8 @@ void RestartPanelUnActive() {
   if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->UnActive();
 }
 void RestartPanelSetLeftTime(int seconds) {
-  if (UIMrg::instance && UIMrg::instance->RestartPanel()) UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
+  if (UIMrg::instance && UIMrg::instance->RestartPanel())
+    UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
 }
 void RewardPopupOpenLayer() {
   Note("JiangliTanchuangPlan.OpenLayer");
@@ -164,14 +167,24 @@ void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
-void ShipSetPlayerState(bool, bool) {}
-void ShipSetInvincible(bool) {}
-void ShipRevive() { Note("VirusPlayer.Revive"); }
-void ShipUpgrade() { Note("VirusPlayer.Upgrade"); }
+void ShipSetPlayerState(bool isShoot, bool isControl) {
+  if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
+}
+void ShipSetInvincible(bool invincible) {
+  if (VirusPlayer::instance) VirusPlayer::instance->Invincible(invincible);
+}
+void ShipRevive() {
+  Note("VirusPlayer.Revive");
+  if (VirusPlayer::instance) VirusPlayer::instance->Revive();
+}
+void ShipUpgrade() {
+  Note("VirusPlayer.Upgrade");
+  if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
+}
 void ShipInitiViceWeapon(int zb) { Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb)); }
 void ShipResetViceWeapon() {}
-void ShipAddShootPower(int) {}
-void ShipSetShootPower(int) {}
+void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
+void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
 
 void SpawnerGameStart() {
   Note("VirusMrg.GameStart");
@@ -188,10 +201,10 @@ void SpawnerYijianZisha() {
   splitfire::VirusMrg::Instance().yijianZisha();
 }
 
-int ShootNum() { return state().shoot_num; }
-void SetShootNum(int count) { state().shoot_num = count; }
-void AddShootNum(int count) { state().shoot_num += count; }
-void AddWeaponLevel(int) {}
-void AddShootSpeed(int) {}
+int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
+void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
+void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
+void AddWeaponLevel(int) { VirusPlayerDataAdapter::AddWeaponLevel(); }
+void AddShootSpeed(int) { VirusPlayerDataAdapter::AddShootSpeed(); }
 
 }  // namespace flow_standin
