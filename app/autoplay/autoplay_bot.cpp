@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;
 
 // Where the ship is kept and how far it may go (world units; the ship's own bounds are wider).
-constexpr float kHomeY = -6.4f;
+constexpr float kMinY = -7.6f, kMaxY = -3.6f;
 constexpr float kMinX = -4.6f, kMaxX = 4.6f;
 constexpr float kShipHalfWidth = 0.6f;
 // A drag whose ship stays this far from the finger this long was not taken (or is over).
@@ -63,6 +63,7 @@ void AutoplayBot::AfterFrame() {
   next_look_ = frame_ + pacing_.look_every;
   Look(context_, sight_);
   TrackSettling();
+  TrackViruses();
   if (Decide()) return;
   Steer();
 }
@@ -158,8 +159,7 @@ bool AutoplayBot::Decide() {
     const SeenButton* b = sight_.button(Role::PowerUp, 2);
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
-  } else if ((choice = sight_.button(Role::Next)) || (choice = sight_.button(Role::Stamina)) ||
-             (choice = sight_.button(Role::Start))) {
+  } else if ((choice = sight_.button(Role::Next)) || (choice = sight_.button(Role::Start))) {
   } else {
     choice = sight_.button(Role::Close);
   }
@@ -172,27 +172,64 @@ bool AutoplayBot::Decide() {
   return true;
 }
 
+void AutoplayBot::TrackViruses() {
+  velocities_.clear();
+  for (const auto& v : sight_.viruses) {
+    auto [it, fresh] = tracks_.try_emplace(v.id);
+    Track& t = it->second;
+    engine::Vec2 velocity{};
+    if (!fresh && frame_ > t.seen) {
+      engine::Vec2 moved = v.world - t.at;
+      // A jump is a pooled object come back elsewhere, not motion.
+      if (moved.length() < 2) velocity = moved / (static_cast<float>(frame_ - t.seen) / 60.0f);
+    }
+    t = {v.world, velocity, frame_};
+    velocities_.push_back(velocity);
+  }
+  std::erase_if(tracks_, [this](const auto& entry) { return entry.second.seen != frame_; });
+}
+
+// How close the viruses come to a ship standing at `at` now and over the next half second.
+float AutoplayBot::Danger(engine::Vec2 at) const {
+  constexpr float kMargin = 1.1f;
+  constexpr std::array<float, 4> kAhead{0, 0.15f, 0.3f, 0.5f};
+  constexpr std::array<float, 4> kWeight{1, 0.8f, 0.55f, 0.3f};
+  float danger = 0;
+  for (std::size_t i = 0; i < sight_.viruses.size(); ++i) {
+    const SeenVirus& v = sight_.viruses[i];
+    const float reach = v.radius + kShipHalfWidth;
+    for (std::size_t k = 0; k < kAhead.size(); ++k) {
+      engine::Vec2 p = v.world + velocities_[i] * kAhead[k];
+      float gap = engine::Vec2::distance(p, at) - reach;
+      if (gap < kMargin) {
+        float d = kMargin - gap;
+        danger += kWeight[k] * d * d * (gap < 0 ? 40.0f : 10.0f);
+      }
+    }
+  }
+  return danger;
+}
+
 engine::Vec2 AutoplayBot::SteerTarget() const {
   const engine::Vec2 ship = sight_.ship_world;
-  // The target: the lowest virus still well above the ship, the next to reach it.
+  // The target: the lowest virus still well above the ship, the next to come down on it.
   float target_x = 0;
   float lowest = 1e9f;
   for (const auto& v : sight_.viruses)
-    if (v.world.y > kHomeY + 2.5f && v.world.y < lowest) lowest = v.world.y, target_x = v.world.x;
+    if (v.world.y > ship.y + 2.5f && v.world.y < lowest) lowest = v.world.y, target_x = v.world.x;
 
-  float best_x = ship.x, best_cost = 1e30f;
-  for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.2f) {
-    float cost = 0.12f * std::abs(x - target_x) + 0.03f * std::abs(x - ship.x);
-    for (const auto& v : sight_.viruses) {
-      float dy = v.world.y - kHomeY;
-      if (dy < -1.5f || dy > 7) continue;
-      float weight = dy < 2.5f ? 1 : (7 - dy) / 4.5f;
-      float clearance = std::abs(x - v.world.x) - (v.radius + kShipHalfWidth);
-      if (clearance < 1.2f) cost += weight * (1.2f - clearance) * 3;
+  engine::Vec2 best = ship;
+  float best_cost = 1e30f;
+  for (float y = kMinY; y <= kMaxY + 1e-3f; y += 0.8f) {
+    for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.4f) {
+      engine::Vec2 c{x, y};
+      float cost =
+          0.15f * std::abs(x - target_x) + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
+      cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+      if (cost < best_cost) best_cost = cost, best = c;
     }
-    if (cost < best_cost) best_cost = cost, best_x = x;
   }
-  return {best_x, kHomeY};
+  return best;
 }
 
 void AutoplayBot::Steer() {

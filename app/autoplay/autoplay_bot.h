@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "app/autoplay/autoplay_view.h"
 #include "engine/random.h"
@@ -54,7 +55,9 @@ class AutoplayBot {
   void TrackSettling();
   bool Decide();  // presses a button; false when there is none to press
   void Steer();
+  void TrackViruses();
   engine::Vec2 SteerTarget() const;
+  float Danger(engine::Vec2 at) const;
 
   engine::Context& context_;
   Pacing pacing_;
@@ -75,6 +78,14 @@ class AutoplayBot {
     std::uint64_t seen = 0;
   };
   std::unordered_map<std::uint64_t, Place> places_;
+
+  // Each virus's velocity, from its last two sightings (world units per second).
+  struct Track {
+    engine::Vec2 at, velocity;
+    std::uint64_t seen = 0;
+  };
+  std::unordered_map<std::uint64_t, Track> tracks_;
+  std::vector<engine::Vec2> velocities_;  // parallel to sight_.viruses
 
   bool death_panel_open_ = false;
   bool perk_picked_ = false;

@@ -16,31 +16,34 @@ enum class Role {
   Confirm,      // the settlement card's confirm
   Revive,       // the plain revive after a death
   GiveUp,       // back to the title after a death
-  Stamina,      // more stamina (the exchange's free offer) when a run cannot start
   Next,         // moves an intro dialogue or a tutorial step on
   Close,        // closes a popup that covers what the bot wants (last resort)
 };
 
+// A button is known by its own name and the name of the panel it sits in (an ancestor), so
+// that the many "Ok" and "Close" buttons of different screens are told apart.
 struct RoleName {
   std::string_view name;
+  std::string_view panel;
   Role role;
   int slot = 0;
 };
 
 inline constexpr RoleName kRoleNames[] = {
-    {"StartButton", Role::Start},           {"PerkCard1", Role::PerkSlot, 1},
-    {"PerkCard2", Role::PerkSlot, 2},       {"PerkCard3", Role::PerkSlot, 3},
-    {"PerkOkButton", Role::PerkConfirm},    {"PowerUp1", Role::PowerUp, 1},
-    {"PowerUp2", Role::PowerUp, 2},         {"ClaimButton", Role::Claim},
-    {"SettleConfirmButton", Role::Confirm}, {"ReviveButton", Role::Revive},
-    {"GiveUpButton", Role::GiveUp},         {"StaminaAdButton", Role::Stamina},
-    {"DialogueNextButton", Role::Next},     {"CloseButton", Role::Close},
+    {"StartButton", "Jiance", Role::Start},        {"Card1", "SwBuffManager", Role::PerkSlot, 1},
+    {"Card2", "SwBuffManager", Role::PerkSlot, 2}, {"Card3", "SwBuffManager", Role::PerkSlot, 3},
+    {"Ok", "SwBuffManager", Role::PerkConfirm},    {"Buff1", "SwBuff2Jiemian", Role::PowerUp, 1},
+    {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2}, {"Claim", "JiangliTanchuangPlan", Role::Claim},
+    {"GetAward", "UISettlePanel", Role::Confirm},  {"Revive", "ResetGamePlan", Role::Revive},
+    {"GiveUp", "ResetGamePlan", Role::GiveUp},     {"Next", "DuihuaJiemian", Role::Next},
+    {"Close", "TiliDuihuan", Role::Close},
 };
 
-inline const RoleName* FindRole(std::string_view object_name) {
+// The roles a button of this name may have (its panel still has to match).
+inline bool MayHaveRole(std::string_view object_name) {
   for (const auto& r : kRoleNames)
-    if (r.name == object_name) return &r;
-  return nullptr;
+    if (r.name == object_name) return true;
+  return false;
 }
 
 }  // namespace splitfire::autoplay

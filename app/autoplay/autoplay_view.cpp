@@ -21,6 +21,15 @@ bool IsUnder(const engine::GameObject* hit, const engine::GameObject& button) {
   return false;
 }
 
+const RoleName* RoleOf(const engine::GameObject& o) {
+  for (const auto& r : kRoleNames) {
+    if (r.name != o.name()) continue;
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent())
+      if (up->name() == r.panel) return &r;
+  }
+  return nullptr;
+}
+
 float GroupAlpha(const engine::GameObject& object) {
   float alpha = 1;
   for (const engine::GameObject* o = &object; o; o = o->parent())
@@ -37,14 +46,15 @@ struct Walker {
     if (!o.active_in_hierarchy()) return;  // pools keep most objects asleep: skip them whole
     if (o.compare_tag("Virus")) {
       auto p = o.transform().position();
-      out.viruses.push_back({{p.x, p.y}, kVirusBodyRadius * std::abs(o.transform().lossy_scale().x)});
+      out.viruses.push_back({o.id(), {p.x, p.y}, kVirusBodyRadius * std::abs(o.transform().lossy_scale().x)});
     } else if (!out.ship && o.compare_tag("Player")) {
       auto p = o.transform().position();
       out.ship = true;
       out.ship_world = {p.x, p.y};
       out.ship_screen = engine::world_to_screen(context, out.ship_world);
     } else if (ui) {
-      if (const RoleName* role = FindRole(o.name())) Button(o, *role);
+      if (MayHaveRole(o.name()))
+        if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
     for (auto* child : o.children()) Visit(*child);
   }

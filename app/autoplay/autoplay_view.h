@@ -16,6 +16,7 @@ class Context;
 namespace splitfire::autoplay {
 
 struct SeenVirus {
+  std::uint64_t id = 0;
   engine::Vec2 world;
   float radius = 0.5f;  // world units, from the drawn size
 };
