@@ -21,8 +21,11 @@ void RunWatch::AfterFrame() {
     if (state_ == VirusGameState::GameOver && state == VirusGameState::None) ++counts_.revives;
     state_ = state;
   }
-  const bool in_play = state == VirusGameState::GamePlay || state == VirusGameState::None;
-  CountKills(in_play && !(VirusGameMrg::instance && VirusGameMrg::instance->isGameOver));
+  // Kills happen while the ship is out there; the clean-ups of a lost level happen with the
+  // ship gone (the flow state alone does not tell: a start pressed early leaves it behind).
+  const VirusGameMrg* mrg = VirusGameMrg::instance;
+  const bool ship_out = mrg && mrg->VirusPlayer() && mrg->VirusPlayer()->active_in_hierarchy();
+  CountKills(ship_out && state != VirusGameState::GameOver && !mrg->isGameOver);
   counts_.peak_objects = std::max<std::uint64_t>(counts_.peak_objects, context_.scene().object_count());
 
   if (Done()) return;
@@ -34,7 +37,7 @@ void RunWatch::AfterFrame() {
 }
 
 // A virus that left the spawner's live list dead, during play, was killed (splitting counts:
-// the parent died). The clean-ups of a given-up level happen outside play.
+// the parent died).
 void RunWatch::CountKills(bool in_play) {
   VirusMrg* spawner = VirusMrg::instance;
   now_.clear();

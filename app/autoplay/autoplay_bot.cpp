@@ -64,6 +64,8 @@ void AutoplayBot::AfterFrame() {
   Look(context_, sight_);
   TrackSettling();
   TrackViruses();
+  if (!sight_.ship || engine::Vec2::distance(sight_.ship_world, ship_at_) > 0.01f) ship_still_since_ = frame_;
+  ship_at_ = sight_.ship_world;
   if (Decide()) return;
   Steer();
 }
@@ -159,7 +161,10 @@ bool AutoplayBot::Decide() {
     const SeenButton* b = sight_.button(Role::PowerUp, 2);
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
-  } else if ((choice = sight_.button(Role::Next)) || (choice = sight_.button(Role::Start))) {
+  } else if ((choice = sight_.button(Role::Next))) {
+  } else if ((choice = sight_.button(Role::Start))) {
+    // The title is still arriving while the ship flies in: a person waits for it.
+    if (frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames)) return true;
   } else {
     choice = sight_.button(Role::Close);
   }

@@ -30,6 +30,7 @@ struct Pacing {
   int gap_frames = 10;     // at least this long between two taps (plus up to gap_jitter)
   int gap_jitter = 8;
   float finger_speed = 70;  // reference pixels per frame at most while dragging
+  int title_frames = 90;    // the title is looked at this long, ship at rest, before start is pressed
   int retap_frames = 120;   // the same button is pressed again only if it is still there this long after
 };
 
@@ -87,6 +88,8 @@ class AutoplayBot {
   std::unordered_map<std::uint64_t, Track> tracks_;
   std::vector<engine::Vec2> velocities_;  // parallel to sight_.viruses
 
+  engine::Vec2 ship_at_;
+  std::uint64_t ship_still_since_ = 0;
   bool death_panel_open_ = false;
   bool perk_picked_ = false;
   int deaths_in_level_ = 0;
