@@ -164,7 +164,7 @@ bool AutoplayBot::Decide() {
   } else if ((choice = sight_.button(Role::Next))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
-    if (frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames)) return true;
+    if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames)) return true;
   } else {
     choice = sight_.button(Role::Close);
   }
