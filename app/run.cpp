@@ -116,9 +116,10 @@ int run(const Options& options, const char* argv0) {
     if (replay) replay->before_frame(context);
   };
   bool shots_ok = true;
+  const engine::QuitRequest& quit = engine::QuitRequest::of(context);
   loop.after_frame = [&](std::uint64_t frame) {
     if (shots.wanted()) shots_ok = shots.after_frame(frame);
-    return shots_ok && !watch.Done();
+    return shots_ok && !watch.Done() && !quit.requested();
   };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();

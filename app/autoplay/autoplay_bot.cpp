@@ -8,6 +8,7 @@
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/window.h"
 
 namespace splitfire::autoplay {
 namespace {
@@ -59,6 +60,10 @@ void AutoplayBot::AfterFrame() {
     }
     return;
   }
+  if (out_of_stamina_) {
+    PutDown();
+    return;
+  }
   if (frame_ < next_look_) return;
   next_look_ = frame_ + pacing_.look_every;
   Look(context_, sight_);
@@ -68,6 +73,16 @@ void AutoplayBot::AfterFrame() {
   ship_at_ = sight_.ship_world;
   if (Decide()) return;
   Steer();
+}
+
+// No stamina left for another level: the player leaves the game, with the platform's quit key,
+// and the run ends.
+void AutoplayBot::PutDown() {
+  if (put_down_) return;
+  put_down_ = true;
+  context_.input().inject_key(engine::Key::Back, true);
+  context_.input().inject_key(engine::Key::Back, false);
+  engine::QuitRequest::of(context_).request();
 }
 
 void AutoplayBot::Press(engine::Vec2 at) {
@@ -164,9 +179,10 @@ bool AutoplayBot::Decide() {
   } else if ((choice = sight_.button(Role::Next))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
-    if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames)) return true;
-  } else {
-    choice = sight_.button(Role::Close);
+    if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
+      return true;
+  } else if ((choice = sight_.button(Role::NoStamina))) {
+    if (Settled(*choice)) out_of_stamina_ = true;
   }
   if (!choice || !Settled(*choice)) return true;
   // A button that stays after a press is given time to react before it is pressed again.

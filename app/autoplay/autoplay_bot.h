@@ -6,8 +6,9 @@
 // from the viruses close to it and lining up under the next target; picks a perk and a
 // power-up by its own generator (seeded from the run's seed, so the game's draws are
 // untouched); claims the plain reward; revives plainly after a death and gives up after the
-// third death of a level. It taps like a person: a short press, a pause between taps, and
-// only on a button that has stayed in place for a while (an opening panel has settled).
+// third death of a level; with no stamina left for a level it quits the game. It taps like a person: a short
+// press, a pause between taps, and only on a button that has stayed in place for a while (an opening panel
+// has settled).
 #pragma once
 
 #include <cstdint>
@@ -46,11 +47,14 @@ class AutoplayBot {
 
   int Taps() const { return taps_; }
   int DeathsThisLevel() const { return deaths_in_level_; }
+  // Out of stamina, the bot closed the game (the platform's quit key and a quit request).
+  bool PutDownTheGame() const { return put_down_; }
 
  private:
   void Tap(const SeenButton& button);
   void Press(engine::Vec2 at);
   void Release();
+  void PutDown();
   void Move(engine::Vec2 to);
   bool Settled(const SeenButton& button) const;
   void TrackSettling();
@@ -90,6 +94,8 @@ class AutoplayBot {
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;
+  bool out_of_stamina_ = false;
+  bool put_down_ = false;
   bool death_panel_open_ = false;
   bool perk_picked_ = false;
   int deaths_in_level_ = 0;

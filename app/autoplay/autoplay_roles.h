@@ -17,7 +17,7 @@ enum class Role {
   Revive,       // the plain revive after a death
   GiveUp,       // back to the title after a death
   Next,         // moves an intro dialogue or a tutorial step on
-  Close,        // closes a popup that covers what the bot wants (last resort)
+  NoStamina,    // closes the out-of-stamina window: the session is over
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -36,7 +36,7 @@ inline constexpr RoleName kRoleNames[] = {
     {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2}, {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},  {"Revive", "ResetGamePlan", Role::Revive},
     {"GiveUp", "ResetGamePlan", Role::GiveUp},     {"Next", "DuihuaJiemian", Role::Next},
-    {"Close", "TiliDuihuan", Role::Close},
+    {"Close", "TiliDuihuan", Role::NoStamina},
 };
 
 // The roles a button of this name may have (its panel still has to match).
