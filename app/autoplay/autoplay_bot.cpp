@@ -210,29 +210,44 @@ void AutoplayBot::TrackViruses() {
   std::erase_if(tracks_, [this](const auto& entry) { return entry.second.seen != frame_; });
 }
 
-// How close the viruses come to a ship standing at `at` now and over the next half second.
-float AutoplayBot::Danger(engine::Vec2 at) const {
-  constexpr float kMargin = 1.1f;
-  constexpr std::array<float, 4> kAhead{0, 0.15f, 0.3f, 0.5f};
-  constexpr std::array<float, 4> kWeight{1, 0.8f, 0.55f, 0.3f};
-  float danger = 0;
+namespace {
+
+constexpr float kMargin = 1.1f;
+constexpr std::array<float, 4> kAhead{0, 0.15f, 0.3f, 0.5f};  // seconds looked ahead
+constexpr std::array<float, 4> kWeight{1, 0.8f, 0.55f, 0.3f};
+
+}  // namespace
+
+// Where each virus near the ship's band will be over the next half second.
+void AutoplayBot::PredictThreats(float top) {
+  threats_.clear();
   for (std::size_t i = 0; i < sight_.viruses.size(); ++i) {
     const SeenVirus& v = sight_.viruses[i];
     const float reach = v.radius + kShipHalfWidth;
     for (std::size_t k = 0; k < kAhead.size(); ++k) {
       engine::Vec2 p = v.world + velocities_[i] * kAhead[k];
-      float gap = engine::Vec2::distance(p, at) - reach;
-      if (gap < kMargin) {
-        float d = kMargin - gap;
-        danger += kWeight[k] * d * d * (gap < 0 ? 40.0f : 10.0f);
-      }
+      if (p.y - reach - kMargin < top) threats_.push_back({p, reach, kWeight[k]});
     }
+  }
+}
+
+// How close the viruses come to a ship standing at `at` now and over the next half second.
+float AutoplayBot::Danger(engine::Vec2 at) const {
+  float danger = 0;
+  for (const Threat& t : threats_) {
+    engine::Vec2 d = t.at - at;
+    float limit = t.reach + kMargin;
+    if (d.length_squared() >= limit * limit) continue;
+    float gap = d.length() - t.reach;
+    float close = kMargin - gap;
+    danger += t.weight * close * close * (gap < 0 ? 40.0f : 10.0f);
   }
   return danger;
 }
 
-engine::Vec2 AutoplayBot::SteerTarget() const {
+engine::Vec2 AutoplayBot::SteerTarget() {
   const engine::Vec2 ship = sight_.ship_world;
+  PredictThreats(std::max(kMaxY, ship.y));
   // The target: the lowest virus still well above the ship, the next to come down on it.
   float target_x = 0;
   float lowest = 1e9f;
@@ -244,9 +259,8 @@ engine::Vec2 AutoplayBot::SteerTarget() const {
   for (float y = kMinY; y <= kMaxY + 1e-3f; y += 0.8f) {
     for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.4f) {
       engine::Vec2 c{x, y};
-      float cost =
-          0.15f * std::abs(x - target_x) + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
-      cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+      float cost = 0.15f * std::abs(x - target_x) + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
+      if (!threats_.empty()) cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
       if (cost < best_cost) best_cost = cost, best = c;
     }
   }
@@ -278,7 +292,7 @@ void AutoplayBot::Steer() {
   } else {
     drag_lost_frames_ = 0;
   }
-  engine::Vec2 goal = engine::world_to_screen(context_, SteerTarget());
+  engine::Vec2 goal = sight_.view.world_to_screen(SteerTarget());
   engine::Vec2 step = goal - finger_;
   float reach = pacing_.finger_speed * static_cast<float>(pacing_.look_every);
   if (step.length() > reach) step = step.normalized() * reach;

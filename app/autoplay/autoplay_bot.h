@@ -61,7 +61,8 @@ class AutoplayBot {
   bool Decide();  // presses a button; false when there is none to press
   void Steer();
   void TrackViruses();
-  engine::Vec2 SteerTarget() const;
+  engine::Vec2 SteerTarget();
+  void PredictThreats(float top);
   float Danger(engine::Vec2 at) const;
 
   engine::Context& context_;
@@ -91,6 +92,11 @@ class AutoplayBot {
   };
   std::unordered_map<std::uint64_t, Track> tracks_;
   std::vector<engine::Vec2> velocities_;  // parallel to sight_.viruses
+  struct Threat {
+    engine::Vec2 at;
+    float reach, weight;
+  };
+  std::vector<Threat> threats_;
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;

@@ -51,7 +51,7 @@ struct Walker {
       auto p = o.transform().position();
       out.ship = true;
       out.ship_world = {p.x, p.y};
-      out.ship_screen = engine::world_to_screen(context, out.ship_world);
+      out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
       if (MayHaveRole(o.name()))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
@@ -84,6 +84,7 @@ struct Walker {
 }  // namespace
 
 void Look(engine::Context& context, Sight& out) {
+  out.view = engine::CameraView::current(context);
   out.ship = false;
   out.viruses.clear();
   out.buttons.clear();

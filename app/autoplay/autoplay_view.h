@@ -8,6 +8,7 @@
 
 #include "app/autoplay/autoplay_roles.h"
 #include "engine/math.h"
+#include "engine/render.h"
 
 namespace engine {
 class Context;
@@ -30,6 +31,7 @@ struct SeenButton {
 };
 
 struct Sight {
+  engine::CameraView view;  // the camera of the frame looked at
   bool ship = false;
   engine::Vec2 ship_world;
   engine::Vec2 ship_screen;
