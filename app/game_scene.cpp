@@ -1,11 +1,12 @@
 #include "app/game_scene.h"
 
 #include "engine/context.h"
+#include "engine/physics.h"
+#include "enemy/layers.h"
 #include "flow/virus_game_mrg.h"
-#include "foundation/game_context.h"
-#include "foundation/named_pools.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -21,22 +22,20 @@ void BuildGameScene(engine::Context& context) {
   auto& player = PlayerDataManager::Instance();
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
+  // Bullets only ever meet viruses; without this a volley's bullets pair up with each other.
+  context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
+  context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);
 
-  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
-    PlayerDataManager::Instance().SetGameingLanuage(code);
-  });
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
 
   InstallVirusSide(scene);
 
-  RegisterPlayerTemplates(scene);
-  auto& bullets = scene.create("BulletPools").add_component<BulletPools>();
-  auto& effects = scene.create("EffectPools").add_component<EffectPools>();
-  bullets._originCount = 20;
-  effects._originCount = 5;
-  AddPlayerPoolNames(bullets, effects);
   auto& ship = scene.create("VirusPlayer");
+  ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
-  BuildVirusPlayer(ship);
+  InstallPlayerSide(scene, ship);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;

@@ -9,8 +9,10 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/picture.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
@@ -81,15 +83,24 @@ void register_pictures(engine::PictureBook& book) {
 }
 
 // Scrolls the background pattern and turns the viruses: the showcase moves like the game.
+// The ship follows the finger wherever the interface does not take it.
 class ShowcaseMotion : public engine::Component {
  public:
   engine::Sprite* pattern = nullptr;
   std::vector<engine::Transform*> spinners;
   engine::ParticleBurst* sparks = nullptr;
+  engine::Transform* ship = nullptr;
 
  protected:
   void on_frame() override {
     float dt = context().time().delta();
+    engine::Input& input = context().input();
+    if (ship && input.pointer_held() && !input.pointer_taken()) {
+      Vec2 target = engine::screen_to_world(context(), input.pointer_position());
+      Vec3 p = ship->position();
+      float k = std::min(1.0f, dt * 12);
+      ship->set_position({p.x + (target.x - p.x) * k, p.y + (target.y - p.y) * k, 0});
+    }
     if (pattern) pattern->uv.y -= 0.02f * dt;
     // A gentle wobble keeps the faces upright under their health numbers.
     double t = context().time().time();
@@ -145,7 +156,7 @@ void build_interface(engine::Scene& scene) {
   auto& canvas = scene.create("Canvas");
   canvas.add_component<engine::UiCanvas>();
 
-  label(scene, canvas, "SPLITFIRE", 110, {0.5f, 1}, {0, -120}, {1000, 140}, 6).color = Color::hex(0xFFFFFF);
+  auto& title = label(scene, canvas, "SPLITFIRE", 110, {0.5f, 1}, {0, -120}, {1000, 140}, 6);
   auto& sub = label(scene, canvas, "第 12 关 · Level 12   消灭病毒！Clear the viruses!", 44, {0.5f, 1},
                     {0, -215}, {1000, 70});
   sub.color = Color::hex(0x9FD8FF);
@@ -167,10 +178,16 @@ void build_interface(engine::Scene& scene) {
                      {0.5f, 1}, {0, -170}, {860, 100}, 0);
   body.style.bold = false;
   body.color = Color::hex(0xC9D6FF);
-  button(scene, panel, "button_green", "开始 START", Color::hex(0x1FA45A), {-225, 120}, {420, 140}).on_click =
-      [] {};
-  button(scene, panel, "button_gold", "×3 奖励", Color::hex(0xF2A900), {225, 120}, {420, 140}).on_click = [] {
+  // The buttons pulse the title: the demo answers the mouse.
+  auto& title_rt = *title.game_object().get_component<engine::RectTransform>();
+  auto pulse = [&title_rt] {
+    title_rt.set_scale({1.12f, 1.12f});
+    title_rt.context().tweens().scale(title_rt.transform(), 1.0f, 0.25f).set_ease(engine::Ease::OutBack);
   };
+  button(scene, panel, "button_green", "开始 START", Color::hex(0x1FA45A), {-225, 120}, {420, 140}).on_click =
+      pulse;
+  button(scene, panel, "button_gold", "×3 奖励", Color::hex(0xF2A900), {225, 120}, {420, 140}).on_click =
+      pulse;
 }
 
 }  // namespace
@@ -209,6 +226,7 @@ void build_showcase(engine::Context& context) {
   auto& ship = scene.create("Ship");
   ship.transform().set_position({0, -2.85f, 0});
   ship.add_component<engine::Sprite>(engine::Picture("showcase/ship"), Vec2{1.7f, 2.1f}).sorting_order = 10;
+  motion.ship = &ship.transform();
 
   struct BulletSpot {
     const char* picture;

@@ -22,7 +22,6 @@ namespace {
 
 struct StandInState {
   std::vector<std::string> journal;
-  int shoot_num = 2;
   bool registered = false;
 };
 
@@ -32,7 +31,6 @@ StandInState& state() {
     s.registered = true;
     RegisterGameReset([] {
       s.journal.clear();
-      s.shoot_num = 2;
     });
   }
   return s;
@@ -167,6 +165,7 @@ void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
+// The ship is real: each call reaches it when it is in the scene (flow tests run without one).
 void ShipSetPlayerState(bool isShoot, bool isControl) {
   if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
 }
@@ -181,7 +180,10 @@ void ShipUpgrade() {
   Note("VirusPlayer.Upgrade");
   if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
 }
-void ShipInitiViceWeapon(int zb) { Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb)); }
+void ShipInitiViceWeapon(int zb) {
+  Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb));
+  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
+}
 void ShipResetViceWeapon() {}
 void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
 void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
@@ -204,7 +206,11 @@ void SpawnerYijianZisha() {
 int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
 void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
 void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
-void AddWeaponLevel(int) { VirusPlayerDataAdapter::AddWeaponLevel(); }
-void AddShootSpeed(int) { VirusPlayerDataAdapter::AddShootSpeed(); }
+void AddWeaponLevel(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddWeaponLevel();
+}
+void AddShootSpeed(int value) {
+  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddShootSpeed();
+}
 
 }  // namespace flow_standin

@@ -29,23 +29,30 @@ constexpr Color kTrim = Color::hex(0x7FDBFF);
 constexpr Color kCyan = Color::hex(0x22D3FF);
 constexpr Color kGold = Color::hex(0xFFC928);
 
-// Sorting: bullets under the ship, the ship over the viruses' bodies, sparks over all.
-constexpr int kBulletOrder = 40;
-constexpr int kShipOrder = 60;
-constexpr int kEffectOrder = 70;
+// Sorting: above every virus (the spawner gives them orders up to 2 x 5000 + 1), bullets
+// under the ship, sparks and numbers over all.
+constexpr int kBulletOrder = 20000;
+constexpr int kShipOrder = 20010;
+constexpr int kEffectOrder = 20020;
 
 struct BulletLook {
   const char* name;
   art::CapsuleLook look;
-  Vec2 size;           // world units
+  Vec2 size;            // world units
   float colliderWidth;  // the trigger box, narrower than the glow
 };
 
 const BulletLook kBullets[] = {
     {"BulletBlue", {kCyan, {1, 1, 1, 1}, Color::hex(0x22D3FF, 0.45f)}, {0.3f, 0.74f}, 0.16f},
-    {"BulletPower", {Color::hex(0xFF8A1F), Color::hex(0xFFF4E0), Color::hex(0xFF8A1F, 0.5f)}, {0.42f, 1.0f}, 0.22f},
+    {"BulletPower",
+     {Color::hex(0xFF8A1F), Color::hex(0xFFF4E0), Color::hex(0xFF8A1F, 0.5f)},
+     {0.42f, 1.0f},
+     0.22f},
     {"BulletCoin", {kGold, {1, 1, 1, 1}, Color::hex(0xFFC928, 0.45f)}, {0.3f, 0.74f}, 0.16f},
-    {"BulletCoinPower", {Color::hex(0xFFB300), Color::hex(0xFFFBE8), Color::hex(0xFFD54A, 0.55f)}, {0.42f, 1.0f}, 0.22f},
+    {"BulletCoinPower",
+     {Color::hex(0xFFB300), Color::hex(0xFFFBE8), Color::hex(0xFFD54A, 0.55f)},
+     {0.42f, 1.0f},
+     0.22f},
 };
 
 std::string BulletPicture(const char* name) { return std::string("player/") + name; }
@@ -53,7 +60,9 @@ std::string BulletPicture(const char* name) { return std::string("player/") + na
 void AddPictures(engine::Context& context) {
   engine::PictureBook& book = engine::PictureBook::of(context);
   if (book.has("player/ship")) return;
-  book.add("player/ship", {150, 185}, [](art::Image& img) { art::ship(img, {kHull, kTrim, Color::hex(0x35C8FF)}); });
+  book.add("player/ship", {150, 185}, [](art::Image& img) {
+    art::ship(img, {kHull, kTrim, Color::hex(0x35C8FF)});
+  });
   for (const BulletLook& b : kBullets) {
     art::CapsuleLook look = b.look;
     book.add(BulletPicture(b.name), {b.size.x * 100, b.size.y * 100},
@@ -75,8 +84,9 @@ void AddPictures(engine::Context& context) {
   // Shield: a pale cyan bubble, brighter at its rim.
   book.add("player/shield", {240, 240}, [](art::Image& img) {
     art::Shape bubble = art::circle({120, 120}, 104);
-    art::fill(img, bubble, art::Paint::radial({120, 120}, 104, kTrim.with_alpha(0.05f), kTrim.with_alpha(0.32f)));
-    art::stroke(img, bubble, 5, art::Paint::solid(kHull.with_alpha(0.8f)));
+    art::fill(img, bubble,
+              art::Paint::radial({120, 120}, 104, kTrim.with_alpha(0.0f), kTrim.with_alpha(0.22f)));
+    art::stroke(img, bubble, 4, art::Paint::solid(kHull.with_alpha(0.7f)));
     art::glow(img, bubble, 12, kCyan.with_alpha(0.4f));
     art::fill(img, art::ellipse({84, 70}, {22, 12}), art::Paint::solid({1, 1, 1, 0.45f}));
   });
@@ -87,8 +97,9 @@ void AddPictures(engine::Context& context) {
   });
   book.add("player/upgrade", {260, 260}, [](art::Image& img) {
     art::fill(img, art::circle({130, 130}, 124),
-              art::Paint::radial({130, 130}, 124, Color{1, 1, 1, 0.9f}, kCyan.with_alpha(0)));
-    art::fill(img, art::spiky({130, 130}, 40, 118, 8, 3.0f), art::Paint::solid(Color{1, 1, 0.85f, 0.55f}), 4);
+              art::Paint::radial({130, 130}, 124, Color{1, 1, 1, 0.45f}, kCyan.with_alpha(0)));
+    art::stroke(img, art::spiky({130, 130}, 44, 120, 8, 3.0f), 4,
+                art::Paint::solid(Color{1, 1, 0.85f, 0.7f}));
   });
   book.add("player/hit_star", {80, 80}, [](art::Image& img) {
     art::Shape star = art::spiky({40, 40}, 10, 36, 4, 3.5f, 45);
@@ -114,6 +125,8 @@ void BuildBullet(engine::GameObject& root, const BulletLook& look) {
 
 // A white-yellow star with sparks, back in its pool when the sparks are out.
 void BuildHitEffect(engine::GameObject& root) {
+  // Held inactive while filled: an enabled burst would play once where the copy is made.
+  root.set_active(false);
   AddSprite(root, "player/hit_star", {0.5f, 0.5f}, kEffectOrder);
   auto& burst = root.add_component<engine::ParticleBurst>();
   burst.color = Color::hex(0xFFF3B0);
@@ -123,12 +136,15 @@ void BuildHitEffect(engine::GameObject& root) {
   burst.life = 0.25f;
   burst.size = 0.14f;
   burst.sorting_order = kEffectOrder;
-  root.add_component<EffectRecycle>().delay = 0.3f;
+  burst.play_on_enable = false;  // the hit plays it once the spark is placed
+  // Past the longest spark's life (0.25 s + 30 %), so none is frozen into the next use.
+  root.add_component<EffectRecycle>().delay = 0.35f;
+  root.set_active(true);
 }
 
 void BuildDamageNumber(engine::GameObject& root) {
   auto& text = root.add_component<engine::WorldText>();
-  text.style.size = 34;
+  text.style.size = 30;
   text.color = Color::hex(0xFFF3B0);
   text.box = {2, 0.8f};
   text.sorting_order = kEffectOrder;
@@ -144,7 +160,8 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::
 }  // namespace
 
 const std::vector<std::string>& PlayerBulletNames() {
-  static const std::vector<std::string> names = {"BulletBlue", "BulletPower", "BulletCoin", "BulletCoinPower"};
+  static const std::vector<std::string> names = {"BulletBlue", "BulletPower", "BulletCoin",
+                                                 "BulletCoinPower"};
   return names;
 }
 
@@ -175,17 +192,13 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
 
   AddSprite(ship, "player/ship", {1.5f, 1.85f}, kShipOrder);
   ship.add_component<engine::CircleCollider>(0.42f);
-  // Grabbing needs a fingertip's slack; this area is on the Player layer but kills nothing.
-  engine::GameObject& grab = Child(ship, "GrabArea", {0, 0, 0});
-  grab.set_layer(splitfire::GameLayers::Player);
-  grab.add_component<engine::CircleCollider>(0.95f);
 
   engine::GameObject& muzzle = Child(ship, "ShootPos", {0, 0.95f, 0});
   engine::GameObject& effectObject = Child(ship, "ShootEffect", {0, 0.95f, 0});
   engine::GameObject& circle = Child(effectObject, "ShootCircle", {0, 0, 0});
-  AddSprite(circle, "player/muzzle_ring", {0.5f, 0.5f}, kShipOrder + 1);
+  AddSprite(circle, "player/muzzle_ring", {0.7f, 0.7f}, kShipOrder + 1);
   engine::GameObject& coin = Child(effectObject, "ShootCoin", {0, 0, 0});
-  AddSprite(coin, "player/muzzle_coin", {0.45f, 0.45f}, kShipOrder + 1);
+  AddSprite(coin, "player/muzzle_coin", {0.55f, 0.55f}, kShipOrder + 1);
   engine::GameObject& revive = Child(ship, "ReviveObj", {0, 0, 0});
   AddSprite(revive, "player/revive", {2.4f, 2.4f}, kShipOrder + 2);
   engine::GameObject& shield = Child(ship, "Shield", {0, 0, 0});
@@ -213,8 +226,25 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
   player._slowTransform = &slow.transform();
   player._upgradeEffect = &flash;
   player.wudizhaozi = &shield;
-  for (int i = 0; i <= 8; ++i) player._weaponList.push_back(&Child(ship, ("Weapon" + std::to_string(i)).c_str(), {0, 0, 0}));
+  for (int i = 0; i <= 8; ++i)
+    player._weaponList.push_back(&Child(ship, ("Weapon" + std::to_string(i)).c_str(), {0, 0, 0}));
 
   if (wasActive) ship.set_active(true);
   return player;
+}
+
+VirusPlayer& InstallPlayerSide(engine::Scene& scene, engine::GameObject& ship) {
+  if (!scene.has_template("BulletBlue")) RegisterPlayerTemplates(scene);
+  auto* bullets = scene.find_object_of_type<BulletPools>(true);
+  if (!bullets) {
+    bullets = &scene.create("BulletPools").add_component<BulletPools>();
+    bullets->_originCount = 30;
+  }
+  auto* effects = scene.find_object_of_type<EffectPools>(true);
+  if (!effects) {
+    effects = &scene.create("EffectPools").add_component<EffectPools>();
+    effects->_originCount = 10;
+  }
+  AddPlayerPoolNames(*bullets, *effects);
+  return BuildVirusPlayer(ship);
 }

@@ -25,8 +25,12 @@ void RegisterPlayerTemplates(engine::Scene& scene);
 // Appends the names above to the pools' lists; call before the pools start.
 void AddPlayerPoolNames(BulletPools& bullets, EffectPools& effects);
 
-// Fills the ship's scene object (tag "Player", layer Player): picture, trigger body, a wider
-// grab area, muzzle, muzzle effect, revive marker, shield, upgrade flash, icon column, the
-// nine weapon mounts, and the gun, movement and ship components, wired. The object is
-// briefly deactivated while it is filled, as a scene editor would hold it.
+// Fills the ship's scene object (tag "Player", layer Player): picture, trigger body, muzzle, muzzle effect,
+// revive marker, shield, upgrade flash, icon column, the nine weapon mounts, and the gun, movement and ship
+// components, wired. The object is briefly deactivated while it is filled, as a scene editor would hold it.
 VirusPlayer& BuildVirusPlayer(engine::GameObject& ship);
+
+// The ship's side of a play scene in one call: the templates, the bullet and effect pools
+// (created with their copies when the scene has none; existing ones get the names, which
+// they must receive before they start) and the ship built on `ship`.
+VirusPlayer& InstallPlayerSide(engine::Scene& scene, engine::GameObject& ship);

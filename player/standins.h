@@ -28,9 +28,9 @@ class IViceWeapon {
 class IViceWeaponEffect {
  public:
   virtual ~IViceWeaponEffect() = default;
-  virtual void Ready() = 0;     // wings at x -8 and +8
-  virtual void FadeIn() = 0;    // wings slide down and away
-  virtual void FadeOut() = 0;   // wings snap to x 0, then slide out to their places
+  virtual void Ready() = 0;    // wings at x -8 and +8
+  virtual void FadeIn() = 0;   // wings slide down and away
+  virtual void FadeOut() = 0;  // wings snap to x 0, then slide out to their places
   virtual void resetPos() = 0;
 };
 

@@ -20,9 +20,8 @@ void UIVirusPlayerView::AddPropItem(VirusPropEnum propEnum) {
     PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *found->second, 1.0f);
     return;
   }
-  engine::GameObject* icon = PlayerStandIns::SpawnPropIcon
-                                 ? PlayerStandIns::SpawnPropIcon(propEnum)
-                                 : &game_object().scene().create("PropItem");
+  engine::GameObject* icon = PlayerStandIns::SpawnPropIcon ? PlayerStandIns::SpawnPropIcon(propEnum)
+                                                           : &game_object().scene().create("PropItem");
   if (!icon) return;
   const int slot = FreeSlot();
   icon->set_parent(&game_object(), false);
@@ -52,5 +51,6 @@ void UIVirusPlayerView::UpdatePropItem(VirusPropEnum propEnum, float curTime, fl
   auto found = _cacheObjects.find(propEnum);
   if (found == _cacheObjects.end()) return;
   const float fraction = curTime / totalTime;
-  if (fraction >= 0 && fraction <= 1) PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *found->second, fraction);
+  if (fraction >= 0 && fraction <= 1)
+    PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *found->second, fraction);
 }

@@ -143,7 +143,8 @@ void VirusPlayer::changes(engine::GameObject* weapon, int index) {
       .sequence()
       .append_callback([mounts, index] {
         for (std::size_t i = 0; i < mounts.size(); ++i)
-          if (engine::GameObject* mount = mounts[i].get(); mount && static_cast<int>(i) != index && mount->active_self())
+          if (engine::GameObject* mount = mounts[i].get();
+              mount && static_cast<int>(i) != index && mount->active_self())
             if (auto* wings = WingsOf(mount)) wings->FadeIn();
       })
       .append_interval(1)

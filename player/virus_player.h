@@ -38,8 +38,8 @@ class VirusPlayer : public engine::Component {
   std::vector<engine::GameObject*> _weaponList;  // 0: the bare ship; 1..8: secondary weapons
   engine::GameObject* _upgradeEffect = nullptr;
   engine::GameObject* wudizhaozi = nullptr;  // the shield, shown exactly while invincible
-  float jisuanshesu = 5;    // base firing interval of secondary weapons 1-4 and 7
-  float jisuanshesu2 = 0.5f;  // base charge time of secondary weapons 5, 6 and 8
+  float jisuanshesu = 5;                     // base firing interval of secondary weapons 1-4 and 7
+  float jisuanshesu2 = 0.5f;                 // base charge time of secondary weapons 5, 6 and 8
   int currWp = 0;
 
   static constexpr float kUpgradeFlashSeconds = 0.75f;

@@ -45,6 +45,9 @@ class ShanghaiScript : public engine::Component {
  protected:
   void on_start() override;
   void on_frame() override;
+
+ private:
+  float _age = 0;
 };
 
 // Sends a pooled effect back to the effect pool a fixed time after it came out.
@@ -54,4 +57,5 @@ class EffectRecycle : public engine::Component {
 
  protected:
   void on_enable() override;
+  void on_disable() override;
 };

@@ -32,9 +32,12 @@ bool VirusPlayerDataAdapter::UpgradeShoot() {
 
 int VirusPlayerDataAdapter::GetUpgradeValue() {
   switch (VirusGameDataAdapter::CurDifficultLevel) {
-    case DifficultLevel::Simple: return 8;
-    case DifficultLevel::General: return 4;
-    case DifficultLevel::Difficult: return 1;
+    case DifficultLevel::Simple:
+      return 8;
+    case DifficultLevel::General:
+      return 4;
+    case DifficultLevel::Difficult:
+      return 1;
   }
   return 0;
 }

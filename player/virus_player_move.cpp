@@ -104,13 +104,17 @@ void VirusPlayerMove::SpeedFactor(float deltaTime) {
 }
 
 // The ship must be grabbed: a press beside it starts nothing, even if the finger then
-// passes over it. The interface keeps the pointer when a button was pressed.
+// passes over it. A press counts as a fingertip, not a point, so that a small ship is easy to
+// take without a grab area on the Player layer that other queries would mistake for the hull.
+// The interface keeps the pointer when a button was pressed.
 void VirusPlayerMove::TouchMove(float deltaTime) {
   engine::Input& in = context().input();
   if (in.pointer_taken()) return;
   if (in.pointer_down()) {
     const engine::Vec2 at = engine::screen_to_world(context(), in.pointer_position());
-    if (context().physics().overlap_point(at, engine::layer_mask(splitfire::GameLayers::Player))) _isTouchOn = true;
+    if (context().physics().overlap_circle(at, kFingerRadius,
+                                           engine::layer_mask(splitfire::GameLayers::Player)))
+      _isTouchOn = true;
   }
   if (in.pointer_up()) _isTouchOn = false;
   if (!in.pointer_held() || !_isTouchOn) return;

@@ -22,8 +22,9 @@ class VirusPlayerMove : public engine::Component,
  public:
   static constexpr float kMinX = -4.8f, kMaxX = 4.8f, kMinY = -8, kMaxY = 9;
   static constexpr float kSlowest = 0.4f;
-  static constexpr float kMultiplierRate = 10;  // per second, down and up
-  static constexpr float kFollow = 30;          // drag: fraction of the distance per second
+  static constexpr float kMultiplierRate = 10;   // per second, down and up
+  static constexpr float kFollow = 30;           // drag: fraction of the distance per second
+  static constexpr float kFingerRadius = 0.45f;  // a press grabs the ship within this of its body
 
   float xmoveSpeed = 12;
   float ymoveSpeed = 12;

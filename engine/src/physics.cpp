@@ -19,7 +19,30 @@ constexpr float kMinExtent = 1e-4f;
 }  // namespace
 
 bool SameObjectFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return &collider_of(a)->game_object() != &collider_of(b)->game_object();
+  const GameObject& oa = collider_of(a)->game_object();
+  const GameObject& ob = collider_of(b)->game_object();
+  if (&oa == &ob) return false;
+  int la = oa.layer();
+  return la < 0 || la >= 32 || (touches[static_cast<std::size_t>(la)] & layer_mask(ob.layer())) != 0 ||
+         layer_mask(ob.layer()) == 0;
+}
+
+void Physics::set_layers_touch(int a, int b, bool touch) {
+  std::uint32_t ma = layer_mask(a), mb = layer_mask(b);
+  if (!ma || !mb) return;
+  auto& t = world_->filter.touches;
+  auto set = [&](int layer, std::uint32_t bit) {
+    auto& row = t[static_cast<std::size_t>(layer)];
+    row = touch ? (row | bit) : (row & ~bit);
+  };
+  set(a, mb);
+  set(b, ma);
+}
+
+bool Physics::layers_touch(int a, int b) const {
+  std::uint32_t ma = layer_mask(a), mb = layer_mask(b);
+  if (!ma || !mb) return true;
+  return (world_->filter.touches[static_cast<std::size_t>(a)] & mb) != 0;
 }
 
 Physics::Physics(Context& context) : context_(&context), world_(std::make_unique<World>()) {}

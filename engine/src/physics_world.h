@@ -6,6 +6,8 @@
 // and integrates nothing.
 #pragma once
 
+#include <array>
+
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -45,9 +47,13 @@ struct TriggerEvent {
   bool done_b = false;
 };
 
+// Two colliders touch unless they share an object or their layers are set not to touch.
 class SameObjectFilter final : public b2ContactFilter {
  public:
+  SameObjectFilter() { touches.fill(kAllLayers); }
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  std::array<std::uint32_t, 32> touches;  // per layer, the mask of layers it touches
 };
 
 struct Physics::World {

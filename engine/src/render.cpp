@@ -65,6 +65,17 @@ Letterbox Letterbox::fit(int w, int h) {
 
 // ---- renderer
 
+namespace {
+
+// The font setting wins over the default, unless the context already chose its fonts.
+Fonts& fonts_for(Context& context, const RendererOptions& options) {
+  if (auto* f = context.service<Fonts>()) return *f;
+  if (!options.font.empty()) return context.install(std::make_unique<Fonts>(options.font));
+  return Fonts::of(context);
+}
+
+}  // namespace
+
 Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl)
     : context_(&context), impl_(std::move(impl)) {}
 
@@ -88,7 +99,7 @@ Renderer& Renderer::install(Context& context, const RendererOptions& options) {
   impl->options = options;
   impl->software = true;
   impl->owns_renderer = true;
-  impl->fonts = &Fonts::of(context);
+  impl->fonts = &fonts_for(context, options);
   impl->create_surface(options.width, options.height);
   return context.install(std::unique_ptr<Renderer>(new Renderer(context, std::move(impl))));
 }
@@ -100,7 +111,7 @@ Renderer& Renderer::install_windowed(Context& context, void* window, void* sdl_r
   impl->options = options;
   impl->window = static_cast<SDL_Window*>(window);
   impl->sdl = static_cast<SDL_Renderer*>(sdl_renderer);
-  impl->fonts = &Fonts::of(context);
+  impl->fonts = &fonts_for(context, options);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(impl->sdl, &w, &h);
   impl->set_size(w, h);

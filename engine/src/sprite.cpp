@@ -37,9 +37,9 @@ void WorldText::draw(Painter& painter) {
   painter.text(text, s, m, {-box.x / 2, box.y / 2, box.x, -box.y}, color, align, TextVAlign::Middle, false);
 }
 
-void ParticleBurst::on_enable() {
-  if (play_on_enable) play();
-}
+// The burst goes off at the first frame after enabling, so that settings made right after
+// adding the component (count, colour) apply to it.
+void ParticleBurst::on_enable() { pending_ = play_on_enable; }
 
 void ParticleBurst::play() {
   Random& rng = context().cosmetic_random();
@@ -53,6 +53,11 @@ void ParticleBurst::play() {
 }
 
 void ParticleBurst::on_frame() {
+  if (pending_) {
+    pending_ = false;
+    play();
+    return;
+  }
   float dt = real_time ? context().time().unscaled_delta() : context().time().delta();
   if (dt <= 0) return;
   float damp = std::max(0.0f, 1 - drag * dt);

@@ -99,7 +99,10 @@ bool Storage::write_atomic(std::string_view file, std::string_view data, std::st
     set_error(error, path, errno);
     return false;
   }
-  if (!write_fd(fd, data) || ::fsync(fd) != 0) {
+  // The data reaches the disk before the rename publishes it, so even a power cut leaves the
+  // old file or the new one whole. The folder itself is not flushed: a rename lost to a power
+  // cut leaves the previous save, which is whole too, and skipping it halves the cost.
+  if (!write_fd(fd, data) || ::fdatasync(fd) != 0) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
@@ -112,11 +115,6 @@ bool Storage::write_atomic(std::string_view file, std::string_view data, std::st
     ::unlink(temp.c_str());
     set_error(error, path, err);
     return false;
-  }
-  // The rename itself must reach the disk for the new file to survive a power cut.
-  if (int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   return true;
 }

@@ -408,3 +408,33 @@ TEST_F(PhysicsTest, HandlersMayChangeAnythingDuringDelivery) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+struct Counter : engine::Component {
+  int enters = 0;
+  void on_trigger_enter(engine::Collider&) override { ++enters; }
+};
+
+TEST(PhysicsLayers, LayersSetApartNeverTouch) {
+  engine::Context ctx;
+  ctx.physics().set_layers_touch(10, 10, false);
+  auto make = [&](int layer, float x) -> Counter& {
+    auto& o = ctx.scene().create("o");
+    o.set_layer(layer);
+    o.transform().set_position({x, 0, 0});
+    o.add_component<engine::CircleCollider>(1.0f);
+    return o.add_component<Counter>();
+  };
+  Counter& bullet_a = make(10, 0);
+  Counter& bullet_b = make(10, 0.5f);
+  Counter& virus = make(8, 0.2f);
+  for (int i = 0; i < 3; ++i) ctx.frame(1.0 / 50);
+  EXPECT_EQ(bullet_a.enters, 1);  // the virus only
+  EXPECT_EQ(bullet_b.enters, 1);
+  EXPECT_EQ(virus.enters, 2);
+  EXPECT_FALSE(ctx.physics().layers_touch(10, 10));
+  EXPECT_TRUE(ctx.physics().layers_touch(10, 8));
+}
+
+}  // namespace

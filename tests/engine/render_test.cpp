@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/picture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -215,6 +216,57 @@ TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
   }
   EXPECT_GT(white, 10);
   EXPECT_GT(dark_edge, 4);
+}
+
+TEST_F(RenderTest, PicturesFromFilesAreResampledToTheOutput) {
+  // A PNG of our own: a frame of the renderer, red on the left, blue on the right.
+  auto file =
+      std::filesystem::temp_directory_path() / ("render_test_pic_" + std::to_string(::getpid()) + ".png");
+  {
+    engine::Context other;
+    auto& r = engine::Renderer::install_headless(other, 108, 192);
+    auto& b = engine::PictureBook::of(other);
+    solid(b, "red", kRed);
+    solid(b, "blue", kBlue);
+    for (auto [name, x] : {std::pair{"red", -2.7f}, std::pair{"blue", 2.7f}}) {
+      auto& o = other.scene().create(name);
+      o.transform().set_position({x, 1, 0});
+      o.add_component<engine::Sprite>(engine::Picture(name), Vec2{5.4f, 19.2f});
+    }
+    r.draw_frame();
+    ASSERT_TRUE(r.save_png(file));
+  }
+  ASSERT_TRUE(book.add_file("halves_file", file, 10));  // 108 x 192 pixels -> 1080 x 1920 nominal
+  EXPECT_EQ(book.size_of(engine::Picture("halves_file")), (Vec2{1080, 1920}));
+  auto& s = sprite("halves_file", {0, 1}, {10.8f, 19.2f});
+  (void)s;
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at({200, 960}), kRed));
+  EXPECT_TRUE(close(at({880, 960}), kBlue));
+  std::filesystem::remove(file);
+
+  int errors = 0;
+  engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error && line.find("missing.png") != std::string_view::npos) ++errors;
+  });
+  EXPECT_FALSE(book.add_file("missing", "/nonexistent/missing.png"));
+  EXPECT_EQ(errors, 1);
+  EXPECT_FALSE(book.has("missing"));
+}
+
+TEST(Particles, BurstUsesCosmeticRandomnessAndDiesOut) {
+  engine::Context context;
+  std::uint64_t gameplay_before = engine::Random(context.seed()).next_u64();
+  auto& o = context.scene().create("burst");
+  auto& burst = o.add_component<engine::ParticleBurst>();
+  burst.count = 12;
+  burst.life = 0.5f;
+  burst.life_spread = 0.2f;
+  context.frame(1.0 / 60);
+  EXPECT_EQ(burst.live_count(), 12u);
+  for (int i = 0; i < 40; ++i) context.frame(1.0 / 60);  // 0.68 s: past the longest life
+  EXPECT_FALSE(burst.playing());
+  EXPECT_EQ(context.random().next_u64(), gameplay_before);  // the gameplay stream is untouched
 }
 
 TEST(Font, CoversChineseAndLatinAndNamesWhatIsMissing) {

@@ -71,8 +71,8 @@ TEST(CombatStats, UpgradeValueByDifficulty) {
     DifficultLevel level;
     int value;
   };
-  for (Case c : {Case{DifficultLevel::Simple, 8}, Case{DifficultLevel::General, 4}, Case{DifficultLevel::Difficult, 1},
-                 Case{static_cast<DifficultLevel>(7), 0}}) {
+  for (Case c : {Case{DifficultLevel::Simple, 8}, Case{DifficultLevel::General, 4},
+                 Case{DifficultLevel::Difficult, 1}, Case{static_cast<DifficultLevel>(7), 0}}) {
     VirusGameDataAdapter::CurDifficultLevel = c.level;
     EXPECT_EQ(A::GetUpgradeValue(), c.value) << static_cast<int>(c.level);
   }

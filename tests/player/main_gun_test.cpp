@@ -28,9 +28,11 @@ TEST(MainGun, LaneOffsetsByShotCount) {
     int n;
     std::vector<float> lanes;
   };
-  const std::vector<Case> cases = {
-      {1, {0}}, {2, {-0.175f, 0.175f}}, {3, {-0.35f, 0, 0.35f}}, {4, {-0.525f, -0.175f, 0.175f, 0.525f}},
-      {5, {-0.7f, -0.35f, 0, 0.35f, 0.7f}}};
+  const std::vector<Case> cases = {{1, {0}},
+                                   {2, {-0.175f, 0.175f}},
+                                   {3, {-0.35f, 0, 0.35f}},
+                                   {4, {-0.525f, -0.175f, 0.175f, 0.525f}},
+                                   {5, {-0.7f, -0.35f, 0, 0.35f, 0.7f}}};
   for (const Case& c : cases) {
     PlayerWorld w;
     VirusPlayerDataAdapter::setShootNum(c.n);
@@ -42,7 +44,8 @@ TEST(MainGun, LaneOffsetsByShotCount) {
     for (auto* b : bullets) EXPECT_FLOAT_EQ(b->transform().position().x, muzzle);
     w.step_seconds(0.2);
     std::vector<float> xs = SortedX(bullets);
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], muzzle + c.lanes[i], 1e-5f) << c.n << " lane " << i;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+      EXPECT_NEAR(xs[i], muzzle + c.lanes[i], 1e-5f) << c.n << " lane " << i;
     w.step_seconds(0.1);
     EXPECT_EQ(SortedX(bullets), xs) << "the lane holds after fanning";
   }
@@ -100,8 +103,8 @@ TEST(MainGun, BulletLookFollowsTheCombatFlags) {
     bool coin, power;
     const char* name;
   };
-  for (Case c : {Case{false, false, "BulletBlue"}, Case{false, true, "BulletPower"}, Case{true, false, "BulletCoin"},
-                 Case{true, true, "BulletCoinPower"}}) {
+  for (Case c : {Case{false, false, "BulletBlue"}, Case{false, true, "BulletPower"},
+                 Case{true, false, "BulletCoin"}, Case{true, true, "BulletCoinPower"}}) {
     VirusPlayerDataAdapter::Load();
     VirusPlayerDataAdapter::SetIsShootCoin(c.coin);
     if (c.power) VirusPlayerDataAdapter::MulShootPower(2);
@@ -146,7 +149,6 @@ TEST(MainGun, CoinBulletsPayOneCoinPerHitAlsoOnAKill) {
   EXPECT_EQ(bus.coinFlights, 1);
   EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 1);
   EXPECT_FLOAT_EQ(virus.Health(), 9900);
-
 }
 
 TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {
@@ -163,6 +165,7 @@ TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {
   EXPECT_NE(w.scene().find("Shanghai"), nullptr) << "the damage number shows";
   w.step_seconds(0.6);
   EXPECT_EQ(w.scene().find("HitEffect"), nullptr) << "the spark went back to its pool";
+  EXPECT_EQ(EffectPools::Instance().IdleCount("HitEffect"), 5) << "each copy once";
   EXPECT_EQ(w.scene().find("Shanghai"), nullptr) << "the number is gone";
 }
 

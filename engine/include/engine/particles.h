@@ -23,8 +23,8 @@ class ParticleBurst : public SceneDrawable {
   float gravity = 0;       // world units per second squared, downwards
   float spread_deg = 360;  // around `direction_deg` (0 = up)
   float direction_deg = 0;
-  bool play_on_enable = true;
-  bool real_time = false;  // runs while the game is paused
+  bool play_on_enable = true;  // on the first frame after each enabling
+  bool real_time = false;      // runs while the game is paused
 
   void play();
   bool playing() const { return !particles_.empty(); }
@@ -41,6 +41,7 @@ class ParticleBurst : public SceneDrawable {
     float age, life, spin;
   };
   std::vector<Particle> particles_;
+  bool pending_ = false;
 };
 
 }  // namespace engine

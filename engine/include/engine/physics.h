@@ -145,6 +145,11 @@ class Physics {
   // The nearest hit along the ray. A ray that starts inside a shape hits it at distance 0.
   std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask = kAllLayers);
 
+  // Whether colliders on two layers meet at all (all layers meet by default). Set it while
+  // building the scene: pairs already touching are not re-checked.
+  void set_layers_touch(int a, int b, bool touch);
+  bool layers_touch(int a, int b) const;
+
   std::size_t collider_count() const;
   std::size_t touching_count() const;  // pairs touching as of the last step
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +52,11 @@ class PictureBook : public Context::Service {
 
   // Re-registering a name replaces the picture.
   void add(std::string name, Vec2 nominal_size, Recipe recipe, Insets border = {});
+  // A picture authored as a PNG file (in the repository's assets), its nominal size the
+  // file's pixels times `nominal_scale`; resampled to the output scale when baked. False,
+  // with the reason in the log, when the file cannot be read.
+  bool add_file(std::string name, const std::filesystem::path& png, float nominal_scale = 1,
+                Insets border = {});
   bool has(std::string_view name) const;
   const Entry* find(std::string_view name) const;
   // Nominal size of what a Picture shows; zero for an unknown name.

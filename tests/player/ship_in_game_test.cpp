@@ -1,0 +1,87 @@
+// The ship in the game scene as the binary builds it: the flow controller starts it firing,
+// a virus's touch ends the run, and a revive puts it back under its shield.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_scene.h"
+#include "engine/context.h"
+#include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_mrg.h"
+#include "player/virus_player.h"
+#include "player/virus_player_bullet.h"
+#include "player/virus_player_data_adapter.h"
+#include "player/virus_player_shoot.h"
+#include "waves/virus_mrg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Game {
+  fs::path folder = fs::temp_directory_path() / "splitfire-ship-in-game";
+  std::unique_ptr<engine::Context> context;
+
+  Game() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::ContextConfig config;
+    config.data_folder = folder;
+    config.start_date = engine::DateTime::from_parts(2026, 12, 23, 10, 15);
+    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets"};
+    context = std::make_unique<engine::Context>(config);
+    VirusGameDataAdapter::Unload();
+    splitfire::BuildGameScene(*context);
+  }
+  ~Game() {
+    splitfire::ReleaseGameScene();
+    context.reset();
+    fs::remove_all(folder);
+  }
+  void Step(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) context->frame(1.0 / 60);
+  }
+  int BulletsInFlight() {
+    std::vector<VirusBulletDamage*> found;
+    context->scene().find_objects_of_type<VirusBulletDamage>(found);
+    return static_cast<int>(found.size());
+  }
+};
+
+TEST(ShipInGame, PlayFiresATouchEndsTheRunARevivePutsTheShipBack) {
+  Game game;
+  game.Step(5);
+  ASSERT_EQ(VirusGameMrg::instance->State(), VirusGameState::Upgrade);
+  VirusPlayer* ship = VirusPlayer::instance;
+  ASSERT_NE(ship, nullptr);
+  EXPECT_FALSE(ship->_playerShoot->IsStartShoot()) << "the title does not fire";
+  EXPECT_EQ(game.BulletsInFlight(), 0);
+
+  VirusGameMrg::instance->playGamer();
+  game.Step(1);
+  EXPECT_EQ(VirusGameMrg::instance->State(), VirusGameState::GamePlay);
+  EXPECT_TRUE(ship->_playerShoot->IsStartShoot());
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
+  EXPECT_GT(game.BulletsInFlight(), 4);
+
+  splitfire::VirusData data{8, 1000000, 0, {0, -1, 0}, 2};
+  engine::GameObject* virus =
+      splitfire::VirusMrg::Instance().SpawnVirus("NormalVirus", data, ship->transform().position(), true);
+  ASSERT_NE(virus, nullptr);
+  game.Step(0.1);
+  EXPECT_EQ(VirusGameMrg::instance->State(), VirusGameState::GameOver);
+  EXPECT_FALSE(ship->game_object().active_self());
+
+  virus->transform().set_position({0, -5, 0});  // still where the ship comes back
+  VirusGameMrg::instance->resetGame();
+  game.Step(0.5);
+  EXPECT_TRUE(ship->game_object().active_self());
+  EXPECT_TRUE(ship->Invincible());
+  EXPECT_TRUE(ship->wudizhaozi->active_self());
+  EXPECT_TRUE(ship->_playerShoot->IsStartShoot());
+  EXPECT_NE(VirusGameMrg::instance->State(), VirusGameState::GameOver);
+  game.Step(3);
+  EXPECT_FALSE(ship->Invincible());
+}
+
+}  // namespace
