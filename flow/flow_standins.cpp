@@ -93,6 +93,8 @@ void MainPanelHideGuanqia(bool hide) {
 }
 void CoinPanelActive() {
   Note("UICoinPanel.Active");
+  // The total counter takes the top of the screen over from the HUD's counters.
+  if (auto* hud = Hud(); hud && hud->Shown()) hud->UnActive();
   if (auto* c = Coins()) c->Active();
 }
 void CoinPanelRefreshTexts() {

@@ -10,6 +10,7 @@
 #include "flow/virus_game_mrg.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
+#include "ui/ui_kit.h"
 
 namespace si = flow_standin;
 
@@ -41,14 +42,14 @@ void ResetGamePlan::on_frame() {
 }
 
 void ResetGamePlan::resetGames() {
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   if (VirusGameMrg::instance) VirusGameMrg::instance->resetGame();
   CloseLayer();
 }
 
 void ResetGamePlan::wangzheFuhuo() {
   resetGames();
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   PlayerDataManager::Instance().Data.isKing = true;
   PlayerDataManager::Instance().SaveData();
   CloseLayer();
@@ -65,7 +66,7 @@ void ResetGamePlan::guanggaofuhuo() {
 // Giving up after a death clears the field as the one-key end does, then returns to the title.
 void ResetGamePlan::reStartGame() {
   if (!isOpen) return;
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   left_ = 0;
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();
   CloseLayer();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -15,6 +15,7 @@
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_kit.h"
 
 namespace si = flow_standin;
 
@@ -67,6 +68,12 @@ void JiangliTanchuangPlan::OpenLayer() {
   claimed_ = false;
   for (std::size_t i = 0; i < buffShow.size(); ++i) {
     bool show = i < citiaoB.size();
+    // One perk sits in the middle of the row, two share it.
+    float x = citiaoB.size() == 1 ? 0.0f : (i == 0 ? -200.0f : 200.0f);
+    if (auto* rt = buffShow[i] ? buffShow[i]->game_object().get_component<engine::RectTransform>() : nullptr)
+      rt->anchored_position.x = x - 110;
+    if (auto* rt = buffName[i] ? buffName[i]->game_object().get_component<engine::RectTransform>() : nullptr)
+      rt->anchored_position.x = x + 40;
     if (buffShow[i]) {
       buffShow[i]->game_object().set_active(show);
       if (show) buffShow[i]->picture = hljList[SwBuffManager::ColourIndex(citiaoB[i].leixing)];
@@ -78,7 +85,8 @@ void JiangliTanchuangPlan::OpenLayer() {
   }
   const int coins = VirusGameDataAdapter::GetCurLevelCoin();
   if (jinbiWenben) jinbiWenben->text = splitfire::VirusTool::GetStrByIntger(coins);
-  if (jinbiBeishuWenben) jinbiBeishuWenben->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(coins) * 3);
+  if (jinbiBeishuWenben)
+    jinbiBeishuWenben->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(coins) * 3);
 
   PlayerSave& r = Record();
   r.tongguoCishu += 1;
@@ -97,7 +105,8 @@ void JiangliTanchuangPlan::OpenLayer() {
     if (perk.leixing != CitiaoLeixing::jinse) continue;
     const std::string id = perk.CitiaoId.value_or("");
     if (id == "PWUP005") {
-      VirusGameDataAdapter::AddLevelCoin(static_cast<int>(static_cast<float>(VirusGameDataAdapter::GetCurLevelCoin()) * 0.3f));
+      VirusGameDataAdapter::AddLevelCoin(
+          static_cast<int>(static_cast<float>(VirusGameDataAdapter::GetCurLevelCoin()) * 0.3f));
     } else if (id == "PWUP008") {
       r.isOpenJrMohe = false;
       Save();
@@ -119,7 +128,7 @@ void JiangliTanchuangPlan::getGuanggaojiangli() {
 void JiangliTanchuangPlan::Claim(int times) {
   if (claimed_ || !isOpen) return;
   claimed_ = true;
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   if (VirusGameMrg::instance) VirusGameMrg::instance->setZidanshuGuihuan();
   Record().jinbi += VirusGameDataAdapter::GetCurLevelCoin() * times;
   Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});

@@ -9,6 +9,7 @@
 #include "meta/jiangli_tanchuang_plan.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
 
 namespace si = flow_standin;
@@ -34,7 +35,9 @@ int SwBuffManager::ColourIndex(CitiaoLeixing leixing) {
 }
 
 std::string SwBuffManager::Title(const CitiaoBean& perk) { return Looked(perk, "biaoti", perk.biaoti); }
-std::string SwBuffManager::Description(const CitiaoBean& perk) { return Looked(perk, "miaoshu", perk.miaoshu); }
+std::string SwBuffManager::Description(const CitiaoBean& perk) {
+  return Looked(perk, "miaoshu", perk.miaoshu);
+}
 
 void SwBuffManager::OpenLayer() {
   UIBase::OpenLayer();
@@ -75,7 +78,7 @@ void SwBuffManager::ShowFrames() {
 }
 
 void SwBuffManager::Select(int slot) {
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   dangqianXuze = slot;
   ShowSlot(slot);
   shengchengTu();
@@ -84,9 +87,10 @@ void SwBuffManager::Select(int slot) {
 
 void SwBuffManager::ok() {
   if (!isOpen) return;
-  si::PlaySound("Button", 0.7f);
+  si::PlaySound(ui_kit::kClickSound, 0.7f);
   chuliBuff();
-  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);
+  if (JiangliTanchuangPlan::instance)
+    JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);
   CloseLayer();
 }
 

@@ -33,8 +33,8 @@ class SwBuffManager final : public UIBase {
   std::array<std::string, 3> weixuanzhong{"ui/card0", "ui/card2", "ui/card1"};
   std::array<std::string, 3> iconPictures{"ui/perk_icon0", "ui/perk_icon2", "ui/perk_icon1"};
 
-  using UIBase::OpenLayer;
   using UIBase::CloseLayer;
+  using UIBase::OpenLayer;
   void OpenLayer() override;
   void CloseLayer() override;
   void select1() { Select(0); }

@@ -40,7 +40,8 @@ void SponsorCardAd::Begin(GuanggaoType purpose, RewardedAdService::Completion wa
 
 void SponsorCardAd::ShowLeft() {
   if (countdownText)
-    countdownText->text = Formatted(Text("AdEndsIn", "广告将在{0}秒后结束"), static_cast<int>(std::ceil(left_)));
+    countdownText->text =
+        Formatted(Text("AdEndsIn", "广告将在{0}秒后结束"), static_cast<int>(std::ceil(left_)));
   if (ring) ring->fill_amount = seconds > 0 ? left_ / seconds : 0;
 }
 
@@ -70,10 +71,11 @@ SponsorCardAd& InstallSponsorCardAd(engine::Context& context) {
   auto& dim = card.add_component<engine::UiImage>(engine::Picture("white"), Color{0, 0, 0, 0.82f});
   dim.raycast_target = true;
   auto& panel = ui_kit::Panel(card, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 900}).game_object();
-  ui_kit::Label(panel, "I18n_Sponsor", Text("Sponsor", "赞助商"), 64, {0.5f, 1}, {0, -100}, {760, 90}, 4).color =
-      Color::hex(0xFFD54A);
+  ui_kit::Label(panel, "I18n_Sponsor", Text("Sponsor", "赞助商"), 64, {0.5f, 1}, {0, -100}, {760, 90}, 4)
+      .color = Color::hex(0xFFD54A);
   ui_kit::Image(panel, "Ship", "ui/ship", {0.5f, 0.5f}, {0, 90}, {170, 210});
-  ui_kit::Label(panel, "Brand", "SPLITFIRE PRO", 56, {0.5f, 0.5f}, {0, -60}, {760, 80}, 3).color = Color::hex(0x7FDBFF);
+  ui_kit::Label(panel, "Brand", "SPLITFIRE PRO", 56, {0.5f, 0.5f}, {0, -60}, {760, 80}, 3).color =
+      Color::hex(0x7FDBFF);
   ui_kit::Image(panel, "RingBack", "ui/ring_back", {0.5f, 0}, {0, 230}, {150, 150});
   auto& ring = ui_kit::Image(panel, "Ring", "ui/ring", {0.5f, 0}, {0, 230}, {150, 150});
   ring.type = engine::UiImage::Type::Filled;

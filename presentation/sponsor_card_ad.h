@@ -35,7 +35,9 @@ class SponsorCardAd final : public Mono {
 class SponsorCardAdService final : public RewardedAdService {
  public:
   explicit SponsorCardAdService(SponsorCardAd& card) : card_(&card) {}
-  void ShowRewardedAd(GuanggaoType purpose, Completion watched) override { card_->Begin(purpose, std::move(watched)); }
+  void ShowRewardedAd(GuanggaoType purpose, Completion watched) override {
+    card_->Begin(purpose, std::move(watched));
+  }
   bool IsShowing() const override { return card_->Showing(); }
 
  private:

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "enemy/standins.h"
 #include "engine/context.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "enemy/standins.h"
 #include "flow/reset_game_plan.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
@@ -19,8 +19,8 @@
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
-#include "ui/ui_kit.h"
 #include "ui/ui_coin_panel.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
 #include "ui/ui_mrg.h"
 #include "ui/ui_settle_panel.h"
@@ -55,7 +55,13 @@ void ConnectSpawner() {
   WaveStandIns::BossBarShow = [](bool show) {
     if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
   };
-  WaveStandIns::IsPerkPanelOpen = [] { return SwBuffManager::instance && SwBuffManager::instance->IsOpen(); };
+  // The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
+  // during the banner, and the next wave could count as cleared before its first virus.
+  WaveStandIns::IsPerkPanelOpen = [] {
+    bool banner = JiesuanTishi::instance && JiesuanTishi::instance->banner &&
+                  JiesuanTishi::instance->banner->active_self();
+    return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
+  };
   WaveStandIns::HideMainPanel = [] {
     if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
   };
@@ -88,6 +94,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildMenuLayer(title);
   screens::BuildBanners(hud);
   screens::BuildPerkChoice(popups);
+  screens::BuildPowerUpChooser(popups);
   screens::BuildRewardPopup(popups);
   screens::BuildRevivePanel(popups);
   screens::BuildWin(popups);

@@ -52,7 +52,7 @@ void GuanqiaShowManager::on_frame() {
   for (std::size_t i = 0; i < showList.size(); ++i) {
     bool big = showList.size() > 2 ? i == 1 : i == 0;
     showList[i].root->get_component<engine::RectTransform>()->set_size(big ? engine::Vec2{150, 150}
-                                                                             : engine::Vec2{100, 100});
+                                                                           : engine::Vec2{100, 100});
   }
   isShua = false;
 }
@@ -74,14 +74,15 @@ void GuanqiaShowManager::nextGuanqia() {
     Tile& t = showList[i];
     t.label->text = std::to_string(first_level + static_cast<int>(i));
     auto* rt = t.root->get_component<engine::RectTransform>();
-    tweens.to([rt] { return rt->anchored_position.x; }, [rt](float x) { rt->anchored_position.x = x; },
-              AnchorX(first_anchor + static_cast<int>(i) - 1), 0.4f)
+    tweens
+        .to([rt] { return rt->anchored_position.x; }, [rt](float x) { rt->anchored_position.x = x; },
+            AnchorX(first_anchor + static_cast<int>(i) - 1), 0.4f)
         .set_ease(engine::Ease::OutCubic)
         .set_target(t.root->id());
   }
   tweens.delayed_call(0.42f, [this, c] {
-    if (!showList.empty() && showList.front().root->get_component<engine::RectTransform>()->anchored_position.x <
-                                 AnchorX(1) - 1) {
+    if (!showList.empty() &&
+        showList.front().root->get_component<engine::RectTransform>()->anchored_position.x < AnchorX(1) - 1) {
       fulei->scene().destroy(*showList.front().root);
       showList.erase(showList.begin());
     }

@@ -24,7 +24,7 @@ class GuanqiaShowManager final : public Mono {
     engine::UiText* label = nullptr;
     engine::GameObject* kulou = nullptr;
   };
-  std::vector<Tile> showList;      // the tiles shown, oldest first
+  std::vector<Tile> showList;           // the tiles shown, oldest first
   engine::GameObject* fulei = nullptr;  // tile parent
   engine::GameObject* dian = nullptr;   // shown from level 2 on
   bool isShua = true;

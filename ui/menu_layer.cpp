@@ -26,10 +26,12 @@ void JianCeManager::openJiance() {
   tweens.kill_target(jiance->id());
   group->alpha = 0;
   if (rt) rt->anchored_position = {0, -120};
-  tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.6f).set_target(jiance->id());
+  tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.6f)
+      .set_target(jiance->id());
   if (rt)
-    tweens.to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; },
-              engine::Vec2{0, 0}, 0.6f)
+    tweens
+        .to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; },
+            engine::Vec2{0, 0}, 0.6f)
         .set_ease(engine::Ease::OutCubic)
         .set_target(jiance->id());
   RefreshTili();

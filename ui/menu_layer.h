@@ -31,7 +31,7 @@ class PlanManager final : public Mono {
   static inline PlanManager* instance = nullptr;
   engine::GameObject* tishiDuihuan = nullptr;  // stamina exchange window
   engine::UiGroup* tiliCg = nullptr;
-  engine::GameObject* zhezhaoTl = nullptr;     // its backdrop
+  engine::GameObject* zhezhaoTl = nullptr;  // its backdrop
 
   void openTiliDuihuan();
   void closeTiliduihuan();

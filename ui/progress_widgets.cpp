@@ -1,8 +1,8 @@
 #include "ui/progress_widgets.h"
 
 #include "engine/context.h"
-#include "engine/scene.h"
 #include "engine/render.h"
+#include "engine/scene.h"
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
@@ -21,10 +21,14 @@ std::string Text(std::string_view key, std::string fallback) {
   return fallback;
 }
 
-engine::RectTransform* Rect(engine::GameObject* o) { return o ? o->get_component<engine::RectTransform>() : nullptr; }
+engine::RectTransform* Rect(engine::GameObject* o) {
+  return o ? o->get_component<engine::RectTransform>() : nullptr;
+}
 
-// Drops a banner in (OutBack), holds it and lets it go, all in game time; `done` at the end.
-void PlayBanner(engine::Context& context, engine::GameObject& banner, float hold, std::function<void()> done) {
+// Drops a banner in (OutBack), holds it and lets it go; `done` at the end. Real time, so a
+// banner caught by a pausing popup finishes instead of hanging half-faded behind it.
+void PlayBanner(engine::Context& context, engine::GameObject& banner, float hold,
+                std::function<void()> done) {
   auto& tweens = context.tweens();
   tweens.kill_target(banner.id());
   banner.set_active(true);
@@ -32,12 +36,14 @@ void PlayBanner(engine::Context& context, engine::GameObject& banner, float hold
   tf.set_local_scale({0.2f, 0.2f, 1});
   auto* group = UIBase::AddCompents(&banner);
   group->alpha = 0;
-  auto seq = tweens.sequence()
-                 .append(tweens.scale(tf, {1, 1, 1}, 0.35f).set_ease(engine::Ease::OutBack))
-                 .join(tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.2f))
-                 .append_interval(hold)
-                 .append(tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0, 0.3f))
-                 .set_target(banner.id());
+  auto seq =
+      tweens.sequence()
+          .append(tweens.scale(tf, {1, 1, 1}, 0.35f).set_ease(engine::Ease::OutBack))
+          .join(tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.2f))
+          .append_interval(hold)
+          .append(
+              tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0, 0.3f))
+          .set_target(banner.id());
   if (done) seq.append_callback(std::move(done));
 }
 
@@ -207,8 +213,9 @@ void ComboM::lianji() {
   engine::Random& random = context().cosmetic_random();
   float x = static_cast<float>(random.range(-128, 163));
   float y = static_cast<float>(random.range(555, 656));
-  auto& label = ui_kit::Label(*shengcWz, "ComBoItem", std::to_string(lianjishu) + Text("ComboSuffix", " 连击"), 64,
-                              {0.5f, 0.5f}, {x, y}, {420, 90}, 4);
+  auto& label =
+      ui_kit::Label(*shengcWz, "ComBoItem", std::to_string(lianjishu) + Text("ComboSuffix", " 连击"), 64,
+                    {0.5f, 0.5f}, {x, y}, {420, 90}, 4);
   label.color = engine::Color::hex(0xFFD54A);
   label.style.outline_color = engine::Color::hex(0x7A3A00);
   engine::GameObject& o = label.game_object();
@@ -217,9 +224,13 @@ void ComboM::lianji() {
   auto& tweens = context().tweens();
   rt->set_scale({0.5f, 0.5f});
   tweens.sequence()
-      .append(tweens.value(0.5f, 1.1f, 0.15f, [rt](float v) { rt->set_scale({v, v}); }).set_ease(engine::Ease::OutBack))
-      .append(tweens.to([rt] { return rt->anchored_position.y; }, [rt](float v) { rt->anchored_position.y = v; },
-                        y + 80, 0.6f))
+      .append(tweens.value(0.5f, 1.1f, 0.15f,
+                           [rt](float v) {
+                             rt->set_scale({v, v});
+                           })
+                  .set_ease(engine::Ease::OutBack))
+      .append(tweens.to([rt] { return rt->anchored_position.y; },
+                        [rt](float v) { rt->anchored_position.y = v; }, y + 80, 0.6f))
       .join(tweens.to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0, 0.6f))
       .append_callback([&o] { o.scene().destroy(o); })  // xiaohuiziji
       .set_target(o.id());
@@ -235,7 +246,8 @@ void FastlaneFloatTip::Float(const std::string& tipStr, std::function<void()> ca
   auto& tweens = context().tweens();
   float target = ui_kit::ScreenToCentred(engine::world_to_screen(context(), {0, -1})).y;
   engine::UiText* t = text;
-  tweens.to([rt] { return rt->anchored_position.y; }, [rt](float v) { rt->anchored_position.y = v; }, target, 1)
+  tweens
+      .to([rt] { return rt->anchored_position.y; }, [rt](float v) { rt->anchored_position.y = v; }, target, 1)
       .set_target(game_object().id());
   tweens.to([t] { return t->color.a; }, [t](float a) { t->color.a = a; }, 0, 1)
       .set_target(game_object().id())
@@ -247,9 +259,11 @@ void FastlaneFloatTip::Float(const std::string& tipStr, std::function<void()> ca
 void ShowFloatTip(engine::Context& context, const std::string& text, engine::GameObject* at) {
   engine::GameObject* parent = ComboM::instance ? ComboM::instance->shengcWz : nullptr;
   if (!parent) return;
-  engine::Vec2 start = at ? ui_kit::ScreenToCentred(engine::world_to_screen(context, at->transform().position().xy()))
-                          : engine::Vec2{0, 0};
-  auto& label = ui_kit::Label(*parent, "FloatTip", text, 56, {0.5f, 0.5f}, start + engine::Vec2{0, 120}, {700, 80}, 4);
+  engine::Vec2 start =
+      at ? ui_kit::ScreenToCentred(engine::world_to_screen(context, at->transform().position().xy()))
+         : engine::Vec2{0, 0};
+  auto& label =
+      ui_kit::Label(*parent, "FloatTip", text, 56, {0.5f, 0.5f}, start + engine::Vec2{0, 120}, {700, 80}, 4);
   auto& tip = label.game_object().add_component<FastlaneFloatTip>();
   tip.text = &label;
   engine::GameObject* o = &label.game_object();

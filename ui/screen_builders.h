@@ -17,6 +17,7 @@ class UICoinPanel;
 class UISettlePanel;
 class UIRestartPanel;
 class SwBuffManager;
+class SwBuff2Jiemian;
 class JiangliTanchuangPlan;
 class ResetGamePlan;
 class Win;
@@ -35,6 +36,7 @@ void BuildMenuLayer(engine::GameObject& canvas);
 void BuildBanners(engine::GameObject& canvas);
 
 SwBuffManager& BuildPerkChoice(engine::GameObject& canvas);
+SwBuff2Jiemian& BuildPowerUpChooser(engine::GameObject& canvas);
 JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas);
 ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas);
 Win& BuildWin(engine::GameObject& canvas);

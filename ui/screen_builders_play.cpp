@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "save/player_data_manager.h"
@@ -60,16 +61,21 @@ UIMainPanel& BuildHud(engine::GameObject& canvas) {
   auto& group = root.add_component<engine::UiGroup>();
   group.alpha = 0;
   group.blocks_input = false;
-  auto& band = Image(root, "TopBand", "white", {0.5f, 1}, {0, -125}, {1080, 250}, Color::hex(0x0B1026, 0.55f));
+  auto& band =
+      Image(root, "TopBand", "white", {0.5f, 1}, {0, -125}, {1080, 250}, Color::hex(0x0B1026, 0.55f));
   (void)band;
 
   engine::GameObject* coin_box = nullptr;
   auto& coin_text = Counter(root, "LevelCoin", "ui/coin", {-345, 880}, &coin_box);
+  // The exact count, kept for whoever reads it; the box shows the compact one.
+  auto& exact = Label(*coin_box, "Jinbi", "0", 32, kC, {0, -70}, {300, 40}, 2);
+  exact.game_object().set_active(false);
 
   // Level strip: previous, current and next level.
   auto& strip = Node(root, "Guanqia", kC, {0, 880}, {360, 110});
   auto tile = [&](const char* name, float x, bool current) -> engine::GameObject& {
-    auto& t = Image(strip, name, current ? "ui/tile_current" : "ui/tile", kC, {x, 0}, current ? Vec2{96, 96} : Vec2{76, 76})
+    auto& t = Image(strip, name, current ? "ui/tile_current" : "ui/tile", kC, {x, 0},
+                    current ? Vec2{96, 96} : Vec2{76, 76})
                   .game_object();
     return t;
   };
@@ -93,27 +99,33 @@ UIMainPanel& BuildHud(engine::GameObject& canvas) {
 
   auto& exp_lv = Label(root, "Lv", "等级 1", 36, kC, {-400, 772}, {200, 50}, 3);
   exp_lv.color = Color::hex(0xFFD54A);
-  auto& exp = ui_kit::Bar(root, "Jingyan", ui_kit::BarPicture(canvas.context(), Color::hex(0xFFE27A), Color::hex(0xF2A900), {692, 22}),
-                          kC, {60, 772}, {700, 30});
+  auto& exp =
+      ui_kit::Bar(root, "Jingyan",
+                  ui_kit::BarPicture(canvas.context(), Color::hex(0xFFE27A), Color::hex(0xF2A900), {692, 22}),
+                  kC, {60, 772}, {700, 30});
 
   std::vector<engine::UiImage*> icons;
   for (int i = 0; i < 2; ++i) {
-    auto& icon = Image(root, "BuffShow" + std::to_string(i), "ui/perk_icon0", kC, {-470.0f + 80 * i, 690}, {70, 70});
+    auto& icon =
+        Image(root, "BuffShow" + std::to_string(i), "ui/perk_icon0", kC, {-470.0f + 80 * i, 690}, {70, 70});
     icon.game_object().set_active(false);
     icons.push_back(&icon);
   }
 
-  auto& energy = ui_kit::Bar(root, "Energy", ui_kit::BarPicture(canvas.context(), Color::hex(0x9FF5FF), Color::hex(0x22B8E0), {752, 40}),
-                             kC, {30, -880}, {760, 48});
+  auto& energy =
+      ui_kit::Bar(root, "Energy",
+                  ui_kit::BarPicture(canvas.context(), Color::hex(0x9FF5FF), Color::hex(0x22B8E0), {752, 40}),
+                  kC, {30, -880}, {760, 48});
   Image(root, "EnergyIcon", "ui/bolt", kC, {-405, -880}, {70, 70});
-  auto& percent = Label(energy.game_object().parent() ? *energy.game_object().parent() : root, "Percent", "0%", 36, kC,
-                        {0, 0}, {300, 44}, 3);
+  auto& percent = Label(energy.game_object().parent() ? *energy.game_object().parent() : root, "Percent",
+                        "0%", 36, kC, {0, 0}, {300, 44}, 3);
   auto& full = Label(root, "Quankai", T("FullPower", "火力全开"), 56, kC, {30, -815}, {600, 70}, 4);
   full.color = Color::hex(0xFFD54A);
   full.style.outline_color = Color::hex(0x8A2A00);
   full.game_object().set_active(false);
 
-  auto& warning_title = Label(root, "WarningTitle", T("SwarmIncoming", "大量病毒入侵"), 72, kC, {0, 350}, {900, 100}, 5);
+  auto& warning_title =
+      Label(root, "WarningTitle", T("SwarmIncoming", "大量病毒入侵"), 72, kC, {0, 350}, {900, 100}, 5);
   warning_title.color = Color::hex(0xFF6B6B);
   auto& warning = Image(root, "Warning", "ui/skull", kC, {0, 470}, {120, 120}).game_object();
 
@@ -123,6 +135,7 @@ UIMainPanel& BuildHud(engine::GameObject& canvas) {
   panel._coinBg = coin_box;
   panel.coinParent = &coins;
   panel._coinText = &coin_text;
+  panel.jinbi = &exact;
   panel.progressText = &percent;
   panel.progressImage = &energy;
   panel.quankai = &full.game_object();
@@ -156,8 +169,10 @@ UIMainPanel& BuildHud(engine::GameObject& canvas) {
 
   auto& boss = Node(root, "BossBar", kC, {0, 690}, {760, 70});
   Image(boss, "Skull", "ui/skull", kC, {-300, 0}, {72, 72});
-  auto& boss_fill = ui_kit::Bar(boss, "Bar", ui_kit::BarPicture(canvas.context(), Color::hex(0xFF8A8A), Color::hex(0xC62828), {572, 28}),
-                                kC, {30, 0}, {580, 36});
+  auto& boss_fill =
+      ui_kit::Bar(boss, "Bar",
+                  ui_kit::BarPicture(canvas.context(), Color::hex(0xFF8A8A), Color::hex(0xC62828), {572, 28}),
+                  kC, {30, 0}, {580, 36});
   auto& boss_bar = root.add_component<BossXueTiaoManager>();
   boss_bar.xuetiao = &boss;
   boss_bar.jinduT = &boss_fill;
@@ -210,8 +225,10 @@ UITittlePanel& BuildTitle(engine::GameObject& canvas) {
   auto& top_dot = Image(logo, "TopCircle", "ui/dot", kC, {0, 118}, {32, 32}).game_object();
   auto& bottom_dot = Image(logo, "BottomCircle", "ui/dot", kC, {0, -150}, {32, 32}).game_object();
 
-  auto& fill = ui_kit::Bar(root, "Progress", ui_kit::BarPicture(canvas.context(), Color::hex(0x8DF0B0), Color::hex(0x1FA45A), {692, 36}),
-                           kC, {0, -720}, {700, 44});
+  auto& fill =
+      ui_kit::Bar(root, "Progress",
+                  ui_kit::BarPicture(canvas.context(), Color::hex(0x8DF0B0), Color::hex(0x1FA45A), {692, 36}),
+                  kC, {0, -720}, {700, 44});
   auto& progress_bg = *fill.game_object().parent();
   auto& num = Label(progress_bg, "Num", "0%", 36, kC, {0, 0}, {300, 44}, 3);
   auto& tip = Label(root, "I18n_Loading", T("Loading", "加载中…"), 44, kC, {0, -650}, {700, 60}, 3);
@@ -260,9 +277,10 @@ void BuildMenuLayer(engine::GameObject& canvas) {
   auto& map = Node(badge, "Fulei", kC, {0, -20}, {800, 160});
   auto& dian = Image(badge, "Dian", "ui/dot", kC, {-290, -20}, {24, 24}).game_object();
 
-  auto& start = ui_kit::Button(layer, "StartButton", ui_kit::ButtonRole::Primary, "I18n_Start", T("Start", "开始游戏"), kC,
-                               {0, -600}, {560, 160}, 72);
+  auto& start = ui_kit::Button(layer, "StartButton", ui_kit::ButtonRole::Primary, "I18n_Start",
+                               T("Start", "开始游戏"), kC, {0, -600}, {560, 160}, 72);
   start.on_click = [] {
+    flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
     if (VirusGameMrg::instance) VirusGameMrg::instance->playGamer();
   };
   auto& cost = Node(start.game_object(), "Cost", {1, 0.5f}, {-70, 8}, {110, 60});

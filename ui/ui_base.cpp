@@ -133,7 +133,8 @@ void UIBase::OpenLayer(std::function<void()> action) {
     }
     case LayerType::Move: {
       tf.set_local_position({moveOrigePos, 0});
-      if (auto* rt = activeLayer->get_component<engine::RectTransform>()) rt->anchored_position = moveOrigePos;
+      if (auto* rt = activeLayer->get_component<engine::RectTransform>())
+        rt->anchored_position = moveOrigePos;
       activeLayer->set_active(true);
       auto* rt = activeLayer->get_component<engine::RectTransform>();
       auto move = rt ? tweens.to([rt] { return rt->anchored_position; },

@@ -25,7 +25,7 @@ class UIBase : public Mono {
   enum class LayerType : std::int32_t { None = 0, Scale = 1, Fade = 2, Move = 3 };
 
   bool isSuspend = false;
-  engine::UiImage* mask = nullptr;          // optional backdrop
+  engine::UiImage* mask = nullptr;            // optional backdrop
   engine::GameObject* activeLayer = nullptr;  // the content that opens and closes
   LayerType layerType = LayerType::None;
   bool isSetSibling = true;
@@ -37,7 +37,7 @@ class UIBase : public Mono {
   virtual void OpenLayer() { OpenLayer(std::function<void()>{}); }
   // Only a real bool picks this form, so a lambda always means an action.
   template <class B>
-    requires std::same_as<B, bool>
+  requires std::same_as<B, bool>
   void OpenLayer(B isIndex) {
     isSetSibling = isIndex;
     OpenLayer();

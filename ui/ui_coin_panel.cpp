@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "save/player_data_manager.h"
@@ -14,12 +14,15 @@
 
 namespace {
 
-engine::RectTransform* Rect(engine::GameObject* o) { return o ? o->get_component<engine::RectTransform>() : nullptr; }
+engine::RectTransform* Rect(engine::GameObject* o) {
+  return o ? o->get_component<engine::RectTransform>() : nullptr;
+}
 
 void SlideTo(engine::Context& context, engine::RectTransform* rt, engine::Vec2 to, float seconds) {
   context.tweens().kill_target(rt->game_object().id());
   context.tweens()
-      .to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; }, to, seconds)
+      .to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; }, to,
+          seconds)
       .set_ease(engine::Ease::OutCubic)
       .set_target(rt->game_object().id());
 }
@@ -90,7 +93,9 @@ void UICoinPanel::OnEvent(Events::UIVirusAddTotalCoinEvent e) {
   context()
       .tweens()
       .value(0, 10, (end - s).length() / 1500,
-             [rt, s, end, mid](float v) { rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10); })
+             [rt, s, end, mid](float v) {
+               rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10);
+             })
       .set_target(coin->id())
       .on_complete([this, coin] {
         --in_flight_;
@@ -117,7 +122,8 @@ void UICoinPanel::on_frame() {
     _lastCoin = total;
   }
   const std::string coins = std::to_string(PlayerDataManager::Instance().Data.jinbi);
-  if (_coinText) _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::lround(_lastCoin)));
+  if (_coinText)
+    _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::lround(_lastCoin)));
   if (zhuangtaiWenben) zhuangtaiWenben->text = coins;
   _totalTime -= dt;
   if (_totalTime <= 0 && _num > 0) {

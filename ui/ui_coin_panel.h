@@ -14,7 +14,8 @@ class GameObject;
 class UiText;
 }  // namespace engine
 
-class UICoinPanel final : public UI::BasePanel, public Tool::IEventListener<Events::UIVirusAddTotalCoinEvent> {
+class UICoinPanel final : public UI::BasePanel,
+                          public Tool::IEventListener<Events::UIVirusAddTotalCoinEvent> {
  public:
   static inline UICoinPanel* instance = nullptr;
   // Where the frame rests when shown, and where it waits above the screen.

@@ -34,7 +34,8 @@ void AddButtons(engine::PictureBook& book) {
     art::ButtonLook look{Color::hex(r.top), Color::hex(r.bottom), 48};
     std::string name = std::string("ui/btn_") + r.name;
     book.add(name, {160, 140}, [look](art::Image& img) { art::button_face(img, look); }, {56, 0, 56, 0});
-    book.add(name + "_base", {160, 140}, [look](art::Image& img) { art::button_base(img, look); }, {56, 0, 56, 0});
+    book.add(name + "_base", {160, 140}, [look](art::Image& img) { art::button_base(img, look); },
+             {56, 0, 56, 0});
   }
 }
 
@@ -69,11 +70,68 @@ void AddCoinsAndIcons(engine::PictureBook& book) {
     book.add(fmt::format("ui/perk_icon{}", i), {96, 96}, [c, i](art::Image& img) {
       art::glow(img, art::circle({48, 48}, 38), 8, c.with_alpha(0.45f));
       art::fill(img, art::circle({48, 48}, 40), art::Paint::solid(art::darker(c, 0.3f)));
-      art::fill(img, art::circle({48, 46}, 36), art::Paint::linear({48, 10}, art::lighter(c, 0.35f), {48, 82}, c));
+      art::fill(img, art::circle({48, 46}, 36),
+                art::Paint::linear({48, 10}, art::lighter(c, 0.35f), {48, 82}, c));
       art::Shape mark = i == 0   ? art::polygon({{54, 18}, {30, 52}, {46, 52}, {40, 78}, {66, 42}, {50, 42}})
                         : i == 1 ? art::spiky({48, 48}, 13, 28, 5, 2.2f, -90)
                                  : art::polygon({{30, 40}, {38, 28}, {58, 28}, {66, 40}, {48, 70}});
       art::fill(img, mark, art::Paint::solid(Color{1, 1, 1, 0.95f}));
+    });
+  }
+}
+
+// The nine power-ups, in the chooser's offer order: a coloured disc with a white mark.
+void AddPowerUpIcons(engine::PictureBook& book) {
+  struct Look {
+    std::uint32_t colour;
+    int mark;
+  };
+  constexpr Look kLooks[9] = {{0xE53935, 0}, {0x8E24AA, 1}, {0x00ACC1, 2}, {0x78909C, 3}, {0xFB8C00, 4},
+                              {0x3E8BFF, 5}, {0x43D17A, 6}, {0xF5B81C, 7}, {0x64B5F6, 8}};
+  for (int i = 0; i < 9; ++i) {
+    Color c = Color::hex(kLooks[i].colour);
+    int mark = kLooks[i].mark;
+    book.add(fmt::format("ui/prop{}", i), {128, 128}, [c, mark](art::Image& img) {
+      Vec2 o{64, 64};
+      art::glow(img, art::circle(o, 50), 10, c.with_alpha(0.45f));
+      art::fill(img, art::circle(o, 52), art::Paint::solid(art::darker(c, 0.3f)));
+      art::fill(img, art::circle({64, 62}, 48),
+                art::Paint::linear({64, 14}, art::lighter(c, 0.35f), {64, 110}, c));
+      art::Paint white = art::Paint::solid(Color{1, 1, 1, 0.95f});
+      switch (mark) {
+        case 0:
+          art::fill(img, art::spiky(o, 16, 34, 8, 2.0f), white);
+          break;
+        case 1:
+          art::stroke(img, art::circle(o, 26), 8, white);
+          art::fill(img, art::circle(o, 10), white);
+          break;
+        case 2:
+          art::fill(img, art::polygon({{64, 28}, {92, 92}, {64, 78}, {36, 92}}), white);
+          break;
+        case 3:
+          art::fill(img, art::rounded_rect({40, 36}, {56, 92}, 6), white);
+          art::fill(img, art::rounded_rect({72, 36}, {88, 92}, 6), white);
+          break;
+        case 4:
+          art::fill(img, art::polygon({{72, 24}, {40, 70}, {60, 70}, {52, 104}, {88, 56}, {68, 56}}), white);
+          break;
+        case 5:
+          art::fill(img, art::capsule({48, 40}, {48, 88}, 9), white);
+          art::fill(img, art::capsule({80, 40}, {80, 88}, 9), white);
+          break;
+        case 6:
+          art::fill(img, art::polygon({{64, 26}, {96, 62}, {76, 62}, {76, 98}, {52, 98}, {52, 62}, {32, 62}}),
+                    white);
+          break;
+        case 7:
+          art::stroke(img, art::circle(o, 24), 8, white);
+          art::fill(img, art::rounded_rect({58, 46}, {70, 82}, 4), white);
+          break;
+        default:
+          art::fill(img, art::spiky(o, 10, 34, 6, 1.0f), white);
+          break;
+      }
     });
   }
 }
@@ -83,11 +141,16 @@ void AddFramesAndBanners(engine::PictureBook& book) {
   for (int i = 0; i < 3; ++i) {
     Color c = Color::hex(kPerkColours[i]);
     book.add(fmt::format("ui/card{}", i), {160, 160},
-             [c](art::Image& img) { art::panel(img, {Color::hex(0x223064, 0.96f), c, 32, 6, 20}); }, {60, 60, 60, 60});
-    book.add(fmt::format("ui/card{}_on", i), {160, 160}, [c](art::Image& img) {
-      art::glow(img, art::rounded_rect({20, 20}, {140, 140}, 32), 18, c.with_alpha(0.6f));
-      art::panel(img, {Color::hex(0x2B3C7A, 0.98f), art::lighter(c, 0.3f), 32, 10, 20});
-    }, {60, 60, 60, 60});
+             [c](art::Image& img) {
+               art::panel(img, {Color::hex(0x223064, 0.96f), c, 32, 6, 20});
+             },
+             {60, 60, 60, 60});
+    book.add(fmt::format("ui/card{}_on", i), {160, 160},
+             [c](art::Image& img) {
+               art::glow(img, art::rounded_rect({20, 20}, {140, 140}, 32), 18, c.with_alpha(0.6f));
+               art::panel(img, {Color::hex(0x2B3C7A, 0.98f), art::lighter(c, 0.3f), 32, 10, 20});
+             },
+             {60, 60, 60, 60});
   }
   struct BannerLook {
     const char* name;
@@ -97,14 +160,17 @@ void AddFramesAndBanners(engine::PictureBook& book) {
                        BannerLook{"disanbo", 0xFF6B6B, 0xB8323A}, BannerLook{"guoguan", 0xFFD54A, 0xE59400},
                        BannerLook{"jiaomie", 0x43D17A, 0x1A8F4E}}) {
     Color top = Color::hex(b.top), bottom = Color::hex(b.bottom);
-    book.add(std::string("ui/banner_") + b.name, {200, 160}, [top, bottom](art::Image& img) {
-      auto body = art::rounded_rect({20, 30}, {180, 130}, 40);
-      art::shadow(img, body, {0, 8}, 10, Color{0, 0, 0, 0.45f});
-      art::glow(img, body, 16, top.with_alpha(0.45f));
-      art::fill(img, body, art::Paint::linear({0, 30}, top, {0, 130}, bottom));
-      art::stroke(img, body, 4, art::Paint::solid(Color{1, 1, 1, 0.85f}));
-      art::fill(img, art::rounded_rect({44, 40}, {156, 62}, 11), art::Paint::solid(Color{1, 1, 1, 0.18f}));
-    }, {70, 50, 70, 50});
+    book.add(std::string("ui/banner_") + b.name, {200, 160},
+             [top, bottom](art::Image& img) {
+               auto body = art::rounded_rect({20, 30}, {180, 130}, 40);
+               art::shadow(img, body, {0, 8}, 10, Color{0, 0, 0, 0.45f});
+               art::glow(img, body, 16, top.with_alpha(0.45f));
+               art::fill(img, body, art::Paint::linear({0, 30}, top, {0, 130}, bottom));
+               art::stroke(img, body, 4, art::Paint::solid(Color{1, 1, 1, 0.85f}));
+               art::fill(img, art::rounded_rect({44, 40}, {156, 62}, 11),
+                         art::Paint::solid(Color{1, 1, 1, 0.18f}));
+             },
+             {70, 50, 70, 50});
   }
   book.add("ui/tile", {100, 100}, [](art::Image& img) {
     auto r = art::rounded_rect({6, 6}, {94, 94}, 22);
@@ -128,7 +194,8 @@ void AddFramesAndBanners(engine::PictureBook& book) {
     for (int i = 0; i < 16; ++i) {
       float a0 = (i * 22.5f) * engine::kDegToRad, a1 = (i * 22.5f + 9) * engine::kDegToRad;
       Vec2 c{500, 500};
-      auto ray = art::polygon({c, c + Vec2{std::cos(a0), std::sin(a0)} * 520, c + Vec2{std::cos(a1), std::sin(a1)} * 520});
+      auto ray = art::polygon(
+          {c, c + Vec2{std::cos(a0), std::sin(a0)} * 520, c + Vec2{std::cos(a1), std::sin(a1)} * 520});
       art::fill(img, ray, art::Paint::radial(c, 500, Color::hex(0x6FA8FF, 0.22f), Color::hex(0x6FA8FF, 0)));
     }
   });
@@ -140,11 +207,13 @@ void AddFramesAndBanners(engine::PictureBook& book) {
     art::glow(img, art::circle({16, 16}, 9), 6, Color::hex(0x7FDBFF, 0.5f));
     art::fill(img, art::circle({16, 16}, 9), art::Paint::solid(Color::hex(0xE8F7FF)));
   });
-  book.add("ui/bar_back", {64, 40}, [](art::Image& img) {
-    auto r = art::rounded_rect({0, 0}, {64, 40}, 20);
-    art::fill(img, r, art::Paint::solid(Color::hex(0x0B1026, 0.85f)));
-    art::stroke(img, r, 3, art::Paint::solid(Color::hex(0x6FA8FF, 0.8f)));
-  }, {22, 0, 22, 0});
+  book.add("ui/bar_back", {64, 40},
+           [](art::Image& img) {
+             auto r = art::rounded_rect({0, 0}, {64, 40}, 20);
+             art::fill(img, r, art::Paint::solid(Color::hex(0x0B1026, 0.85f)));
+             art::stroke(img, r, 3, art::Paint::solid(Color::hex(0x6FA8FF, 0.8f)));
+           },
+           {22, 0, 22, 0});
 }
 
 }  // namespace
@@ -155,23 +224,29 @@ void RegisterPictures(engine::Context& context) {
   AddButtons(book);
   AddCoinsAndIcons(book);
   AddFramesAndBanners(book);
+  AddPowerUpIcons(book);
 }
 
 std::string BarPicture(engine::Context& context, Color top, Color bottom, Vec2 size) {
   auto& book = engine::PictureBook::of(context);
-  std::string name = fmt::format("ui/bar_{:.2f}{:.2f}{:.2f}_{:.2f}{:.2f}{:.2f}_{}x{}", top.r, top.g, top.b, bottom.r,
-                                 bottom.g, bottom.b, static_cast<int>(size.x), static_cast<int>(size.y));
+  std::string name =
+      fmt::format("ui/bar_{:.2f}{:.2f}{:.2f}_{:.2f}{:.2f}{:.2f}_{}x{}", top.r, top.g, top.b, bottom.r,
+                  bottom.g, bottom.b, static_cast<int>(size.x), static_cast<int>(size.y));
   if (!book.has(name))
     book.add(name, size, [top, bottom, size](art::Image& img) {
       float r = size.y / 2;
-      art::fill(img, art::rounded_rect({0, 0}, size, r), art::Paint::linear({0, 0}, top, {0, size.y}, bottom));
-      art::fill(img, art::rounded_rect({r * 0.6f, size.y * 0.14f}, {size.x - r * 0.6f, size.y * 0.4f}, size.y * 0.13f),
-                art::Paint::solid(Color{1, 1, 1, 0.28f}));
+      art::fill(img, art::rounded_rect({0, 0}, size, r),
+                art::Paint::linear({0, 0}, top, {0, size.y}, bottom));
+      art::fill(
+          img,
+          art::rounded_rect({r * 0.6f, size.y * 0.14f}, {size.x - r * 0.6f, size.y * 0.4f}, size.y * 0.13f),
+          art::Paint::solid(Color{1, 1, 1, 0.28f}));
     });
   return name;
 }
 
-engine::GameObject& Node(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+engine::GameObject& Node(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                         Vec2 size) {
   auto& o = parent.scene().create(name, &parent);
   o.add_component<engine::RectTransform>(anchor, position, size);
   return o;
@@ -183,24 +258,24 @@ engine::GameObject& Fill(engine::GameObject& parent, const std::string& name) {
   return o;
 }
 
-engine::UiImage& Image(engine::GameObject& parent, const std::string& name, const std::string& picture, Vec2 anchor,
-                       Vec2 position, Vec2 size, Color tint) {
+engine::UiImage& Image(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                       Vec2 anchor, Vec2 position, Vec2 size, Color tint) {
   auto& o = Node(parent, name, anchor, position, size);
   auto& img = o.add_component<engine::UiImage>(engine::Picture(picture), tint);
   img.raycast_target = false;
   return img;
 }
 
-engine::UiImage& Panel(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                       const std::string& picture) {
+engine::UiImage& Panel(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                       Vec2 size, const std::string& picture) {
   auto& img = Image(parent, name, picture, anchor, position, size);
   img.type = engine::UiImage::Type::Sliced;
   img.raycast_target = true;  // a panel takes the pointer over its area
   return img;
 }
 
-engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float size,
-                      Vec2 anchor, Vec2 position, Vec2 box, float outline) {
+engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                      float size, Vec2 anchor, Vec2 position, Vec2 box, float outline) {
   auto& o = Node(parent, name, anchor, position, box);
   auto& t = o.add_component<engine::UiText>(text, size);
   t.style.bold = true;
@@ -247,11 +322,12 @@ engine::UiText* ButtonLabel(engine::UiButton& button) {
   return button.game_object().get_component_in_children<engine::UiText>(true);
 }
 
-engine::UiImage& Bar(engine::GameObject& parent, const std::string& name, const std::string& fill_picture, Vec2 anchor,
-                     Vec2 position, Vec2 size) {
+engine::UiImage& Bar(engine::GameObject& parent, const std::string& name, const std::string& fill_picture,
+                     Vec2 anchor, Vec2 position, Vec2 size) {
   auto& back = Panel(parent, name, anchor, position, size, "ui/bar_back");
   back.raycast_target = false;
-  auto& fill = Image(back.game_object(), "Fill", fill_picture, {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8});
+  auto& fill =
+      Image(back.game_object(), "Fill", fill_picture, {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8});
   fill.type = engine::UiImage::Type::Filled;
   fill.fill_method = engine::FillMethod::Horizontal;
   fill.fill_amount = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -17,6 +18,9 @@ class Scene;
 }  // namespace engine
 
 namespace ui_kit {
+
+// The button click every panel button plays (the first of the interface's sound effects).
+inline constexpr std::string_view kClickSound = "ButtonClick";
 
 // Button roles of the art direction.
 enum class ButtonRole { Primary, Reward, Secondary, Close };
@@ -38,8 +42,9 @@ engine::UiImage& Panel(engine::GameObject& parent, const std::string& name, engi
                        engine::Vec2 position, engine::Vec2 size, const std::string& picture = "ui/panel");
 
 // Bold white text with a dark outline (the playfield's text look).
-engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float size,
-                      engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box, float outline = 3);
+engine::UiText& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                      float size, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box,
+                      float outline = 3);
 
 // A pill button: darker base, gradient face that moves down when pressed, label on the face.
 // The label's object is named `label_name` (an "I18n_" name fills it from the text table).

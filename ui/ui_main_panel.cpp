@@ -3,18 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
+#include "waves/wave_virus_data.h"
 
 namespace si = flow_standin;
 
@@ -158,7 +159,9 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
   context()
       .tweens()
       .value(0, 10, (end - s).length() / 1000,
-             [rt, s, end, mid](float v) { rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10); })
+             [rt, s, end, mid](float v) {
+               rt->anchored_position = splitfire::VirusTool::GetBesselPoint(s, end, mid, v / 10);
+             })
       .set_target(coin->id())
       .on_complete([this, coin] {
         --in_flight_;
@@ -171,6 +174,24 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
 
 void UIMainPanel::OnEvent(Events::UIVirusTipEvent) {
   if (!warningTitle) return;
+  auto* title_image = warningTitle->get_component<engine::UiImage>();
+  if (splitfire::WaveVirusDataAdapter::IsShowBoss()) {
+    si::PlaySound("Waring", 0.7f);
+    if (title_image) title_image->set_enabled(true);
+    if (warningText) warningText->text = "巨型病毒入侵";
+    // A blink that ends hidden: shown exactly while the whole part of the value divides by 3.
+    context()
+        .tweens()
+        .value(0, 31, 3,
+               [this](float v) {
+                 bool on = static_cast<int>(v) % 3 == 0;
+                 if (warning) warning->set_active(on);
+                 warningTitle->set_active(on);
+               })
+        .set_ease(engine::Ease::Linear);
+    return;
+  }
+  if (title_image) title_image->set_enabled(false);
   if (warningText) warningText->text = "大量病毒入侵";
   warningTitle->set_active(true);
   context().tweens().delayed_call(3, [this] { warningTitle->set_active(false); }).set_real_time();
@@ -185,7 +206,8 @@ void UIMainPanel::on_frame() {
       _isLerp = false;
       _lastCoin = level_coin;
     }
-    if (_coinText) _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::ceil(_lastCoin)));
+    if (_coinText)
+      _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::ceil(_lastCoin)));
   }
   if (isJc) {
     chixu -= dt;
@@ -203,12 +225,14 @@ void UIMainPanel::on_frame() {
   for (std::size_t i = 0; i < buffShow.size(); ++i) {
     bool show = n > 0 && (i == 0 || n != 1);
     buffShow[i]->game_object().set_active(show && i < n);
-    if (show && i < n && hljList.size() == 3) buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
+    if (show && i < n && hljList.size() == 3)
+      buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
   }
   PlayerSave& record = Record();
   if (record.isOpenHuobao) si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
   if (record.isOpenJiaota)
-    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f) : record.playerAtk);
+    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f)
+                                       : record.playerAtk);
   if (isJianshao) {
     jianshaoshijian -= dt;
     if (jianshaoshijian <= 0) {

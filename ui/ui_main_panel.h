@@ -39,8 +39,8 @@ class UIMainPanel final : public UI::BasePanel,
   engine::GameObject *kulouL = nullptr, *kulouC = nullptr, *kulouR = nullptr;
   engine::UiText *wenziL = nullptr, *wenziC = nullptr, *wenziR = nullptr;
   engine::GameObject* guanqia = nullptr;
-  std::vector<engine::UiImage*> buffShow;   // two perk icons
-  std::vector<std::string> hljList;         // perk pictures: red, blue, gold
+  std::vector<engine::UiImage*> buffShow;  // two perk icons
+  std::vector<std::string> hljList;        // perk pictures: red, blue, gold
 
   float _lastCoin = 0;
   bool _isLerp = false;

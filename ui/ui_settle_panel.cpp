@@ -1,11 +1,11 @@
 #include "ui/ui_settle_panel.h"
 
+#include "enemy/virus_tool.h"
 #include "engine/assets.h"
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "enemy/virus_tool.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
@@ -27,14 +27,21 @@ std::vector<std::string> UISettlePanel::SplitTips(std::string_view text) {
 void UISettlePanel::on_create() {
   UI::BasePanel::on_create();
   if (auto text = context().assets().read_text("Tip.txt")) _tipStrList = SplitTips(*text);
-  if (getAwardBtn) getAwardBtn->on_click = [] { Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{}); };
+  if (getAwardBtn)
+    getAwardBtn->on_click = [] { Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{}); };
 }
 
 void UISettlePanel::Active() {
   game_object().set_active(true);
   if (auto* rt = _resultBg ? _resultBg->get_component<engine::RectTransform>() : nullptr) {
     rt->set_scale({0, 0});
-    context().tweens().value(0, 1, 0.5f, [rt](float v) { rt->set_scale({v, v}); }).set_ease(engine::Ease::OutBounce);
+    context()
+        .tweens()
+        .value(0, 1, 0.5f,
+               [rt](float v) {
+                 rt->set_scale({v, v});
+               })
+        .set_ease(engine::Ease::OutBounce);
   }
   _index = _count = 0;
   _isActive = true;
@@ -53,7 +60,10 @@ void UISettlePanel::UnActive() {
   }
   context()
       .tweens()
-      .value(rt->scale().x, 0, 0.5f, [rt](float v) { rt->set_scale({v, v}); })
+      .value(rt->scale().x, 0, 0.5f,
+             [rt](float v) {
+               rt->set_scale({v, v});
+             })
       .set_ease(engine::Ease::InBounce)
       .on_complete([this] { game_object().set_active(false); });
 }
@@ -74,7 +84,13 @@ void UISettlePanel::on_frame() {
 void UIRestartPanel::Active() {
   game_object().set_active(true);
   if (auto* rt = _adBtn ? _adBtn->get_component<engine::RectTransform>() : nullptr)
-    context().tweens().value(rt->scale().x, 1, 0.5f, [rt](float v) { rt->set_scale({v, v}); }).set_ease(engine::Ease::InOutBounce);
+    context()
+        .tweens()
+        .value(rt->scale().x, 1, 0.5f,
+               [rt](float v) {
+                 rt->set_scale({v, v});
+               })
+        .set_ease(engine::Ease::InOutBounce);
   if (canvasGroup) {
     engine::UiGroup* g = canvasGroup;
     context().tweens().to([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1, 0.5f);

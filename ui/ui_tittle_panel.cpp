@@ -13,7 +13,9 @@
 namespace {
 
 void Save() { PlayerDataManager::Instance().SaveData(); }
-engine::RectTransform* Rect(engine::GameObject* o) { return o ? o->get_component<engine::RectTransform>() : nullptr; }
+engine::RectTransform* Rect(engine::GameObject* o) {
+  return o ? o->get_component<engine::RectTransform>() : nullptr;
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void UITittlePanel::MoveY(engine::GameObject* o, float y, float seconds, engine:
   if (!rt) return;
   context()
       .tweens()
-      .to([rt] { return rt->anchored_position.y; }, [rt](float v) { rt->anchored_position.y = v; }, y, seconds)
+      .to([rt] { return rt->anchored_position.y; }, [rt](float v) { rt->anchored_position.y = v; }, y,
+          seconds)
       .set_ease(ease)
       .set_target(o->id());
 }
@@ -77,13 +80,15 @@ void UITittlePanel::Active() {
       line->fill_amount = 0;
       line->game_object().set_active(true);
     }
-  if (auto* rt = Rect(_titleBg)) {
+  if (_titleBg) {
     context().tweens().kill_target(_titleBg->id());
     MoveY(_titleBg, kTitleY, 1.0f);
   }
   if (auto* rt = Rect(_coinBg)) {
     context().tweens().kill_target(_coinBg->id());
     rt->anchored_position = {rt->anchored_position.x, kCoinHiddenY};
+    // Back from a run the loading bar is long done: the counter comes down with the title.
+    if (PlayerDataManager::Instance().Data.isjiazaiguo) startMoveJinbi();
   }
   if (VirusGameMrg::instance) VirusGameMrg::instance->showGunaqia();
 
@@ -91,7 +96,11 @@ void UITittlePanel::Active() {
   auto* title = Rect(_titleBg);
   auto seq = tweens.sequence();
   if (title)
-    seq.append(tweens.value(0, 1, 1.0f, [title](float v) { title->set_scale({v, v}); }).set_ease(engine::Ease::OutBack));
+    seq.append(tweens.value(0, 1, 1.0f,
+                            [title](float v) {
+                              title->set_scale({v, v});
+                            })
+                   .set_ease(engine::Ease::OutBack));
   if (lineImage) seq.append(tweens.value(0, 1, 0.5f, [l = lineImage](float v) { l->fill_amount = v; }));
   seq.append(tweens.value(0, 1, 0.3f, [t = topLineImage, b = bottonLineImage](float v) {
     if (t) t->fill_amount = v;
@@ -115,7 +124,13 @@ void UITittlePanel::UnActive() {
   if (auto* rt = Rect(_titleBg)) {
     context().tweens().kill_target(_titleBg->id());
     MoveY(_titleBg, kTitleHiddenY, 1.0f, engine::Ease::InOutBack);
-    context().tweens().value(rt->scale().x, 0, 1.0f, [rt](float v) { rt->set_scale({v, v}); }).set_target(_titleBg->id());
+    context()
+        .tweens()
+        .value(rt->scale().x, 0, 1.0f,
+               [rt](float v) {
+                 rt->set_scale({v, v});
+               })
+        .set_target(_titleBg->id());
   }
   MoveY(_coinBg, kCoinHiddenY, 0.8f);
   if (VirusGameMrg::instance) VirusGameMrg::instance->hideGuanqia();

@@ -1,0 +1,235 @@
+// The HUD and its widgets: the energy bar's full-power period and decay, the level strip's
+// boss markers, coins flying into the counters, the experience bar, combo, boss bar and the
+// level map's advance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enemy/virus_tool.h"
+#include "engine/render.h"
+#include "engine/ui_elements.h"
+#include "flow/flow_standins.h"
+#include "meta/sw_buff2_jiemian.h"
+#include "tests/ui/panel_world.h"
+#include "ui/guanqia_show_manager.h"
+#include "ui/progress_widgets.h"
+#include "ui/ui_coin_panel.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_main_panel.h"
+
+namespace {
+
+class Hud : public ::testing::Test {
+ protected:
+  UIMainPanel& hud() { return *UIMainPanel::instance; }
+  PanelWorld w;
+};
+
+TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
+  hud().nenglzhi = 0.9f;
+  hud().SetLeftVirus_2();
+  EXPECT_NEAR(hud().nenglzhi, 1.1f, 1e-5);
+  EXPECT_EQ(hud().progressText->text, "110%");
+  EXPECT_TRUE(hud().isJc);
+  EXPECT_TRUE(hud().quankai->active_self());
+  EXPECT_EQ(flow_standin::ShootNum(), 4);  // the boost
+  EXPECT_TRUE(flow_standin::WasCalled("Tingdun.tingdunGjiLong"));
+  const auto boosts = [] {
+    int n = 0;
+    for (auto& call : flow_standin::Journal()) n += call == "Tingdun.tingdunGjiLong";
+    return n;
+  };
+  w.step_seconds(1);
+  hud().SetLeftVirus_2();  // a second orb in the period: no second boost
+  EXPECT_EQ(boosts(), 1);
+  EXPECT_NEAR(hud().nenglzhi, 1.0f, 1e-5);
+
+  w.step_seconds(6.1);
+  EXPECT_FALSE(hud().isJc);
+  EXPECT_TRUE(hud().isJianshao);
+  EXPECT_EQ(flow_standin::ShootNum(), 3);  // a full bar still fires three
+  w.step_seconds(3.05);
+  EXPECT_NEAR(hud().nenglzhi, 0.95f, 1e-5);
+  EXPECT_EQ(flow_standin::ShootNum(), 3);
+  hud().nenglzhi = 0.02f;
+  w.step_seconds(3.05);
+  EXPECT_EQ(hud().nenglzhi, 0);  // never below empty
+  EXPECT_EQ(hud().progressText->text, "0%");
+}
+
+TEST_F(Hud, TheLevelStripMarksTheBossLevel) {
+  struct Case {
+    int level;
+    bool left_tile, kulouL, kulouC, kulouR;
+  };
+  for (Case c : {Case{1, false, false, false, false}, Case{4, true, false, false, true},
+                 Case{5, true, false, true, false}, Case{6, true, true, false, false},
+                 Case{10, true, false, true, false}}) {
+    SCOPED_TRACE(c.level);
+    w.record().currGuanqia = c.level;
+    hud().Active();
+    EXPECT_EQ(hud().guanqiaL->active_self(), c.left_tile);
+    EXPECT_EQ(hud().jiantouL->active_self(), c.left_tile);
+    EXPECT_EQ(hud().kulouL->active_in_hierarchy(), c.kulouL);  // under a hidden tile at level 1
+    EXPECT_EQ(hud().kulouC->active_self(), c.kulouC);
+    EXPECT_EQ(hud().kulouR->active_self(), c.kulouR);
+    EXPECT_EQ(hud().wenziC->text, std::to_string(c.level));
+    EXPECT_EQ(hud().wenziR->text, std::to_string(c.level + 1));
+  }
+}
+
+TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
+  w.start_run();
+  const engine::Vec2 world{4.5f, -6};
+  engine::Vec2 s = ui_kit::ScreenToCentred(engine::world_to_screen(w.context(), world));
+  engine::Vec2 e = ui_kit::CentreOf(*hud()._coinBg);
+  const double flight = (e - s).length() / 1000;
+  VirusGameDataAdapter::AddLevelCoin(7);
+  Tool::EventManager::TriggerEvent(Events::UIVirusAddLevelCoinEvent(world));
+  w.step_seconds(flight - 0.05);
+  EXPECT_EQ(hud().CoinsInFlight(), 1);
+  EXPECT_NE(hud().jinbi->text, "7");
+  w.step_seconds(0.1);
+  EXPECT_EQ(hud().CoinsInFlight(), 0);
+  EXPECT_EQ(hud().jinbi->text, "7");
+  EXPECT_TRUE(flow_standin::WasCalled("Sound:LevelCoin"));
+  w.step_seconds(2);
+  EXPECT_EQ(hud()._coinText->text, "7");  // the counter has rolled up
+}
+
+TEST_F(Hud, TenCoinsArrivingTogetherSoundOnceAtOnceThenFiveTimesMore) {
+  auto& coins = *UICoinPanel::instance;
+  coins.Active();
+  w.step_seconds(0.6);
+  VirusGameDataAdapter::AddTotalCoin(500);
+  for (int i = 0; i < 10; ++i)
+    Tool::EventManager::TriggerEvent(Events::UIVirusAddTotalCoinEvent({30.0f * i, -96}, i % 2 == 0));
+  EXPECT_EQ(coins.CoinsInFlight(), 10);
+  w.step_seconds(1.2);  // every one of them has landed (the longest path is under 1 s)
+  EXPECT_EQ(coins.CoinsInFlight(), 0);
+  w.step_seconds(1);
+  EXPECT_EQ(coins.CoinSounds(), 6);
+  w.step_seconds(3);
+  EXPECT_EQ(coins.CoinSounds(), 6);
+  EXPECT_EQ(coins._coinText->text,
+            splitfire::VirusTool::GetStrByIntger(VirusGameDataAdapter::GetTotalCoin()));
+}
+
+TEST_F(Hud, BurstCoinsBulgeToTheSideTheirRecordNames) {
+  auto& coins = *UICoinPanel::instance;
+  coins.Active();
+  w.step_seconds(0.6);
+  const engine::Vec2 s{200, -96};
+  const engine::Vec2 e = ui_kit::CentreOf(*coins._coinBg);
+  for (bool positive : {true, false, true, false}) {
+    SCOPED_TRACE(positive);
+    const std::size_t before = coins.coinParent->child_count();
+    Tool::EventManager::TriggerEvent(Events::UIVirusAddTotalCoinEvent(s, positive));
+    engine::GameObject* coin = nullptr;
+    for (auto* c : coins.coinParent->children())
+      if (c->active_self()) coin = c;
+    ASSERT_TRUE(coin);
+    (void)before;
+    w.step_seconds((e - s).length() / 1500 / 2);
+    engine::Vec2 p = coin->get_component<engine::RectTransform>()->anchored_position;
+    float cross = (e - s).x * (p - s).y - (e - s).y * (p - s).x;
+    // The control point is pushed along the path's direction turned by -90 degrees.
+    if (positive)
+      EXPECT_LT(cross, 0);
+    else
+      EXPECT_GT(cross, 0);
+    w.step_seconds(1);
+  }
+}
+
+TEST_F(Hud, ExperienceNeedsSixPointsTimesTheLevelAndAFullBarOpensTheChooser) {
+  auto& bar = *JingyanZhi::instance;
+  int chooser = 0;
+  bar.openChooser = [&] { ++chooser; };
+  bar.initJingyanTiao();
+  for (int i = 0; i < 6; ++i) bar.upJyanzhi();
+  EXPECT_EQ(bar.lvJyanzhi, 6);
+  EXPECT_EQ(chooser, 0);
+  bar.upJyanzhi();
+  EXPECT_EQ(chooser, 1);
+  EXPECT_EQ(bar.lvJyanzhi, 6);
+  bar.upLv();
+  EXPECT_EQ(bar.lvDji, 2);
+  EXPECT_EQ(bar.maxJyanzhi, 12);
+  bar.upJyanzhi();
+  w.step();
+  EXPECT_EQ(bar.lv->text, "等级 2");
+  EXPECT_NEAR(bar.jyantiao->fill_amount, 1.0f / 12, 1e-6);
+}
+
+struct PropCatcher : Tool::IEventListener<Events::VirusPropAddEvent> {
+  std::vector<Events::VirusPropAddEvent> got;
+  PropCatcher() { Tool::EventManager::AddListener<Events::VirusPropAddEvent>(this); }
+  ~PropCatcher() override { Tool::EventManager::RemoveListener<Events::VirusPropAddEvent>(this); }
+  void OnEvent(Events::VirusPropAddEvent e) override { got.push_back(e); }
+};
+
+TEST_F(Hud, AFullExperienceBarPausesForAPowerUpAndTheOneTakenRunsTwentySeconds) {
+  w.start_run();
+  auto& bar = *JingyanZhi::instance;
+  for (int i = 0; i < 7; ++i) bar.upJyanzhi();
+  auto& chooser = *SwBuff2Jiemian::instance;
+  ASSERT_TRUE(chooser.IsOpen());
+  EXPECT_EQ(w.context().time().time_scale(), 0);
+  w.step_seconds(0.6);
+  PropCatcher props;
+  const int offered = chooser.radBuff2;
+  ASSERT_TRUE(w.tap("Buff2"));
+  ASSERT_EQ(props.got.size(), 1u);
+  EXPECT_EQ(props.got[0].PropEnum, SwBuff2Jiemian::Kind(offered));
+  EXPECT_EQ(props.got[0].Duration, 20);
+  EXPECT_EQ(bar.lvDji, 2);
+  EXPECT_EQ(w.context().time().time_scale(), 1);
+  // The offer index follows the chooser's own order, not the kinds' numbering.
+  EXPECT_EQ(SwBuff2Jiemian::Kind(4), VirusPropEnum::ReinforceShootPower);
+  EXPECT_EQ(SwBuff2Jiemian::Kind(8), VirusPropEnum::Weaken);
+}
+
+TEST_F(Hud, KillsCloseTogetherCountOnceAndAPauseEndsTheCombo) {
+  auto& combo = *ComboM::instance;
+  combo.OnVirusDeath();
+  w.step_seconds(0.1);
+  combo.OnVirusDeath();  // inside the label's cooldown
+  EXPECT_EQ(combo.lianjishu, 1);
+  w.step_seconds(0.15);
+  combo.OnVirusDeath();
+  EXPECT_EQ(combo.lianjishu, 2);
+  EXPECT_EQ(combo.shengcWz->child_count(), 2u);  // a label per counted kill
+  w.step_seconds(2.1);
+  EXPECT_EQ(combo.lianjishu, 0);
+  EXPECT_EQ(combo.shengcWz->child_count(), 0u);  // the labels removed themselves
+}
+
+TEST_F(Hud, ABossHitPastTheBarDrivesItBelowEmptyAndThenNothingChanges) {
+  auto& boss = *BossXueTiaoManager::instance;
+  boss.initTiao(10);
+  boss.changeTiao(4);
+  EXPECT_FLOAT_EQ(boss.jinduT->fill_amount, 0.6f);
+  boss.changeTiao(8);
+  EXPECT_FLOAT_EQ(boss.jinduT->fill_amount, -0.2f);
+  boss.changeTiao(1);
+  EXPECT_FLOAT_EQ(boss.chushi, -2);
+}
+
+TEST_F(Hud, TheLevelMapAdvancesOneTileAfterAClearedLevel) {
+  w.record().currGuanqia = 4;
+  w.to_title();
+  auto& map = *GuanqiaShowManager::instance;
+  EXPECT_EQ(map.Levels(), (std::vector<int>{3, 4, 5}));
+  EXPECT_TRUE(map.showList[2].kulou->active_self());
+  w.record().currGuanqia = 5;
+  map.nextGuanqia();
+  w.step_seconds(0.5);
+  EXPECT_EQ(map.Levels(), (std::vector<int>{4, 5, 6}));
+  EXPECT_TRUE(map.showList[1].kulou->active_self());
+  EXPECT_EQ(map.showList[1].bg->picture.name, "ui/tile_current");
+  EXPECT_EQ(map.showList[1].root->get_component<engine::RectTransform>()->size().x, 150);
+  EXPECT_EQ(map.dianji, 2);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Pictures of each screen through the software renderer: title, HUD in play, perk choice,
+// reward popup, revive panel, sponsor card. They must render; set SPLITFIRE_SCREENS_DIR to
+// keep half-size PNGs for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/art.h"
+#include "engine/picture.h"
+#include "engine/render.h"
+#include "engine/sprite.h"
+#include "flow/reset_game_plan.h"
+#include "meta/jiangli_tanchuang_plan.h"
+#include "meta/sw_buff_manager.h"
+#include "tests/ui/panel_world.h"
+#include "ui/progress_widgets.h"
+#include "ui/ui_main_panel.h"
+
+namespace {
+
+class PanelScreens : public ::testing::Test {
+ protected:
+  PanelScreens() {
+    const char* dir = std::getenv("SPLITFIRE_SCREENS_DIR");
+    full_ = dir != nullptr;
+    out_ = full_ ? std::filesystem::path(dir) : w.world.data_folder() / "screens";
+    std::filesystem::create_directories(out_);
+    renderer_ = &engine::Renderer::install_headless(w.context(), full_ ? 540 : 270, full_ ? 960 : 480);
+    auto& book = engine::PictureBook::of(w.context());
+    book.add("test/backdrop", {1080, 1920}, [](engine::art::Image& img) { engine::art::backdrop(img, {}); });
+    book.add("test/ship", {170, 210}, [](engine::art::Image& img) { engine::art::ship(img, {}); });
+    auto& bg = w.scene().create("Backdrop");
+    bg.transform().set_position({0, 1, 0});
+    bg.add_component<engine::Sprite>(engine::Picture("test/backdrop"), engine::Vec2{10.8f, 19.2f})
+        .sorting_order = -100;
+    w.ship->add_component<engine::Sprite>(engine::Picture("test/ship"), engine::Vec2{1.7f, 2.1f});
+  }
+
+  void shot(const std::string& name) {
+    renderer_->draw_frame();
+    std::string error;
+    ASSERT_TRUE(renderer_->save_png(out_ / (name + ".png"), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(out_ / (name + ".png")), 1000u) << name;
+  }
+
+  PanelWorld w;
+  bool full_ = false;
+  std::filesystem::path out_;
+  engine::Renderer* renderer_ = nullptr;
+};
+
+TEST_F(PanelScreens, EveryScreenOfALevelRenders) {
+  w.step_seconds(1.0);
+  shot("0_loading");
+  w.to_title();
+  shot("1_title");
+  w.tap("StartButton");
+  w.step_seconds(0.3);
+  shot("2_wave_banner");
+  w.step_seconds(1.5);
+  VirusGameDataAdapter::AddLevelCoin(1280);
+  UIMainPanel::instance->nenglzhi = 0.64f;
+  UIMainPanel::instance->gengxinJindu();
+  for (int i = 0; i < 4; ++i) {
+    Tool::EventManager::TriggerEvent(Events::UIVirusAddLevelCoinEvent({-2.0f + i, 4.0f - i}));
+    if (ComboM::instance) ComboM::instance->OnVirusDeath();
+    w.step_seconds(0.25);
+  }
+  shot("3_hud");
+  ASSERT_TRUE(w.step_until([] { return JiesuanTishi::instance->banner->active_self(); }));
+  w.step_seconds(0.5);
+  shot("4_wave_cleared");
+  ASSERT_TRUE(w.step_until([] { return SwBuffManager::instance->IsOpen(); }));
+  w.step_seconds(0.4);
+  w.tap("Card3");
+  w.step_seconds(0.3);
+  shot("5_perk_choice");
+  w.tap("Ok");
+  w.step_seconds(1);
+  if (BossXueTiaoManager::instance) {
+    BossXueTiaoManager::instance->setHideShowXt(true);
+    BossXueTiaoManager::instance->initTiao(100);
+    BossXueTiaoManager::instance->changeTiao(35);
+  }
+  shot("6_hud_boss");
+  for (int i = 0; i < 7; ++i) JingyanZhi::instance->upJyanzhi();
+  w.step_seconds(0.6);
+  shot("6b_power_up_chooser");
+  w.tap("Buff1");
+  w.step_seconds(0.4);
+  Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::GameOver));
+  w.step_seconds(1.2);
+  shot("7_revive");
+  w.tap("SuperRevive");
+  w.step_seconds(0.8);
+  shot("8_sponsor_card");
+  ASSERT_TRUE(w.step_until([this] { return w.mrg->State() == VirusGameState::Settle; }));
+  w.step_seconds(0.4);
+  shot("9_level_cleared");
+  w.step_seconds(1.3);
+  shot("10_reward");
+  w.tap("Claim");
+  w.step_seconds(0.25);
+  shot("11_coin_burst");
+  w.step_seconds(4);
+  shot("12_title_again");
+}
+
+}  // namespace
