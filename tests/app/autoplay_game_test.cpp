@@ -105,7 +105,7 @@ TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) 
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x3a52d580a4f8093bull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x595cf16276f34f71ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

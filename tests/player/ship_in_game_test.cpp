@@ -6,6 +6,7 @@
 
 #include "app/game_scene.h"
 #include "engine/context.h"
+#include "flow/reset_game_plan.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "player/virus_player.h"
@@ -73,7 +74,9 @@ TEST(ShipInGame, PlayFiresATouchEndsTheRunARevivePutsTheShipBack) {
   EXPECT_FALSE(ship->game_object().active_self());
 
   virus->transform().set_position({0, -5, 0});  // still where the ship comes back
-  VirusGameMrg::instance->resetGame();
+  // The revive panel's plain revive (it also closes the panel, which holds the game still).
+  ASSERT_NE(ResetGamePlan::instance, nullptr);
+  ResetGamePlan::instance->resetGames();
   game.Step(0.5);
   EXPECT_TRUE(ship->game_object().active_self());
   EXPECT_TRUE(ship->Invincible());
