@@ -102,9 +102,16 @@ int run(const Options& options, const char* argv0) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
+    auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
     if (recorder && !write_record(options.record, recorder->text())) status = 1;
+    std::uint64_t frames = context.time().frame_count();
+    if (options.summary)
+      std::puts(RunSummary(context, frames, seconds, options.demo, &watch.Counts()).c_str());
+    std::fflush(stdout);
     if (!options.demo) ReleaseGameScene();
+    if (status == 0 && !levels_reached(options, watch, frames)) status = 1;
     return status;
   }
   Screenshots shots(context, options);
