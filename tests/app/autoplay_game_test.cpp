@@ -100,6 +100,11 @@ TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) 
   EXPECT_EQ(replayed.record, first.record);  // the replay went through the same input path
 }
 
+TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
+  Outcome run = Play(7, 100000, {0, 20.0});
+  EXPECT_NEAR(static_cast<double>(run.frames), 1200, 1);  // 20 s of 1/60 s frames
+}
+
 // Pins the whole game under the bot: any change to what the game does with the same input
 // and seed shows here. When a change is meant, run the test and take the new value.
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
