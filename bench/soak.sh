@@ -22,9 +22,9 @@ field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2 | tr -d '"';
 
 stalled=0 cleared=0 game=0 wall=0 frames=0 peak_kb=0 sessions=0 kills=0 deaths=0 revives=0 peak_viruses=0 peak_objects=0
 while ((cleared < levels)); do
-  ((sessions += 1))
   # Three sessions in a row without a level: the bot cannot win this level (report what ran).
   ((stalled < 3)) || break
+  ((sessions += 1))
   [[ -f $save ]] && sed -i 's/"tilizhi":[0-9-]*/"tilizhi":30/' "$save"
   status=0
   /usr/bin/time -f '%M' -o "$work/rss" "$bin" --headless --assets "$root/assets" --lang en-US --seed $((seed + sessions - 1)) \

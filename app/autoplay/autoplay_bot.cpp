@@ -18,9 +18,14 @@ namespace {
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;
 
 // Where the ship is kept and how far it may go (world units; the ship's own bounds are wider).
-constexpr float kMinY = -7.6f, kMaxY = -3.6f;
+constexpr float kMinY = -7.6f, kMaxY = -2.0f;
 constexpr float kMinX = -4.6f, kMaxX = 4.6f;
 constexpr float kShipHalfWidth = 0.6f;
+// Aiming: shots climb about this fast (world units per second); within kOnTarget of the
+// target's column counts as under it; kAim is what a unit off the column costs.
+constexpr float kShotSpeed = 20;
+constexpr float kOnTarget = 0.2f;
+constexpr float kAim = 0.5f;
 // A drag whose ship stays this far from the finger this long was not taken (or is over).
 constexpr float kLostDistance = 220;
 constexpr int kLostFrames = 30;
@@ -212,8 +217,8 @@ void AutoplayBot::TrackViruses() {
 
 namespace {
 
-constexpr float kMargin = 1.1f;
-constexpr std::array<float, 4> kAhead{0, 0.15f, 0.3f, 0.5f};  // seconds looked ahead
+constexpr float kMargin = 1.5f;
+constexpr std::array<float, 4> kAhead{0, 0.2f, 0.4f, 0.7f};  // seconds looked ahead
 constexpr std::array<float, 4> kWeight{1, 0.8f, 0.55f, 0.3f};
 
 }  // namespace
@@ -249,18 +254,27 @@ engine::Vec2 AutoplayBot::SteerTarget() {
   const engine::Vec2 ship = sight_.ship_world;
   PredictThreats(std::max(kMaxY, ship.y));
   // The target: the lowest virus still well above the ship, the next to come down on it.
+  // Aimed where it will be when the shots get there.
   float target_x = 0;
   float lowest = 1e9f;
-  for (const auto& v : sight_.viruses)
-    if (v.world.y > ship.y + 2.5f && v.world.y < lowest) lowest = v.world.y, target_x = v.world.x;
+  for (std::size_t i = 0; i < sight_.viruses.size(); ++i) {
+    const SeenVirus& v = sight_.viruses[i];
+    if (v.world.y > ship.y + 2.5f && v.world.y < lowest) {
+      lowest = v.world.y;
+      float flight = std::min(0.5f, (v.world.y - ship.y) / kShotSpeed);
+      target_x = std::clamp(v.world.x + velocities_[i].x * flight, kMinX, kMaxX);
+    }
+  }
 
   engine::Vec2 best = ship;
   float best_cost = 1e30f;
   for (float y = kMinY; y <= kMaxY + 1e-3f; y += 0.8f) {
     for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.4f) {
       engine::Vec2 c{x, y};
-      float cost = 0.15f * std::abs(x - target_x) + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
-      if (!threats_.empty()) cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+      float off = std::max(0.0f, std::abs(x - target_x) - kOnTarget);
+      float cost = kAim * off + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
+      if (!threats_.empty())
+        cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
       if (cost < best_cost) best_cost = cost, best = c;
     }
   }
