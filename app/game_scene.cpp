@@ -7,6 +7,7 @@
 #include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "presentation/build_presentation.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -22,6 +23,7 @@ void BuildGameScene(engine::Context& context) {
   auto& player = PlayerDataManager::Instance();
   if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
+  BuildPresentation(context);
   // Bullets only ever meet viruses; without this a volley's bullets pair up with each other.
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);

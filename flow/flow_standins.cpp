@@ -7,6 +7,8 @@
 #include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_player.h"
 #include "player/virus_player_data_adapter.h"
+#include "presentation/presentation_hooks.h"
+#include "presentation/tingdun.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
@@ -162,8 +164,14 @@ void FloatTip(const std::string& text, engine::GameObject* at) {
   if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
 }
 
-void PlaySound(std::string_view name, float) { Note("Sound:" + std::string(name)); }
-void TingdunLong() { Note("Tingdun.tingdunGjiLong"); }
+void PlaySound(std::string_view name, float volume) {
+  Note("Sound:" + std::string(name));
+  PlayVirusSound(name, volume);
+}
+void TingdunLong() {
+  Note("Tingdun.tingdunGjiLong");
+  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
+}
 void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 

@@ -42,14 +42,14 @@ void ResetGamePlan::on_frame() {
 }
 
 void ResetGamePlan::resetGames() {
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   if (VirusGameMrg::instance) VirusGameMrg::instance->resetGame();
   CloseLayer();
 }
 
 void ResetGamePlan::wangzheFuhuo() {
   resetGames();
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   PlayerDataManager::Instance().Data.isKing = true;
   PlayerDataManager::Instance().SaveData();
   CloseLayer();
@@ -66,7 +66,7 @@ void ResetGamePlan::guanggaofuhuo() {
 // Giving up after a death clears the field as the one-key end does, then returns to the title.
 void ResetGamePlan::reStartGame() {
   if (!isOpen) return;
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   left_ = 0;
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();
   CloseLayer();

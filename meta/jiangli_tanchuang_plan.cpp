@@ -128,7 +128,7 @@ void JiangliTanchuangPlan::getGuanggaojiangli() {
 void JiangliTanchuangPlan::Claim(int times) {
   if (claimed_ || !isOpen) return;
   claimed_ = true;
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   if (VirusGameMrg::instance) VirusGameMrg::instance->setZidanshuGuihuan();
   Record().jinbi += VirusGameDataAdapter::GetCurLevelCoin() * times;
   Tool::EventManager::TriggerEvent(FirstByteClick5DownEvent{});

@@ -61,7 +61,7 @@ void SwBuff2Jiemian::initBuffs() {
 
 void SwBuff2Jiemian::Take(int index) {
   if (!isOpen) return;
-  flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   if (JingyanZhi::instance) JingyanZhi::instance->upLv();
   chuliBuf(index);
   CloseLayer();

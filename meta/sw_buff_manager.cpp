@@ -78,7 +78,7 @@ void SwBuffManager::ShowFrames() {
 }
 
 void SwBuffManager::Select(int slot) {
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   dangqianXuze = slot;
   ShowSlot(slot);
   shengchengTu();
@@ -87,7 +87,7 @@ void SwBuffManager::Select(int slot) {
 
 void SwBuffManager::ok() {
   if (!isOpen) return;
-  si::PlaySound(ui_kit::kClickSound, 0.7f);
+  ui_kit::PlayClick();
   chuliBuff();
   if (JiangliTanchuangPlan::instance)
     JiangliTanchuangPlan::instance->citiaoB.push_back(citiaoList[dangqianXuze]);

@@ -12,6 +12,7 @@
 #include "i18n/read_text_config.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "player/standins.h"
 #include "presentation/rewarded_ad.h"
 #include "presentation/sponsor_card_ad.h"
 #include "save/player_data_manager.h"
@@ -38,7 +39,7 @@ void EnsureTextTable(engine::Context& context) {
   });
 }
 
-// What the spawner and the viruses ask of the panels.
+// What the spawner, the viruses and the ship ask of the panels.
 void ConnectSpawner() {
   using splitfire::WaveStandIns;
   WaveStandIns::WaveBanner = [](int boci, bool show) {
@@ -70,6 +71,13 @@ void ConnectSpawner() {
   };
   splitfire::VirusStandIns::ComboKill = [] {
     if (ComboM::instance) ComboM::instance->OnVirusDeath();
+  };
+  // The ship's idle perk fills the HUD's energy.
+  PlayerStandIns::GetNenglzhi = [] { return UIMainPanel::instance ? UIMainPanel::instance->nenglzhi : 0.0f; };
+  PlayerStandIns::SetNenglzhi = [](float value) {
+    if (!UIMainPanel::instance) return;
+    UIMainPanel::instance->nenglzhi = value;
+    UIMainPanel::instance->gengxinJindu();
   };
 }
 

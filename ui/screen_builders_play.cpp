@@ -280,7 +280,7 @@ void BuildMenuLayer(engine::GameObject& canvas) {
   auto& start = ui_kit::Button(layer, "StartButton", ui_kit::ButtonRole::Primary, "I18n_Start",
                                T("Start", "开始游戏"), kC, {0, -600}, {560, 160}, 72);
   start.on_click = [] {
-    flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
+    ui_kit::PlayClick();
     if (VirusGameMrg::instance) VirusGameMrg::instance->playGamer();
   };
   auto& cost = Node(start.game_object(), "Cost", {1, 0.5f}, {-70, 8}, {110, 60});

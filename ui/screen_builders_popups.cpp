@@ -238,7 +238,7 @@ void BuildStaminaWindow(engine::GameObject& canvas) {
   ui_kit::Button(panel, "Close", ButtonRole::Close, "I18n_Close", T("Close", "关闭"), kC, {0, -170},
                  {360, 120}, 52)
       .on_click = [&plan] {
-    flow_standin::PlaySound(ui_kit::kClickSound, 0.7f);
+    ui_kit::PlayClick();
     plan.closeTiliduihuan();
   };
   root.set_active(false);

@@ -84,6 +84,8 @@ void UIBase::FadeMask(float alpha, std::function<void()> done) {
 }
 
 void UIBase::OpenLayer(std::function<void()> action) {
+  // A screen whose holder stays enabled still shows the current language when it opens.
+  SetI18nLanguage();
   if (isSuspend) context().time().set_time_scale(0);
   isOpen = true;
   if (!activeLayer) {

@@ -11,6 +11,8 @@
 #include "engine/picture.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "flow/flow_standins.h"
+#include "presentation/audio_managers.h"
 
 namespace ui_kit {
 namespace {
@@ -217,6 +219,11 @@ void AddFramesAndBanners(engine::PictureBook& book) {
 }
 
 }  // namespace
+
+void PlayClick() {
+  flow_standin::Note("Sound:ButtonClick");
+  if (AudioManagers::instance) AudioManagers::instance->playYx(0);
+}
 
 void RegisterPictures(engine::Context& context) {
   auto& book = engine::PictureBook::of(context);

@@ -19,8 +19,8 @@ class Scene;
 
 namespace ui_kit {
 
-// The button click every panel button plays (the first of the interface's sound effects).
-inline constexpr std::string_view kClickSound = "ButtonClick";
+// The button click every panel button plays: the first of the interface's sound effects.
+void PlayClick();
 
 // Button roles of the art direction.
 enum class ButtonRole { Primary, Reward, Secondary, Close };

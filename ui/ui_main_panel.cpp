@@ -1,5 +1,7 @@
 #include "ui/ui_main_panel.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -34,7 +36,8 @@ void UIMainPanel::on_create() {
   UI::BasePanel::on_create();
   instance = this;
   _isLerp = false;
-  if (_coinText) _coinText->text = "0";
+  if (_coinText)
+    _coinText->text = std::to_string(0);  // not a literal: GCC 12 warns falsely (-Wrestrict) on one
   if (warning) warning->set_active(false);
   if (warningTitle) warningTitle->set_active(false);
 }
@@ -74,7 +77,7 @@ void UIMainPanel::Active() {
   if (kulouC) kulouC->set_active(centre);
   if (kulouL) kulouL->set_active(left);
   if (kulouR) kulouR->set_active(right);
-  if (_coinText) _coinText->text = "0";
+  if (_coinText) _coinText->text = std::to_string(0);
   _lastCoin = 0;
   shown_ = true;
   if (_canvasGroup) {
@@ -97,7 +100,8 @@ void UIMainPanel::showGuanqia(bool tf) {
 
 void UIMainPanel::gengxinJindu() {
   if (jinbi) jinbi->text = Int(VirusGameDataAdapter::GetCurLevelCoin());
-  if (progressText) progressText->text = Int(static_cast<long long>(std::ceil(nenglzhi * 100 - 1e-4f))) + "%";
+  if (progressText)
+    progressText->text = fmt::format("{}%", static_cast<long long>(std::ceil(nenglzhi * 100 - 1e-4f)));
   if (progressImage) progressImage->fill_amount = nenglzhi;
 }
 

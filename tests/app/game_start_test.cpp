@@ -29,7 +29,7 @@ struct GameRun {
     engine::ContextConfig config;
     config.data_folder = folder;
     config.start_date = engine::DateTime::from_parts(2026, 12, 23, 10, 15);
-    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets"};
+    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets", fs::path(SPLITFIRE_BINARY_DIR) / "app/assets"};
     engine::Context context(config);
     VirusGameDataAdapter::Unload();
     splitfire::BuildGameScene(context);

@@ -10,6 +10,7 @@
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
+#include "player/standins.h"
 #include "tests/ui/panel_world.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/progress_widgets.h"
@@ -55,6 +56,14 @@ TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
   w.step_seconds(3.05);
   EXPECT_EQ(hud().nenglzhi, 0);  // never below empty
   EXPECT_EQ(hud().progressText->text, "0%");
+}
+
+TEST_F(Hud, TheShipsIdlePerkFillsTheHudsEnergy) {
+  PlayerStandIns::Nenglzhi(0.5f);
+  EXPECT_FLOAT_EQ(hud().nenglzhi, 0.5f);
+  EXPECT_EQ(hud().progressText->text, "50%");
+  hud().nenglzhi = 0.8f;
+  EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 0.8f);
 }
 
 TEST_F(Hud, TheLevelStripMarksTheBossLevel) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui_elements.h"
+#include "flow/reset_game_plan.h"
 #include "i18n/read_text_config.h"
 #include "meta/sw_buff_manager.h"
 #include "tests/ui/panel_world.h"
@@ -62,6 +63,16 @@ TEST(PanelTexts, TheScreensSpeakThePlayersLanguage) {
       }
     }
   }
+}
+
+TEST(PanelTexts, APopupOpenedAfterALanguageChangeSpeaksTheNewLanguage) {
+  PanelWorld w;
+  w.step();
+  ReadTextConfig::_instance->ChangeLanguage(0);  // the settings' first button: English
+  ResetGamePlan::instance->OpenLayer();
+  auto* label = w.find("I18n_Revive", &ResetGamePlan::instance->game_object());
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->get_component<engine::UiText>()->text, "Revive");
 }
 
 }  // namespace

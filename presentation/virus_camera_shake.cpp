@@ -1,0 +1,21 @@
+#include "presentation/virus_camera_shake.h"
+
+#include "engine/context.h"
+#include "engine/object.h"
+
+void VirusCameraShake::Shake() {
+  if (!_isCanShake) return;
+  _isCanShake = false;
+  // Cosmetic draws: shaking more or less often never changes what the game rolls.
+  const engine::Vec2 dir = context().cosmetic_random().inside_unit_circle() * kStrength;
+  _shake = context()
+               .tweens()
+               .shake_position(transform(), kSeconds, engine::Vec3{dir.x, dir.y, 0}, kVibrato, kRandomness,
+                               /*snapping=*/false, /*fade_out=*/true)
+               .on_complete([this] { _isCanShake = true; });
+}
+
+void VirusCameraShake::on_destroy() {
+  _shake.kill();
+  Singleton<VirusCameraShake>::on_destroy();
+}
