@@ -118,6 +118,8 @@ void VirusGameMrg::playGamer() {
   si::JianCeClose();
   record.tilizhi -= 3;
   Save();
+  // Coins of a level given up are lost, not carried into the next run's settlement.
+  VirusGameDataAdapter::ResetLevelCoin();
   si::JingyanZhiInit();
   si::SpawnerSetBoci(0);
   tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();

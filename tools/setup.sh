@@ -24,7 +24,8 @@ fi
 
 case $flavour in
   release)  dir=$root/build/release; args=(-DCMAKE_BUILD_TYPE=Release) ;;
-  sanitize) dir=$root/build/sanitize; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFIRE_SANITIZE=ON) ;;
+  # -O1 -g1: sanitizer builds stay quick to compile and still name the lines in a report.
+  sanitize) dir=$root/build/sanitize; args=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DSPLITFIRE_SANITIZE=ON) ;;
   *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
 esac
 

@@ -121,6 +121,18 @@ TEST_F(FlowTest, SettlementPaysOnceWithACoinBurstAndReturnsToTheTitle) {
   EXPECT_EQ(catcher.coins.size(), n);  // the second confirmation paid nothing
 }
 
+TEST_F(FlowTest, CoinsOfALevelGivenUpDoNotCarryIntoTheNextRun) {
+  start_run();
+  VirusGameDataAdapter::AddLevelCoin(25);
+  raise(VirusGameState::GameOver);
+  mrg->reStart(world.context().tweens().sequence());
+  world.step_seconds(0.6);
+  ASSERT_EQ(mrg->State(), VirusGameState::ShowTitle);
+  world.step_seconds(1.7);
+  mrg->playGamer();
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 0);
+}
+
 TEST_F(FlowTest, ALevelWithoutCoinsSkipsTheBurst) {
   start_run();
   CoinCatcher catcher;
