@@ -44,8 +44,7 @@ void build_demo_scene(engine::Context& context, int count) {
     float radius = random.range(0.3f, 0.8f);
     auto& ball = scene.create("Ball" + std::to_string(i));
     ball.set_tag("Virus");
-    ball.transform().set_position(
-        {random.range(kLeft + 1, kRight - 1), random.range(kBottom + 1, kTop - 1), 0});
+    ball.transform().set_position({random.range(kLeft + 1, kRight - 1), random.range(kBottom + 1, kTop - 1), 0});
     engine::Vec2 dir = random.inside_unit_circle().normalized();
     ball.add_component<engine::RigidBody>(dir * random.range(1.5f, 4.0f));
     ball.add_component<engine::CircleCollider>(radius);

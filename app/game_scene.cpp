@@ -1,13 +1,13 @@
 #include "app/game_scene.h"
 
-#include "enemy/layers.h"
 #include "engine/context.h"
 #include "engine/physics.h"
+#include "enemy/layers.h"
 #include "flow/virus_game_mrg.h"
-#include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
 #include "presentation/build_presentation.h"
+#include "foundation/game_context.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -28,9 +28,9 @@ void BuildGameScene(engine::Context& context) {
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);
 
-  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
-    PlayerDataManager::Instance().SetGameingLanuage(code);
-  });
+  scene.create("ReadTextConfig")
+      .add_component<ReadTextConfig>(player.Data.savelanguage,
+                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
 
   InstallVirusSide(scene);
 

@@ -1,8 +1,7 @@
 // The showcase answers the pointer: its buttons take presses, the playfield gets the rest.
-#include "app/showcase.h"
-
 #include <gtest/gtest.h>
 
+#include "app/showcase.h"
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/render.h"
