@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/clock.h"
@@ -23,6 +25,15 @@ std::string whole_number(const std::string& text) {
   return digits ? std::string{} : "'" + text + "' is not a whole number";
 }
 
+std::string positive_seconds(const std::string& text) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+  return (number && value > 0 && value <= 1e7)
+             ? std::string{}
+             : "'" + text + "' is not a number of seconds above 0 (at most 1e7)";
+}
+
 }  // namespace
 
 ParseResult parse_options(int argc, char** argv) {
@@ -33,14 +44,16 @@ ParseResult parse_options(int argc, char** argv) {
 
   app.set_version_flag("--version", std::string("splitfire ") + SPLITFIRE_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window or sound device, 1/60 s per frame");
-  app.add_option("--frames", o.frames, "Stop after N frames (headless default: 600)")->check(positive_whole_number, "N");
+  app.add_option("--frames", o.frames, "Stop after N frames (headless default: 600)")
+      ->check(positive_whole_number, "N");
   app.add_option("--seed", o.seed, "Seed of the gameplay random generator")->check(whole_number, "N");
   app.add_option("--data-dir", o.data_dir, "Private data folder (save files)");
   app.add_option("--assets", o.assets, "Folder of the packaged resources");
   app.add_option("--lang", o.lang, "Language code, e.g. zh-CN or en-US (default: from the locale)");
   app.add_option("--date", o.date, "Start of the game's clock, YYYY-MM-DDTHH:MM:SS")
       ->check([](const std::string& text) {
-        return engine::parse_date_time(text) ? std::string{} : "not a date-time of the form YYYY-MM-DDTHH:MM:SS";
+        return engine::parse_date_time(text) ? std::string{}
+                                             : "not a date-time of the form YYYY-MM-DDTHH:MM:SS";
       });
   app.add_flag("--summary", o.summary, "Print one JSON line when the run ends");
   app.add_flag("--demo", o.demo, "Run the engine's demo scene instead of the game");
@@ -54,11 +67,18 @@ ParseResult parse_options(int argc, char** argv) {
   app.add_option("--replay", o.replay, "Feed the input events of FILE through the input path")
       ->check(CLI::ExistingFile);
 
+  app.add_flag("--autoplay", o.autoplay, "The player bot plays (headless or in the window)");
+  app.add_option("--levels", o.levels, "End the run after N levels cleared")
+      ->check(positive_whole_number, "N");
+  app.add_option("--seconds", o.seconds, "End the run after S seconds of game time")
+      ->check(positive_seconds, "S");
+
   try {
     app.parse(argc, argv);
-    if (!size.empty() && (std::sscanf(size.c_str(), "%dx%d", &o.screenshot_width, &o.screenshot_height) != 2 ||
-                          o.screenshot_width < 16 || o.screenshot_height < 16 || o.screenshot_width > 8192 ||
-                          o.screenshot_height > 8192))
+    if (!size.empty() &&
+        (std::sscanf(size.c_str(), "%dx%d", &o.screenshot_width, &o.screenshot_height) != 2 ||
+         o.screenshot_width < 16 || o.screenshot_height < 16 || o.screenshot_width > 8192 ||
+         o.screenshot_height > 8192))
       throw CLI::ValidationError("--screenshot-size", "'" + size + "' is not WxH (16..8192 each)");
     if (!every.empty()) {
       try {

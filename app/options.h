@@ -22,11 +22,17 @@ struct Options {
   int screenshot_width = 1080, screenshot_height = 1920;
   int screenshot_every = 0;
   std::string screenshot_dir;
-  std::string record;  // write every input event of the run to this file
-  std::string replay;  // feed this file's events through the input path
+  std::string record;     // write every input event of the run to this file
+  std::string replay;     // feed this file's events through the input path
+  bool autoplay = false;  // the player bot plays
+  int levels = 0;         // end the run after this many levels cleared (0: no limit)
+  double seconds = 0;     // end the run after this much game time (0: no limit)
 };
 
 inline constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+// A headless run with --levels and no --frames gives up after this much game time per level
+// (a stuck run ends instead of spinning).
+inline constexpr std::uint64_t kMaxFramesPerLevel = 60 * 60 * 15;
 
 // Either options to run with, or an exit status (0 after --help/--version, 2 on a bad
 // option, with one line naming it and then the usage on stderr).

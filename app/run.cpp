@@ -3,20 +3,23 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/game_scene.h"
+#include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
 #include "app/summary.h"
 #include "engine/context.h"
-#include "engine/log.h"
 #include "engine/input_script.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/storage.h"
 #include "engine/window.h"
@@ -40,8 +43,6 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   return config;
 }
 
-
-
 std::optional<engine::InputReplay> load_replay(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -61,6 +62,21 @@ bool write_record(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+std::uint64_t headless_frame_limit(const Options& o) {
+  if (o.frames) return o.frames;
+  if (o.levels > 0) return static_cast<std::uint64_t>(o.levels) * kMaxFramesPerLevel;
+  // Game time runs slower than frames while the game is slowed (hit-stop, pauses).
+  if (o.seconds > 0) return static_cast<std::uint64_t>(std::ceil(o.seconds * 60)) * 4 + 600;
+  return kDefaultHeadlessFrames;
+}
+
+bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frames) {
+  if (o.levels <= 0 || watch.Counts().levels_cleared >= o.levels) return true;
+  std::fprintf(stderr, "splitfire: --levels %d: %d cleared when the run stopped after %llu frames\n",
+               o.levels, watch.Counts().levels_cleared, static_cast<unsigned long long>(frames));
+  return false;
+}
+
 }  // namespace
 
 int run(const Options& options, const char* argv0) {
@@ -77,33 +93,51 @@ int run(const Options& options, const char* argv0) {
   } else {
     BuildGameScene(context);
   }
+  RunWatch watch(context, {options.levels, options.seconds});
+  context.add_phase_hook(engine::FramePhase::EndOfFrame, [&] {
+    watch.AfterFrame();
+    if (watch.Done()) engine::QuitRequest::of(context).request();
+  });
+  if (options.autoplay && !options.demo) autoplay::AutoplayBot::Install(context);
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
+    auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
     if (recorder && !write_record(options.record, recorder->text())) status = 1;
+    std::uint64_t frames = context.time().frame_count();
+    if (options.summary)
+      std::puts(RunSummary(context, frames, seconds, options.demo, &watch.Counts()).c_str());
+    std::fflush(stdout);
     if (!options.demo) ReleaseGameScene();
+    if (status == 0 && !levels_reached(options, watch, frames)) status = 1;
     return status;
   }
   Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
-  loop.max_frames = options.frames ? options.frames : kDefaultHeadlessFrames;
+  loop.max_frames = headless_frame_limit(options);
   loop.before_frame = [&](std::uint64_t) {
     if (replay) replay->before_frame(context);
   };
   bool shots_ok = true;
-  if (shots.wanted()) loop.after_frame = [&](std::uint64_t frame) { return shots_ok = shots.after_frame(frame); };
+  const engine::QuitRequest& quit = engine::QuitRequest::of(context);
+  loop.after_frame = [&](std::uint64_t frame) {
+    if (shots.wanted()) shots_ok = shots.after_frame(frame);
+    return shots_ok && !watch.Done() && !quit.requested();
+  };
   std::uint64_t frames = engine::run_headless(context, loop);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   if (shots_ok) shots_ok = shots.finish();
   if (recorder && !write_record(options.record, recorder->text())) return 1;
-  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo).c_str());
+  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo, &watch.Counts()).c_str());
   std::fflush(stdout);
   if (!options.demo) ReleaseGameScene();
-  return shots_ok ? 0 : 1;
+  bool reached = levels_reached(options, watch, frames);
+  return shots_ok && reached ? 0 : 1;
 }
 
 }  // namespace splitfire

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/demo_scene.h"
+#include "app/run_watch.h"
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -27,9 +30,11 @@ bool SaveMatches(engine::Context& context) {
 
 }  // namespace
 
-std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo) {
-  std::string line = fmt::format(R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}")",
-                                 frames, context.time().time(), wall_seconds, context.scene().state_hash());
+std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo,
+                       const RunCounts* counts) {
+  std::string line =
+      fmt::format(R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}")",
+                  frames, context.time().time(), wall_seconds, context.scene().state_hash());
   line += fmt::format(R"(,"objects":{})", context.scene().object_count());
   if (demo) {
     const auto* stats = demo_stats(context);
@@ -37,9 +42,14 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
     return line;
   }
   auto* mrg = VirusGameMrg::instance;
-  line += fmt::format(R"(,"state":"{}","level":{},"coins":{},"save_ok":{}}})",
-                      mrg ? StateName(mrg->State()) : "none", VirusGameDataAdapter::GetLevel(),
-                      PlayerDataManager::Instance().Data.jinbi, SaveMatches(context) ? "true" : "false");
+  const RunCounts c = counts ? *counts : RunCounts{};
+  line += fmt::format(
+      R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
+      mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
+      PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
+                      std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
+                      SaveMatches(context) ? "true" : "false");
   return line;
 }
 

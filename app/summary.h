@@ -10,6 +10,10 @@ class Context;
 
 namespace splitfire {
 
-std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo);
+struct RunCounts;
+
+// `counts`: what the run watch saw (null: all zero).
+std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo,
+                       const RunCounts* counts = nullptr);
 
 }  // namespace splitfire

@@ -1,0 +1,113 @@
+// The player bot of --autoplay. At the end of every frame it looks at the screen (Look) and
+// queues pointer events into the context's input for the next frame, exactly as a finger on
+// the window would: it never calls game code. So a recorded autoplay run replays without it.
+//
+// What it does: presses start on the title; drags the ship from the ship itself, keeping away
+// from the viruses close to it and lining up under the next target; picks a perk and a
+// power-up by its own generator (seeded from the run's seed, so the game's draws are
+// untouched); claims the plain reward; revives plainly after a death and gives up after the
+// third death of a level; with no stamina left for a level it quits the game. It taps like a
+// person: a short press, a pause between taps, and only on a button that has stayed in place
+// for a while (an opening panel has settled).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "app/autoplay/autoplay_view.h"
+#include "engine/random.h"
+
+namespace engine {
+class Context;
+}
+
+namespace splitfire::autoplay {
+
+struct Pacing {
+  int look_every = 2;      // frames between looks while nothing is pending
+  int settle_frames = 12;  // a button must keep its place this long before it is pressed
+  int press_frames = 4;    // a tap holds the finger down this long
+  int gap_frames = 10;     // at least this long between two taps (plus up to gap_jitter)
+  int gap_jitter = 8;
+  float finger_speed = 70;  // reference pixels per frame at most while dragging
+  int title_frames = 90;    // the title is looked at this long, ship at rest, before start is pressed
+  int retap_frames = 120;   // the same button is pressed again only if it is still there this long after
+};
+
+class AutoplayBot {
+ public:
+  // Hooks itself into the end of every frame of `context`.
+  static AutoplayBot& Install(engine::Context& context, Pacing pacing = {});
+
+  AutoplayBot(engine::Context& context, Pacing pacing);
+
+  // One step: called after each frame; queues the events of the next one.
+  void AfterFrame();
+
+  int Taps() const { return taps_; }
+  int DeathsThisLevel() const { return deaths_in_level_; }
+  // Out of stamina, the bot closed the game (the platform's quit key and a quit request).
+  bool PutDownTheGame() const { return put_down_; }
+
+ private:
+  void Tap(const SeenButton& button);
+  void Press(engine::Vec2 at);
+  void Release();
+  void PutDown();
+  void Move(engine::Vec2 to);
+  bool Settled(const SeenButton& button) const;
+  void TrackSettling();
+  bool Decide();  // presses a button; false when there is none to press
+  void Steer();
+  void TrackViruses();
+  engine::Vec2 SteerTarget();
+  void PredictThreats(float top);
+  float Danger(engine::Vec2 at) const;
+
+  engine::Context& context_;
+  Pacing pacing_;
+  engine::Random random_;
+  Sight sight_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t next_look_ = 0;
+  std::uint64_t quiet_until_ = 0;  // no new tap before this frame
+  std::uint64_t release_at_ = 0;   // a tap in progress lets go at this frame
+  bool finger_down_ = false;
+  bool dragging_ = false;
+  engine::Vec2 finger_;
+  int drag_lost_frames_ = 0;
+
+  struct Place {
+    engine::Vec2 min, max;
+    std::uint64_t since = 0;
+    std::uint64_t seen = 0;
+  };
+  std::unordered_map<std::uint64_t, Place> places_;
+
+  // Each virus's velocity, from its last two sightings (world units per second).
+  struct Track {
+    engine::Vec2 at, velocity;
+    std::uint64_t seen = 0;
+  };
+  std::unordered_map<std::uint64_t, Track> tracks_;
+  std::vector<engine::Vec2> velocities_;  // parallel to sight_.viruses
+  struct Threat {
+    engine::Vec2 at;
+    float reach, weight;
+  };
+  std::vector<Threat> threats_;
+
+  engine::Vec2 ship_at_;
+  std::uint64_t ship_still_since_ = 0;
+  bool out_of_stamina_ = false;
+  bool put_down_ = false;
+  bool death_panel_open_ = false;
+  bool perk_picked_ = false;
+  int deaths_in_level_ = 0;
+  int taps_ = 0;
+  std::uint64_t last_tap_id_ = 0;
+  std::uint64_t last_tap_frame_ = 0;
+};
+
+}  // namespace splitfire::autoplay

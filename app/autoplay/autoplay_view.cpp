@@ -1,0 +1,95 @@
+#include "app/autoplay/autoplay_view.h"
+
+#include <algorithm>
+
+#include "engine/context.h"
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "engine/ui_controls.h"
+
+namespace splitfire::autoplay {
+namespace {
+
+constexpr float kVirusBodyRadius = 0.5f;  // drawn radius of a virus at scale 1
+// A fading panel is not pressed until it is (nearly) fully shown.
+constexpr float kOpaqueEnough = 0.95f;
+
+bool IsUnder(const engine::GameObject* hit, const engine::GameObject& button) {
+  for (; hit; hit = hit->parent())
+    if (hit == &button) return true;
+  return false;
+}
+
+const RoleName* RoleOf(const engine::GameObject& o) {
+  for (const auto& r : kRoleNames) {
+    if (r.name != o.name()) continue;
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent())
+      if (up->name() == r.panel) return &r;
+  }
+  return nullptr;
+}
+
+float GroupAlpha(const engine::GameObject& object) {
+  float alpha = 1;
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (auto* g = o->get_component<engine::UiGroup>()) alpha *= g->alpha;
+  return alpha;
+}
+
+struct Walker {
+  engine::Context& context;
+  engine::UiSystem* ui;
+  Sight& out;
+
+  void Visit(engine::GameObject& o) {
+    if (!o.active_in_hierarchy()) return;  // pools keep most objects asleep: skip them whole
+    if (o.compare_tag("Virus")) {
+      auto p = o.transform().position();
+      out.viruses.push_back({o.id(), {p.x, p.y}, kVirusBodyRadius * std::abs(o.transform().lossy_scale().x)});
+    } else if (!out.ship && o.compare_tag("Player")) {
+      auto p = o.transform().position();
+      out.ship = true;
+      out.ship_world = {p.x, p.y};
+      out.ship_screen = out.view.world_to_screen(out.ship_world);
+    } else if (ui) {
+      if (MayHaveRole(o.name()))
+        if (const RoleName* role = RoleOf(o)) Button(o, *role);
+    }
+    for (auto* child : o.children()) Visit(*child);
+  }
+
+  void Button(engine::GameObject& o, const RoleName& role) {
+    auto* button = o.get_component<engine::UiButton>();
+    auto* rect = o.get_component<engine::RectTransform>();
+    if (!button || !rect || !button->enabled() || !button->is_interactable()) return;
+    if (GroupAlpha(o) < kOpaqueEnough) return;
+    engine::Vec2 c[4];
+    rect->screen_corners(c);
+    SeenButton seen{role.role, role.slot, o.id(), {}, c[0], c[0]};
+    for (auto& p : c) {
+      seen.centre = seen.centre + p * 0.25f;
+      seen.min = {std::min(seen.min.x, p.x), std::min(seen.min.y, p.y)};
+      seen.max = {std::max(seen.max.x, p.x), std::max(seen.max.y, p.y)};
+    }
+    if (seen.max.x - seen.min.x < 4 || seen.max.y - seen.min.y < 4) return;  // shrunk away
+    if (seen.centre.x < 0 || seen.centre.y < 0 || seen.centre.x > engine::kReferenceWidth ||
+        seen.centre.y > engine::kReferenceHeight)
+      return;
+    if (!IsUnder(ui->hit_test(seen.centre), o)) return;  // covered by something else
+    out.buttons.push_back(seen);
+  }
+};
+
+}  // namespace
+
+void Look(engine::Context& context, Sight& out) {
+  out.view = engine::CameraView::current(context);
+  out.ship = false;
+  out.viruses.clear();
+  out.buttons.clear();
+  Walker walker{context, context.service<engine::UiSystem>(), out};
+  for (auto* root : context.scene().roots()) walker.Visit(*root);
+}
+
+}  // namespace splitfire::autoplay

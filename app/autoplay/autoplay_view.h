@@ -1,0 +1,51 @@
+// What the player bot sees of one frame, as a person would: where the ship and the viruses
+// are, and which known buttons are on screen and can be pressed (visible, interactable,
+// opaque, and the topmost thing under their centre).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/autoplay/autoplay_roles.h"
+#include "engine/math.h"
+#include "engine/render.h"
+
+namespace engine {
+class Context;
+}
+
+namespace splitfire::autoplay {
+
+struct SeenVirus {
+  std::uint64_t id = 0;
+  engine::Vec2 world;
+  float radius = 0.5f;  // world units, from the drawn size
+};
+
+struct SeenButton {
+  Role role = Role::Start;
+  int slot = 0;
+  std::uint64_t id = 0;
+  engine::Vec2 centre;    // reference frame, y down
+  engine::Vec2 min, max;  // screen box of the rectangle
+};
+
+struct Sight {
+  engine::CameraView view;  // the camera of the frame looked at
+  bool ship = false;
+  engine::Vec2 ship_world;
+  engine::Vec2 ship_screen;
+  std::vector<SeenVirus> viruses;
+  std::vector<SeenButton> buttons;  // pressable ones only
+
+  const SeenButton* button(Role role, int slot = 0) const {
+    for (const auto& b : buttons)
+      if (b.role == role && (slot == 0 || b.slot == slot)) return &b;
+    return nullptr;
+  }
+};
+
+// Fills `out` (reusing its storage) from the scene as it stands.
+void Look(engine::Context& context, Sight& out);
+
+}  // namespace splitfire::autoplay

@@ -1,0 +1,272 @@
+// The player bot against small hand-made screens: what it presses, when, and how it drags.
+#include "app/autoplay/autoplay_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/input_script.h"
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_elements.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::PointerPhase;
+using engine::Vec2;
+using splitfire::autoplay::AutoplayBot;
+using splitfire::autoplay::Role;
+
+// The names the bot knows a role's button by: its own and its panel's.
+const splitfire::autoplay::RoleName& Named(Role role, int slot = 0) {
+  for (const auto& r : splitfire::autoplay::kRoleNames)
+    if (r.role == role && r.slot == slot) return r;
+  throw std::logic_error("no such role");
+}
+
+struct Pointer {
+  std::uint64_t frame;
+  PointerPhase phase;
+  Vec2 at;
+};
+
+class BotScreen {
+ public:
+  explicit BotScreen(std::uint64_t seed = 7) : context_(Config(seed)) {
+    context_.input().add_observer([this](const engine::InputEvent& e) {
+      if (e.kind == engine::InputEvent::Kind::Pointer)
+        events.push_back({context_.time().frame_count(), e.phase, e.position});
+    });
+    canvas_ = &context_.scene().create("Canvas");
+    canvas_->add_component<engine::UiCanvas>();
+  }
+
+  engine::Context& context() { return context_; }
+  GameObject& canvas() { return *canvas_; }
+  AutoplayBot& bot() { return bot_ ? *bot_ : *(bot_ = &AutoplayBot::Install(context_)); }
+
+  // A named button centred at a screen point; each click is noted under its name.
+  engine::UiButton& Button(GameObject& parent, const std::string& name, Vec2 screen, Vec2 size = {240, 120}) {
+    auto& o = context_.scene().create(name, &parent);
+    o.add_component<engine::RectTransform>(Vec2{0, 0}, engine::screen_to_canvas(screen), size);
+    o.add_component<engine::UiImage>();
+    auto& b = o.add_component<engine::UiButton>();
+    b.on_click = [this, name] { clicks.push_back(name); };
+    return b;
+  }
+  GameObject& Panel(std::string_view name) {
+    for (auto* child : canvas_->children())
+      if (child->name() == name) return *child;
+    auto& o = context_.scene().create(std::string(name), canvas_);
+    o.add_component<engine::RectTransform>().stretch();
+    return o;
+  }
+  // The button of a role, in its panel; clicks are noted by the role's button name.
+  engine::UiButton& Button(Role role, Vec2 screen, int slot = 0) {
+    const auto& r = Named(role, slot);
+    return Button(Panel(r.panel), std::string(r.name), screen);
+  }
+  void Run(int frames) {
+    bot();
+    for (int i = 0; i < frames; ++i) context_.frame(1.0 / 60);
+  }
+  std::uint64_t Frame() const { return context_.time().frame_count(); }
+
+  std::vector<std::string> clicks;
+  std::vector<Pointer> events;
+
+ private:
+  static engine::ContextConfig Config(std::uint64_t seed) {
+    engine::ContextConfig c;
+    c.seed = seed;
+    return c;
+  }
+  engine::Context context_;
+  GameObject* canvas_ = nullptr;
+  AutoplayBot* bot_ = nullptr;
+};
+
+std::string NameOf(Role role, int slot = 0) { return std::string(Named(role, slot).name); }
+
+TEST(AutoplayBot, TapsAButtonOnlyOnceItHasStoppedMovingWithAShortPressAtItsCentre) {
+  BotScreen screen;
+  auto& start = screen.Button(Role::Start, {540, 1400});
+  auto* rect = start.game_object().get_component<engine::RectTransform>();
+  // The panel slides in for half a second.
+  for (int i = 0; i < 30; ++i) {
+    rect->anchored_position.y += 4;
+    screen.Run(1);
+  }
+  EXPECT_TRUE(screen.events.empty());
+  const std::uint64_t stopped = screen.Frame();
+  screen.Run(90);
+
+  ASSERT_EQ(screen.clicks, std::vector<std::string>{NameOf(Role::Start)});
+  ASSERT_EQ(screen.events.size(), 2u);
+  const Vec2 centre = engine::canvas_to_screen(rect->anchored_position);
+  EXPECT_EQ(screen.events[0].phase, PointerPhase::Down);
+  EXPECT_EQ(screen.events[1].phase, PointerPhase::Up);
+  for (const auto& e : screen.events) {
+    EXPECT_NEAR(e.at.x, centre.x, 1);
+    EXPECT_NEAR(e.at.y, centre.y, 1);
+  }
+  EXPECT_GE(screen.events[0].frame, stopped + splitfire::autoplay::Pacing{}.settle_frames);
+  EXPECT_GE(screen.events[1].frame - screen.events[0].frame, 3u);
+}
+
+TEST(AutoplayBot, LeavesAloneButtonsItDoesNotKnowOrCannotReallyPress) {
+  BotScreen screen;
+  const auto& claim = Named(Role::Claim);
+  screen.Button(screen.Panel(claim.panel), "ClaimX3", {540, 300});      // an ad: never pressed
+  screen.Button(screen.canvas(), std::string(claim.name), {540, 500});  // the right name, no panel
+  screen.Button(Role::Start, {540, 700}).interactable = false;
+  auto& faded = screen.Panel(Named(Role::Confirm).panel);
+  faded.add_component<engine::UiGroup>().alpha = 0.5f;
+  screen.Button(Role::Confirm, {540, 1000});
+  screen.Button(Role::Revive, {540, 1400});
+  auto& revive_panel = screen.Panel(Named(Role::Revive).panel);
+  auto& cover = screen.context().scene().create("Cover", &revive_panel);  // drawn over the revive button
+  cover.add_component<engine::RectTransform>(Vec2{0, 0}, engine::screen_to_canvas({540, 1400}),
+                                             Vec2{600, 400});
+  cover.add_component<engine::UiImage>();
+  screen.Button(Role::GiveUp, {540, 1800}).game_object().set_active(false);
+  auto& give_up = screen.Button(Role::GiveUp, {540, 1800});
+  give_up.on_click = [&] {
+    screen.clicks.push_back("give up");
+    give_up.game_object().set_active(false);
+  };
+
+  screen.Run(240);
+  // Only the one plain, uncovered, known button: with the revive covered the bot gives up
+  // through what it can reach.
+  EXPECT_EQ(screen.clicks, std::vector<std::string>{"give up"});
+}
+
+// A death panel that the test opens again and again; each press closes it.
+TEST(AutoplayBot, RevivesAfterTheFirstTwoDeathsOfALevelAndGivesUpAfterTheThird) {
+  BotScreen screen;
+  auto& dead = screen.Panel(Named(Role::Revive).panel);
+  screen.Button(Role::Revive, {540, 1000}).on_click = [&] {
+    screen.clicks.push_back("revive");
+    dead.set_active(false);
+  };
+  screen.Button(Role::GiveUp, {540, 1300}).on_click = [&] {
+    screen.clicks.push_back("give up");
+    dead.set_active(false);
+  };
+  auto& title = screen.Panel(Named(Role::Start).panel);
+  screen.Button(Role::Start, {540, 1500}).on_click = [&] {
+    screen.clicks.push_back("start");
+    title.set_active(false);
+  };
+  title.set_active(false);
+
+  auto die = [&] {
+    dead.set_active(true);
+    screen.Run(120);
+  };
+  die(), die(), die();
+  title.set_active(true);  // back on the title: a new level
+  screen.Run(120);
+  die();
+  EXPECT_EQ(screen.clicks, (std::vector<std::string>{"revive", "revive", "give up", "start", "revive"}));
+}
+
+// The perk panel: a card first, then the confirm; the card comes from the run's seed.
+std::string PerkOfRun(std::uint64_t seed) {
+  BotScreen screen(seed);
+  for (int slot = 1; slot <= 3; ++slot) screen.Button(Role::PerkSlot, {200.0f + 340 * (slot - 1), 900}, slot);
+  auto& perks = screen.Panel(Named(Role::PerkConfirm).panel);
+  screen.Button(Role::PerkConfirm, {540, 1500}).on_click = [&] {
+    screen.clicks.push_back("ok");
+    perks.set_active(false);
+  };
+  screen.Run(200);
+  if (screen.clicks.size() != 2 || screen.clicks[1] != "ok")
+    return "bad order: " + std::to_string(screen.clicks.size());
+  return screen.clicks[0];
+}
+
+TEST(AutoplayBot, PicksAPerkByTheRunsSeedThenConfirmsIt) {
+  std::set<std::string> picked;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    std::string perk = PerkOfRun(seed);
+    ASSERT_NE(perk.rfind("bad order", 0), 0u) << perk;
+    EXPECT_EQ(PerkOfRun(seed), perk) << "seed " << seed;
+    picked.insert(perk);
+  }
+  EXPECT_GE(picked.size(), 2u);  // the seed does choose
+}
+
+// A ship and viruses in the playfield, no interface over them.
+struct Field {
+  BotScreen screen;
+  GameObject& ship = screen.context().scene().create("VirusPlayer");
+  Field(Vec2 at) {
+    ship.set_tag("Player");
+    ship.transform().set_position({at.x, at.y, 0});
+  }
+  void Virus(Vec2 at) {
+    auto& v = screen.context().scene().create("Virus1");
+    v.set_tag("Virus");
+    v.transform().set_position({at.x, at.y, 0});
+  }
+  Vec2 Screen(Vec2 world) { return engine::world_to_screen(screen.context(), world); }
+};
+
+TEST(AutoplayBot, GrabsTheShipItselfThenMovesTheFingerAwayFromAVirusClosingIn) {
+  Field field({0, -6.4f});
+  field.Virus({0.2f, -4.6f});  // just above, a little to the right
+  field.screen.Run(40);
+  auto& ev = field.screen.events;
+  ASSERT_GE(ev.size(), 2u);
+  const Vec2 ship = field.Screen({0, -6.4f});
+  EXPECT_EQ(ev[0].phase, PointerPhase::Down);
+  EXPECT_NEAR(ev[0].at.x, ship.x, 1);
+  EXPECT_NEAR(ev[0].at.y, ship.y, 1);
+  for (std::size_t i = 1; i < ev.size(); ++i) EXPECT_EQ(ev[i].phase, PointerPhase::Move);
+  // Where the finger leads the ship is well clear of the virus.
+  Vec2 goal = engine::screen_to_world(field.screen.context(), ev.back().at);
+  EXPECT_GT(Vec2::distance(goal, {0.2f, -4.6f}), 1.8f) << goal.x << ", " << goal.y;
+}
+
+TEST(AutoplayBot, LinesUpUnderTheNextVirusWhenNothingIsClose) {
+  Field field({0, -6.4f});
+  field.Virus({3, 6});
+  field.Virus({-2, 8});
+  field.screen.Run(60);
+  auto& ev = field.screen.events;
+  ASSERT_GE(ev.size(), 2u);
+  EXPECT_NEAR(ev.back().at.x, field.Screen({3, 0}).x, 25);
+}
+
+TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
+  Field field({0, -6.4f});
+  field.Virus({1, 5});
+  field.screen.Run(20);
+  ASSERT_FALSE(field.screen.events.empty());
+  ASSERT_EQ(field.screen.events[0].phase, PointerPhase::Down);
+  auto& claim = field.screen.Button(Role::Claim, {540, 400});
+  claim.on_click = [&] {
+    field.screen.clicks.push_back("claim");
+    claim.game_object().set_active(false);
+    field.screen.context().scene().find("Virus1")->set_active(false);
+  };
+  field.screen.Run(80);
+  auto& ev = field.screen.events;
+  std::vector<PointerPhase> presses;
+  for (const auto& e : ev)
+    if (e.phase != PointerPhase::Move) presses.push_back(e.phase);
+  EXPECT_EQ(presses, (std::vector<PointerPhase>{PointerPhase::Down, PointerPhase::Up, PointerPhase::Down,
+                                                PointerPhase::Up}));
+  EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"claim"});
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The bot on the real game: it clears a level through the panels, its run repeats exactly,
+// and the input it gave, replayed without it, makes the same game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/autoplay/autoplay_bot.h"
+#include "app/game_scene.h"
+#include "app/run_watch.h"
+#include "engine/context.h"
+#include "engine/input_script.h"
+#include "flow/virus_game_data_adapter.h"
+#include "save/player_data_manager.h"
+#include "save/save_json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  std::uint64_t frames = 0;
+  std::uint64_t hash = 0;
+  splitfire::RunCounts counts;
+  int jinbi = 0;
+  bool save_matches = false;
+  std::string record;
+};
+
+// One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
+// either the bot or a replayed script giving the input.
+Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
+             const std::string* replay = nullptr) {
+  fs::path folder = fs::temp_directory_path() / ("splitfire-autoplay-" + std::to_string(seed));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Outcome out;
+  {
+    engine::ContextConfig config;
+    config.seed = seed;
+    config.data_folder = folder;
+    config.start_date = engine::DateTime::from_parts(2026, 1, 1, 12);
+    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets"};
+    config.language = "en-US";
+    engine::Context context(config);
+    VirusGameDataAdapter::Unload();
+    splitfire::BuildGameScene(context);
+    engine::InputRecorder recorder(context);
+    splitfire::RunWatch watch(context, limits);
+    context.add_phase_hook(engine::FramePhase::EndOfFrame, [&] { watch.AfterFrame(); });
+    std::optional<engine::InputReplay> script;
+    if (replay) {
+      auto parsed = engine::parse_input_script(*replay, "record");
+      EXPECT_EQ(parsed.error, "");
+      script.emplace(std::move(parsed.events));
+    } else {
+      splitfire::autoplay::AutoplayBot::Install(context);
+    }
+    while (out.frames < max_frames && !watch.Done()) {
+      if (script) script->before_frame(context);
+      context.frame(1.0 / 60);
+      ++out.frames;
+    }
+    out.hash = context.scene().state_hash();
+    out.counts = watch.Counts();
+    out.jinbi = PlayerDataManager::Instance().Data.jinbi;
+    auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
+    out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
+    out.record = recorder.text();
+    splitfire::ReleaseGameScene();
+  }
+  fs::remove_all(folder);
+  return out;
+}
+
+TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
+  Outcome run = Play(7, 60 * 60 * 10, {1, 0});
+  ASSERT_EQ(run.counts.levels_cleared, 1) << "after " << run.frames << " frames";
+  EXPECT_GT(run.counts.kills, 10);
+  EXPECT_GT(run.counts.peak_live_viruses, 0);
+  EXPECT_GE(run.counts.deaths, run.counts.revives);
+  EXPECT_GT(run.jinbi, 0);  // the plain claim paid the level's coins
+  EXPECT_TRUE(run.save_matches);
+}
+
+TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {
+  const std::uint64_t frames = 60 * 60 * 2;
+  Outcome first = Play(11, frames, {});
+  Outcome second = Play(11, frames, {});
+  EXPECT_EQ(first.hash, second.hash);
+  EXPECT_EQ(first.record, second.record);
+  EXPECT_GT(first.counts.kills, 0);  // it did play, not only sit on the title
+  EXPECT_EQ(first.counts.kills, second.counts.kills);
+
+  Outcome replayed = Play(11, frames, {}, &first.record);
+  EXPECT_EQ(replayed.hash, first.hash);
+  EXPECT_EQ(replayed.counts.kills, first.counts.kills);
+  EXPECT_EQ(replayed.counts.deaths, first.counts.deaths);
+  EXPECT_EQ(replayed.record, first.record);  // the replay went through the same input path
+}
+
+TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
+  Outcome run = Play(7, 100000, {0, 20.0});
+  EXPECT_NEAR(static_cast<double>(run.frames), 1200, 1);  // 20 s of 1/60 s frames
+}
+
+// Pins the whole game under the bot: any change to what the game does with the same input
+// and seed shows here. When a change is meant, run the test and take the new value.
+TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
+  Outcome run = Play(7, 3000, {});
+  EXPECT_GT(run.counts.kills, 0);
+  EXPECT_EQ(run.hash, 0xaf4b6731b0ae2367ull) << std::hex << "state_hash " << run.hash;
+}
+
+}  // namespace
