@@ -97,13 +97,14 @@ void VirusGameMrg::OnShowTitleEnter() {
   si::ShipSetPlayerState(false, false);
   if (_virusPlayer) {
     _virusPlayer->transform().set_position({0.11f, -15, 0});
-    tweens()
-        .sequence()
-        .append(tweens().local_move_y(_virusPlayer->transform(), -2.85f, 0.6f))
-        .append_interval(1.0f)
-        .append_callback([this] { ChangeState(VirusGameState::Upgrade); });
+    _flyIn = tweens()
+                 .sequence()
+                 .append(tweens().local_move_y(_virusPlayer->transform(), -2.85f, 0.6f))
+                 .append_interval(1.0f)
+                 .append_callback([this] { ChangeState(VirusGameState::Upgrade); });
   } else {
-    tweens().delayed_call(1.6f, [this] { ChangeState(VirusGameState::Upgrade); });
+    _flyIn = tweens().sequence().append_interval(1.6f).append_callback(
+        [this] { ChangeState(VirusGameState::Upgrade); });
   }
   _firstIn = false;
   _isGetAward = false;
@@ -115,6 +116,8 @@ void VirusGameMrg::playGamer() {
     si::OpenTiliDuihuan();
     return;
   }
+  // A start pressed while the ship still flies in: the fly-in must not end in Upgrade later.
+  _flyIn.kill(true);
   si::JianCeClose();
   record.tilizhi -= 3;
   Save();

@@ -92,4 +92,5 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   bool _isClickSpace = false;
   bool _isSettle = false;
   float _gameOverTime = 0;
+  engine::Sequence _flyIn;  // the title's ship fly-in, ending in Upgrade
 };

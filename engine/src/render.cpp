@@ -25,9 +25,24 @@ void draw_interface(Context& context, Painter& painter);  // ui_draw.cpp
 
 // ---- camera and letterbox
 
+namespace {
+struct LiveCameras : Context::Service {
+  std::vector<Camera*> cameras;  // in the order they became active
+};
+LiveCameras& live_cameras(Context& context) {
+  if (auto* live = context.service<LiveCameras>()) return *live;
+  return context.install(std::make_unique<LiveCameras>());
+}
+}  // namespace
+
+void Camera::on_enable() { live_cameras(context()).cameras.push_back(this); }
+void Camera::on_disable() { std::erase(live_cameras(context()).cameras, this); }
+
 CameraView CameraView::current(Context& context) {
   CameraView view;
-  if (auto* cam = context.scene().find_object_of_type<Camera>()) {
+  auto* live = context.service<LiveCameras>();
+  if (live && !live->cameras.empty()) {
+    const Camera* cam = live->cameras.front();
     view.center = cam->transform().position().xy();
     view.half_height = cam->half_height;
   }

@@ -64,6 +64,16 @@ TEST_F(FlowTest, LoadsThenFliesTheShipInAndWaitsOnTheTitle) {
   EXPECT_NEAR(ship->transform().position().x, 0.11f, 1e-4);
 }
 
+TEST_F(FlowTest, AStartDuringTheFlyInStaysInPlay) {
+  world.step_seconds(2.3);
+  ASSERT_EQ(mrg->State(), VirusGameState::ShowTitle);
+  mrg->playGamer();
+  EXPECT_EQ(mrg->State(), VirusGameState::GamePlay);
+  EXPECT_NEAR(ship->transform().position().y, -2.85f, 1e-4);  // the ship is in place at once
+  world.step_seconds(2);
+  EXPECT_EQ(mrg->State(), VirusGameState::GamePlay);
+}
+
 TEST_F(FlowTest, StartNeedsThreeStamina) {
   to_upgrade();
   record().tilizhi = 2;

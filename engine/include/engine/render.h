@@ -44,6 +44,12 @@ struct CameraView {
 class Camera : public Component {
  public:
   float half_height = 9.6f;
+
+ protected:
+  // Live cameras are listed, so that finding the view (every frame, and for every
+  // conversion) does not walk the scene's components.
+  void on_enable() override;
+  void on_disable() override;
 };
 
 // Screen <-> world through the scene's current camera.
