@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -15,7 +17,9 @@ struct LogState {
     if (!logger) {
       logger = spdlog::stderr_color_st("engine");
       logger->set_pattern("[%l] %v");
-      logger->set_level(spdlog::level::debug);
+      // Debug lines only when asked for: they would flood a player's terminal.
+      const char* debug = std::getenv("SPLITFIRE_DEBUG");
+      logger->set_level(debug && *debug ? spdlog::level::debug : spdlog::level::info);
     }
     return *logger;
   }

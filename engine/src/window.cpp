@@ -171,6 +171,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / freq;
     last = now;
+    if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
     SDL_RenderPresent(w.sdl);

@@ -3,6 +3,8 @@
 // display's refresh (vsync; 60 frames per second otherwise).
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,8 @@ struct WindowOptions {
   bool vsync = true;
   std::uint64_t max_frames = 0;  // 0: until the window closes or quit is asked
   RendererOptions renderer;
+  // Called before each frame, after the window's own events (a replay feeds its events here).
+  std::function<void()> before_frame;
 };
 
 // Ask the running loop (windowed or the app's own) to end after this frame.
