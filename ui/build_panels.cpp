@@ -100,6 +100,7 @@ void BuildPanels(engine::Context& context) {
   registry.titlePanel = &screens::BuildTitle(title);
   registry.coinPanel = &screens::BuildCoinPanel(title);
   screens::BuildMenuLayer(title);
+  screens::BuildUpgradePanel(title);
   screens::BuildBanners(hud);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);

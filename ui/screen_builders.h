@@ -33,6 +33,9 @@ UIMainPanel& BuildHud(engine::GameObject& canvas);
 UITittlePanel& BuildTitle(engine::GameObject& canvas);
 UICoinPanel& BuildCoinPanel(engine::GameObject& canvas);
 void BuildMenuLayer(engine::GameObject& canvas);
+// The four ship upgrades above the start button, inside the menu layer; also the player-info
+// component and the error tip. After BuildMenuLayer.
+void BuildUpgradePanel(engine::GameObject& canvas);
 void BuildBanners(engine::GameObject& canvas);
 
 SwBuffManager& BuildPerkChoice(engine::GameObject& canvas);

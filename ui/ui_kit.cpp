@@ -66,6 +66,12 @@ void AddCoinsAndIcons(engine::PictureBook& book) {
   book.add("ui/arrow", {40, 48}, [](art::Image& img) {
     art::fill(img, art::polygon({{6, 4}, {36, 24}, {6, 44}}), art::Paint::solid(Color::hex(0x9FD8FF)));
   });
+  // The hint on an upgrade that can be afforded: a green arrow pointing up.
+  book.add("ui/arrow_up", {48, 48}, [](art::Image& img) {
+    auto arrow = art::polygon({{24, 4}, {44, 26}, {32, 26}, {32, 44}, {16, 44}, {16, 26}, {4, 26}});
+    art::glow(img, arrow, 4, Color::hex(0x43D17A, 0.45f));
+    art::fill(img, arrow, art::Paint::linear({24, 4}, Color::hex(0xB8FFB0), {24, 44}, Color::hex(0x1FA45A)));
+  });
   book.add("ui/ship", {170, 210}, [](art::Image& img) { art::ship(img, {}); });
   for (int i = 0; i < 3; ++i) {
     Color c = Color::hex(kPerkColours[i]);

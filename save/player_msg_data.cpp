@@ -1,0 +1,141 @@
+#include "save/player_msg_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "enemy/virus_tool.h"
+#include "engine/ui_elements.h"
+#include "flow/flow_standins.h"
+#include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_mrg.h"
+#include "i18n/read_text_config.h"
+#include "player/virus_player_data_adapter.h"
+#include "save/player_data_manager.h"
+#include "ui/error_manager.h"
+
+int UpgradePrice(int lv) {
+  const std::int64_t l = lv;
+  const std::int64_t price = (l * l - l) * 25 + 1000;
+  return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
+
+void Put(engine::UiText* text, const std::string& value) {
+  if (text) text->text = value;
+}
+std::string Lv(int level) { return "Lv." + std::to_string(level); }
+std::string Compact(double value) {
+  return splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::llround(value)));
+}
+
+}  // namespace
+
+void PlayerMsgData::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PlayerMsgData::on_start() {
+  shuaxin();
+  resetPlayerZhuanshiTili();
+}
+
+template <class Apply>
+bool PlayerMsgData::Buy(int sz, Apply apply) {
+  PlayerSave& record = Record();
+  if (record.jinbi < sz) {
+    openJinbiDuihuan();
+    return false;
+  }
+  apply(record);
+  record.jinbi -= sz;
+  PlayerDataManager::Instance().SaveData();
+  // The title's counter shows the run's coin total; after spending, it is the saved coins again.
+  VirusGameDataAdapter::setCoin(record.jinbi);
+  return true;
+}
+
+bool PlayerMsgData::upHuoli_2(int sz) {
+  bool bought = Buy(sz, [](PlayerSave& r) {
+    r.dataBean.huoliLv += 1;
+    r.dataBean.huoli += 10;
+    r.playerAtk += 1;
+  });
+  if (!bought) return false;
+  VirusPlayerDataAdapter::AddShootPower(1);
+  VirusPlayerDataAdapter::setAtk(Record().playerAtk);
+  if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
+  resetPlayerZhuanshiTili();
+  shuaxin();
+  return true;
+}
+
+bool PlayerMsgData::upShesu_2(int sz) {
+  bool bought = Buy(sz, [](PlayerSave& r) {
+    r.dataBean.shesuLv += 1;
+    r.dataBean.shesu += 10;
+    r.shesu += 0.5;
+  });
+  if (!bought) return false;
+  if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
+  resetPlayerZhuanshiTili();
+  shuaxin();
+  return true;
+}
+
+bool PlayerMsgData::upshouyi_2(int sz) {
+  bool bought = Buy(sz, [](PlayerSave& r) {
+    r.dataBean.shouyiLv += 1;
+    r.dataBean.shouyi += 10;
+  });
+  if (!bought) return false;
+  if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
+  resetPlayerZhuanshiTili();
+  shuaxin();
+  return true;
+}
+
+bool PlayerMsgData::upJiazhi_2(int sz) {
+  bool bought = Buy(sz, [](PlayerSave& r) {
+    r.dataBean.jiazhiLv += 1;
+    r.dataBean.jiazhi += 20;
+  });
+  if (!bought) return false;
+  if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
+  resetPlayerZhuanshiTili();
+  shuaxin();
+  return true;
+}
+
+void PlayerMsgData::shuaxin() {
+  const PlayerDataBean& d = Record().dataBean;
+  Put(huoliText, std::to_string(d.huoli));
+  Put(shesuText, std::to_string(d.shesu));
+  Put(shouyiText, std::to_string(d.shouyi));
+  Put(jiazhiText, std::to_string(d.jiazhi));
+  Put(huoliLvText, Lv(d.huoliLv));
+  Put(shesuLvText, Lv(d.shesuLv));
+  Put(shouyiLvText, Lv(d.shouyiLv));
+  Put(jiazhiLvText, Lv(d.jiazhiLv));
+}
+
+void PlayerMsgData::resetPlayerZhuanshiTili() {
+  const PlayerSave& r = Record();
+  Put(zhuanshiText, Compact(r.zhuanshi));
+  Put(jinbiText, Compact(r.jinbi));
+  Put(tiliText, Compact(r.tilizhi));
+  flow_standin::CoinPanelRefreshTexts();
+}
+
+// There is no coin exchange yet: the refusal is the menu screens' error tip.
+void PlayerMsgData::openJinbiDuihuan() {
+  std::string msg = "金币不足";
+  if (auto* t = ReadTextConfig::_instance; t && t->HasText("UI", "NotEnoughCoins"))
+    msg = t->GetText("UI", "NotEnoughCoins");
+  if (ErrorManager::instance) ErrorManager::instance->genterError(msg);
+}

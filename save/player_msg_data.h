@@ -1,0 +1,59 @@
+// The player-info component of the main menu: it performs the four permanent ship upgrades
+// (fire power, fire rate, income, value) and writes the balances and upgrade levels into
+// their texts. Every purchase is saved at once.
+#pragma once
+
+#include "foundation/mono.h"
+
+namespace engine {
+class UiText;
+}
+
+// What one more level of an upgrade at level `lv` costs; levels have no ceiling, so this is
+// computed wide and saturates instead of wrapping for absurd levels.
+int UpgradePrice(int lv);
+
+class PlayerMsgData final : public Mono {
+ public:
+  static inline PlayerMsgData* instance = nullptr;
+  static constexpr int kFlatPrice = 1000;
+
+  // Value fields and levels of the four upgrades (any may be absent).
+  engine::UiText* huoliText = nullptr;
+  engine::UiText* shesuText = nullptr;
+  engine::UiText* shouyiText = nullptr;
+  engine::UiText* jiazhiText = nullptr;
+  engine::UiText* huoliLvText = nullptr;
+  engine::UiText* shesuLvText = nullptr;
+  engine::UiText* shouyiLvText = nullptr;
+  engine::UiText* jiazhiLvText = nullptr;
+  // Balances.
+  engine::UiText* zhuanshiText = nullptr;
+  engine::UiText* jinbiText = nullptr;
+  engine::UiText* tiliText = nullptr;
+
+  // Buy one level for `sz` coins; false (and nothing changed) when the coins do not suffice.
+  bool upHuoli_2(int sz);
+  bool upShesu_2(int sz);
+  bool upshouyi_2(int sz);
+  bool upJiazhi_2(int sz);
+  // The same at the flat price.
+  bool upHuoli() { return upHuoli_2(kFlatPrice); }
+  bool upShesu() { return upShesu_2(kFlatPrice); }
+  bool upshouyi() { return upshouyi_2(kFlatPrice); }
+  bool upJiazhi() { return upJiazhi_2(kFlatPrice); }
+
+  void shuaxin();
+  void resetPlayerZhuanshiTili();
+  // The refusal: too few coins.
+  void openJinbiDuihuan();
+
+ protected:
+  void on_create() override { instance = this; }
+  void on_destroy() override;
+  void on_start() override;
+
+ private:
+  template <class Apply>
+  bool Buy(int sz, Apply apply);
+};
