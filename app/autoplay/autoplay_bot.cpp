@@ -182,6 +182,8 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
+  } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
+    // Coins saved up go into the ship before the next level, the cheapest first.
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
@@ -196,6 +198,15 @@ bool AutoplayBot::Decide() {
     return true;
   Tap(*choice);
   return true;
+}
+
+const SeenButton* AutoplayBot::CheapestUpgrade() const {
+  const SeenButton* best = nullptr;
+  for (const auto& b : sight_.buttons)
+    if (b.role == Role::Upgrade && b.hinted && (!best || b.level < best->level ||
+                                                 (b.level == best->level && b.slot < best->slot)))
+      best = &b;
+  return best;
 }
 
 void AutoplayBot::TrackViruses() {

@@ -2,7 +2,8 @@
 // queues pointer events into the context's input for the next frame, exactly as a finger on
 // the window would: it never calls game code. So a recorded autoplay run replays without it.
 //
-// What it does: presses start on the title; drags the ship from the ship itself, keeping away
+// What it does: on the title buys the cheapest upgrade its hint marks as affordable, then
+// presses start; drags the ship from the ship itself, keeping away
 // from the viruses close to it and lining up under the next target; picks a perk and a
 // power-up by its own generator (seeded from the run's seed, so the game's draws are
 // untouched); claims the plain reward; revives plainly after a death and gives up after the
@@ -59,6 +60,7 @@ class AutoplayBot {
   bool Settled(const SeenButton& button) const;
   void TrackSettling();
   bool Decide();  // presses a button; false when there is none to press
+  const SeenButton* CheapestUpgrade() const;  // the lowest-level upgrade its hint says is affordable
   void Steer();
   void TrackViruses();
   engine::Vec2 SteerTarget();

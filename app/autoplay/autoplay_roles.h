@@ -18,6 +18,7 @@ enum class Role {
   GiveUp,       // back to the title after a death
   Next,         // moves an intro dialogue or a tutorial step on
   NoStamina,    // closes the out-of-stamina window: the session is over
+  Upgrade,      // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -36,7 +37,9 @@ inline constexpr RoleName kRoleNames[] = {
     {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2}, {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},  {"Revive", "ResetGamePlan", Role::Revive},
     {"GiveUp", "ResetGamePlan", Role::GiveUp},     {"Next", "DuihuaJiemian", Role::Next},
-    {"Close", "TiliDuihuan", Role::NoStamina},
+    {"Close", "TiliDuihuan", Role::NoStamina},     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
+    {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},  {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
+    {"UpJiazhi", "ShowAndHideManager", Role::Upgrade, 4},
 };
 
 // The roles a button of this name may have (its panel still has to match).

@@ -1,12 +1,16 @@
 #include "app/autoplay/autoplay_view.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "engine/ui_controls.h"
+#include "engine/ui_elements.h"
 
 namespace splitfire::autoplay {
 namespace {
@@ -28,6 +32,26 @@ const RoleName* RoleOf(const engine::GameObject& o) {
       if (up->name() == r.panel) return &r;
   }
   return nullptr;
+}
+
+const engine::GameObject* Below(const engine::GameObject& o, std::string_view name) {
+  for (const engine::GameObject* c : o.children()) {
+    if (c->name() == name) return c;
+    if (const engine::GameObject* found = Below(*c, name)) return found;
+  }
+  return nullptr;
+}
+
+// What an upgrade button says: "Lv.N", and a hint arrow when the coins would pay for it.
+void ReadUpgrade(const engine::GameObject& o, SeenButton& seen) {
+  const engine::GameObject* hint = Below(o, "Tishi");
+  seen.hinted = hint && hint->active_in_hierarchy();
+  const engine::GameObject* lv = Below(o, "Lv");
+  const auto* text = lv ? lv->get_component<engine::UiText>() : nullptr;
+  if (!text) return;
+  const std::string& t = text->text;
+  auto at = t.find_first_of("0123456789");
+  if (at != std::string::npos) seen.level = std::atoi(t.c_str() + at);
 }
 
 float GroupAlpha(const engine::GameObject& object) {
@@ -77,6 +101,7 @@ struct Walker {
         seen.centre.y > engine::kReferenceHeight)
       return;
     if (!IsUnder(ui->hit_test(seen.centre), o)) return;  // covered by something else
+    if (role.role == Role::Upgrade) ReadUpgrade(o, seen);
     out.buttons.push_back(seen);
   }
 };

@@ -28,6 +28,9 @@ struct SeenButton {
   std::uint64_t id = 0;
   engine::Vec2 centre;    // reference frame, y down
   engine::Vec2 min, max;  // screen box of the rectangle
+  // Upgrade buttons only: the level written on it, and whether its affordable hint is shown.
+  int level = 0;
+  bool hinted = false;
 };
 
 struct Sight {
