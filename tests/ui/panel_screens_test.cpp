@@ -1,6 +1,6 @@
 // Pictures of each screen through the software renderer: title, HUD in play, perk choice,
-// reward popup, revive panel, sponsor card. They must render; set SPLITFIRE_SCREENS_DIR to
-// keep half-size PNGs for a look.
+// reward popup, revive panel, sponsor card, the title's upgrades. They must render; set
+// SPLITFIRE_SCREENS_DIR to keep half-size PNGs for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,6 +105,17 @@ TEST_F(PanelScreens, EveryScreenOfALevelRenders) {
   shot("11_coin_burst");
   w.step_seconds(4);
   shot("12_title_again");
+}
+
+TEST_F(PanelScreens, TitleUpgradesWithHintsAndARefusal) {
+  w.record().jinbi = 2100;
+  w.to_title();
+  shot("13_title_upgrades");
+  ASSERT_TRUE(w.tap("UpHuoli"));  // 1000: bought, 1100 left
+  ASSERT_TRUE(w.tap("UpHuoli"));  // 1050: bought, 50 left
+  ASSERT_TRUE(w.tap("UpHuoli"));  // 1150: refused
+  w.step_seconds(0.3);
+  shot("14_upgrade_refused");
 }
 
 }  // namespace
