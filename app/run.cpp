@@ -77,6 +77,18 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
   return false;
 }
 
+// What every run does at its end, in the window or headless: the record, the summary line,
+// the release of the game's bindings, and the exit status.
+int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
+               const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
+  if (recorder && !write_record(options.record, recorder->text())) ok = false;
+  if (options.summary)
+    std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
+  std::fflush(stdout);
+  if (!options.demo) ReleaseGameScene();
+  return ok && levels_reached(options, watch, frames) ? 0 : 1;
+}
+
 }  // namespace
 
 int run(const Options& options, const char* argv0) {
@@ -106,14 +118,8 @@ int run(const Options& options, const char* argv0) {
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    if (recorder && !write_record(options.record, recorder->text())) status = 1;
-    std::uint64_t frames = context.time().frame_count();
-    if (options.summary)
-      std::puts(RunSummary(context, frames, seconds, options.demo, &watch.Counts()).c_str());
-    std::fflush(stdout);
-    if (!options.demo) ReleaseGameScene();
-    if (status == 0 && !levels_reached(options, watch, frames)) status = 1;
-    return status;
+    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);
 
@@ -133,12 +139,7 @@ int run(const Options& options, const char* argv0) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   if (shots_ok) shots_ok = shots.finish();
-  if (recorder && !write_record(options.record, recorder->text())) return 1;
-  if (options.summary) std::puts(RunSummary(context, frames, wall, options.demo, &watch.Counts()).c_str());
-  std::fflush(stdout);
-  if (!options.demo) ReleaseGameScene();
-  bool reached = levels_reached(options, watch, frames);
-  return shots_ok && reached ? 0 : 1;
+  return finish_run(context, options, recorder, watch, frames, wall, shots_ok);
 }
 
 }  // namespace splitfire
