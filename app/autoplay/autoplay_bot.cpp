@@ -203,8 +203,8 @@ bool AutoplayBot::Decide() {
 const SeenButton* AutoplayBot::CheapestUpgrade() const {
   const SeenButton* best = nullptr;
   for (const auto& b : sight_.buttons)
-    if (b.role == Role::Upgrade && b.hinted && (!best || b.level < best->level ||
-                                                 (b.level == best->level && b.slot < best->slot)))
+    if (b.role == Role::Upgrade && b.hinted &&
+        (!best || b.level < best->level || (b.level == best->level && b.slot < best->slot)))
       best = &b;
   return best;
 }

@@ -60,7 +60,8 @@ class AutoplayBot {
   bool Settled(const SeenButton& button) const;
   void TrackSettling();
   bool Decide();  // presses a button; false when there is none to press
-  const SeenButton* CheapestUpgrade() const;  // the lowest-level upgrade its hint says is affordable
+  // The lowest-level upgrade whose hint says the coins would pay for it.
+  const SeenButton* CheapestUpgrade() const;
   void Steer();
   void TrackViruses();
   engine::Vec2 SteerTarget();

@@ -31,14 +31,22 @@ struct RoleName {
 };
 
 inline constexpr RoleName kRoleNames[] = {
-    {"StartButton", "Jiance", Role::Start},        {"Card1", "SwBuffManager", Role::PerkSlot, 1},
-    {"Card2", "SwBuffManager", Role::PerkSlot, 2}, {"Card3", "SwBuffManager", Role::PerkSlot, 3},
-    {"Ok", "SwBuffManager", Role::PerkConfirm},    {"Buff1", "SwBuff2Jiemian", Role::PowerUp, 1},
-    {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2}, {"Claim", "JiangliTanchuangPlan", Role::Claim},
-    {"GetAward", "UISettlePanel", Role::Confirm},  {"Revive", "ResetGamePlan", Role::Revive},
-    {"GiveUp", "ResetGamePlan", Role::GiveUp},     {"Next", "DuihuaJiemian", Role::Next},
-    {"Close", "TiliDuihuan", Role::NoStamina},     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
-    {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},  {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
+    {"StartButton", "Jiance", Role::Start},
+    {"Card1", "SwBuffManager", Role::PerkSlot, 1},
+    {"Card2", "SwBuffManager", Role::PerkSlot, 2},
+    {"Card3", "SwBuffManager", Role::PerkSlot, 3},
+    {"Ok", "SwBuffManager", Role::PerkConfirm},
+    {"Buff1", "SwBuff2Jiemian", Role::PowerUp, 1},
+    {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2},
+    {"Claim", "JiangliTanchuangPlan", Role::Claim},
+    {"GetAward", "UISettlePanel", Role::Confirm},
+    {"Revive", "ResetGamePlan", Role::Revive},
+    {"GiveUp", "ResetGamePlan", Role::GiveUp},
+    {"Next", "DuihuaJiemian", Role::Next},
+    {"Close", "TiliDuihuan", Role::NoStamina},
+    {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
+    {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
+    {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
     {"UpJiazhi", "ShowAndHideManager", Role::Upgrade, 4},
 };
 

@@ -121,6 +121,35 @@ TEST(AutoplayBot, TapsAButtonOnlyOnceItHasStoppedMovingWithAShortPressAtItsCentr
   EXPECT_GE(screen.events[1].frame - screen.events[0].frame, 3u);
 }
 
+TEST(AutoplayBot, OnTheTitleBuysTheLowestLevelAffordableUpgradeBeforeStarting) {
+  BotScreen screen;
+  screen.Button(Role::Start, {540, 1560});
+  struct Cell {
+    const char* level;
+    bool hinted;
+  };
+  // Fire power costs more than fire rate; income is cheap but its hint is off (not affordable).
+  const Cell cells[4] = {{"Lv.3", true}, {"Lv.2", true}, {"Lv.1", false}, {"Lv.2", false}};
+  std::vector<GameObject*> hints;
+  for (int slot = 1; slot <= 4; ++slot) {
+    auto& b = screen.Button(Role::Upgrade, {150.0f + 260 * (slot - 1), 1090}, slot);
+    auto& face = screen.context().scene().create("Face", &b.game_object());
+    face.add_component<engine::RectTransform>().stretch();
+    auto& lv = screen.context().scene().create("Lv", &face);
+    lv.add_component<engine::RectTransform>().stretch();
+    lv.add_component<engine::UiText>(cells[slot - 1].level, 40);
+    auto& hint = screen.context().scene().create("Tishi", &face);
+    hint.add_component<engine::RectTransform>(Vec2{1, 1}, Vec2{0, 0}, Vec2{40, 40});
+    hint.set_active(cells[slot - 1].hinted);
+    hints.push_back(&hint);
+  }
+  screen.Run(100);
+  EXPECT_EQ(screen.clicks, std::vector<std::string>{NameOf(Role::Upgrade, 2)});
+  for (auto* h : hints) h->set_active(false);  // the coins are spent
+  screen.Run(100);
+  EXPECT_EQ(screen.clicks, (std::vector<std::string>{NameOf(Role::Upgrade, 2), NameOf(Role::Start)}));
+}
+
 TEST(AutoplayBot, LeavesAloneButtonsItDoesNotKnowOrCannotReallyPress) {
   BotScreen screen;
   const auto& claim = Named(Role::Claim);
