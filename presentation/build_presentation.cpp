@@ -12,6 +12,7 @@
 #include "presentation/background_pictures.h"
 #include "presentation/bg_move.h"
 #include "presentation/bubble_effect.h"
+#include "presentation/chengxu_tuichu_jt.h"
 #include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
 #include "presentation/virus_bg.h"
@@ -92,6 +93,7 @@ void BuildPresentation(engine::Context& context) {
   scene.create("AudioManagers").add_component<AudioManagers>();
   scene.create("Tingdun").add_component<Tingdun>();
   scene.create("ZhendongManager").add_component<ZhendongManager>();
+  scene.create("ChengxuTuichuJt").add_component<ChengxuTuichuJt>();
 
   auto& camera = MainCamera(scene);
   if (!camera.get_component<VirusCameraShake>()) camera.add_component<VirusCameraShake>();
