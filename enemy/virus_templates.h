@@ -1,6 +1,6 @@
-// The virus templates of the scene: one per kind under the kind's name, and the boss. Each is
-// a StandardVirus with its move, collision, buffs, picture, health number and trigger body on
-// the "Virus" layer, until the kind gets its own rules.
+// The virus templates of the scene: one per kind under the kind's name, and the boss. Each
+// carries the kind's own virus component (a StandardVirus, or its subclass with its parts),
+// its move, collision, buffs, picture, health number and trigger body on the "Virus" layer.
 #pragma once
 
 #include <string_view>
