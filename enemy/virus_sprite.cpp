@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/art.h"
 #include "engine/object.h"
@@ -94,7 +95,10 @@ void BaseVirusSprite::Initi(int level) {
 }
 
 void VirusSpriteSetter::Set(engine::GameObject& virus, int order) {
-  if (auto* sprite = virus.get_component<engine::Sprite>()) sprite->sorting_order = 2 * order;
+  // The body and its parts (shield plates, fins) draw together.
+  std::vector<engine::Sprite*> sprites;
+  virus.get_components_in_children<engine::Sprite>(sprites, true);
+  for (engine::Sprite* sprite : sprites) sprite->sorting_order = 2 * order;
   if (auto* text = virus.get_component_in_children<engine::WorldText>(true))
     text->sorting_order = 2 * order + 1;
 }

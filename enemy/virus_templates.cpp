@@ -1,5 +1,6 @@
 #include "enemy/virus_templates.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,10 @@
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "enemy/virus_types.h"
+#include "engine/art.h"
+#include "engine/context.h"
 #include "engine/object.h"
+#include "engine/picture.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -29,13 +33,40 @@ engine::Transform& Part(engine::GameObject& root, const char* name) {
   return root.scene().create(name, &root).transform();
 }
 
+// The pictures of the fade parts: pale shield plates and golden fins (the tracker folds them
+// to hunt), so that a shielded or hunting virus reads at a glance.
+std::string PartPicture(engine::Context& context, bool shield) {
+  std::string name = shield ? "virus/part/shield" : "virus/part/fin";
+  engine::PictureBook& book = engine::PictureBook::of(context);
+  if (!book.has(name)) {
+    book.add(name, {96, 48}, [shield](engine::art::Image& image) {
+      namespace art = engine::art;
+      const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
+      const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
+                                      : art::polygon({{18, 42}, {78, 42}, {48, 4}});
+      art::glow(image, shape, 6, c.with_alpha(0.4f));
+      art::fill(image, shape, art::Paint::solid(c), 1.5f);
+    });
+  }
+  return name;
+}
+
 // Fade parts round the body, pointing outward, sliding out a little when they fade.
 template <class Out>
 void FadeParts(engine::GameObject& root, const char* name, int count, Out& out) {
+  const bool shield = std::string_view(name) == "Shield";
+  const float radius = shield ? 0.62f : 0.72f;
   for (int i = 0; i < count; ++i) {
     engine::Transform& t = Part(root, name);
-    t.set_local_rotation(360.0f * i / count);
+    const float degrees = 360.0f * (i + (shield ? 0.0f : 0.5f)) / count;  // fins between the thorns
+    const float a = degrees * engine::kDegToRad;
+    t.set_local_rotation(degrees);
+    t.set_local_position({-std::sin(a) * radius, std::cos(a) * radius, 0});
+    auto& sprite = t.game_object().add_component<engine::Sprite>();
+    sprite.picture = PartPicture(root.scene().context(), shield);
+    sprite.size = shield ? engine::Vec2{0.5f, 0.25f} : engine::Vec2{0.4f, 0.2f};
     auto& fade = t.game_object().add_component<VirusFadeAction>();
+    fade._sprite = &sprite;
     fade.SetInPos();
     fade.SetOutPos();
     out.push_back(&fade);

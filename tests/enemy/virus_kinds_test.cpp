@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_kinds.h"
 #include "enemy/virus_tool.h"
+#include "engine/render.h"
 #include "engine/world_text.h"
 #include "tests/enemy/virus_world.h"
 
@@ -242,6 +245,31 @@ TEST(LaunchVirus, PartsFaceTheMotionAndTheLauncherPulsesEveryFiveSeconds) {
   EXPECT_FLOAT_EQ(v._lanuch->local_scale().y, 1.0f);
   w.step_seconds(1.0);
   EXPECT_NEAR(v._lanuch->local_scale().x, 1.0f, 1e-4f);
+}
+
+// The kinds side by side, shielded and hunting parts included; set SPLITFIRE_SCREENS_DIR to
+// keep the picture for a look.
+TEST(VirusKinds, EveryKindRendersWithItsParts) {
+  VirusWorld w;
+  const char* dir = std::getenv("SPLITFIRE_SCREENS_DIR");
+  const std::filesystem::path out = dir ? std::filesystem::path(dir) : w.data_folder() / "screens";
+  std::filesystem::create_directories(out);
+  engine::Renderer& renderer = engine::Renderer::install_headless(w.context(), 540, 960);
+  const char* kinds[] = {"NormalVirus",      "FastVirus",   "CollisionVirus", "TrackingVirus",
+                         "ExpansionVirus",   "LaunchVirus", "DefendingVirus", "ThreePointsVirus"};
+  for (int i = 0; i < 8; ++i)
+    w.Spawn(kinds[i], Data(i, 100, 3), {-2.5f + 5.0f * (i % 2), 6.0f - 3.0f * (i / 2), 0}).VirusMove()->IsUpdate =
+        false;
+  auto shot = [&](const std::string& name) {
+    renderer.draw_frame();
+    std::string error;
+    ASSERT_TRUE(renderer.save_png(out / (name + ".png"), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(out / (name + ".png")), 1000u);
+  };
+  w.step_seconds(1);  // shields up, fins out
+  shot("virus_kinds_born");
+  w.step_seconds(3.5);  // the tracker hunts, the shield is down, the swell is under way
+  shot("virus_kinds_later");
 }
 
 }  // namespace
