@@ -101,6 +101,18 @@ TEST(DefendingVirus, ShieldedItStillHealsAndAPooledOneIsBornShielded) {
   EXPECT_FALSE(TakesDamage(again));
 }
 
+TEST(DefendingVirus, TheShieldSettlesInRealTimeWhenTheGameIsPaused) {
+  VirusWorld w;
+  auto& v = SpawnKind<DefendingVirus>(w, "DefendingVirus", Data(8, 100, 0));
+  while (!v._isFaded) w.step();
+  w.context().time().set_time_scale(0);  // a hit-stop or a panel
+  w.step_seconds(0.55);
+  EXPECT_FALSE(v._invincible);
+  EXPECT_FALSE(v._isFaded);
+  w.context().time().set_time_scale(1);
+  EXPECT_TRUE(TakesDamage(v));
+}
+
 TEST(TrackingVirus, WandersFirstThenHuntsThenWandersAgain) {
   VirusWorld w;
   engine::GameObject& ship = w.scene().create("Ship");
