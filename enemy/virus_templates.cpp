@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "enemy/layers.h"
 #include "enemy/standard_virus.h"
@@ -31,6 +32,57 @@ namespace {
 
 engine::Transform& Part(engine::GameObject& root, const char* name) {
   return root.scene().create(name, &root).transform();
+}
+
+// The looks of the turning parts, drawn round the body (the body's edge is 43 of the 128 units):
+// dashes that spin up in a fast virus's burst, a hexagon frame on the collider, a broken ring
+// on the swelling one, a barrel on the launcher.
+enum class PartLook { Dashes, SmallDashes, Hexagon, Ring, Barrel };
+
+engine::Transform& LookedPart(engine::GameObject& root, const char* name, PartLook look) {
+  engine::Transform& t = Part(root, name);
+  const std::string picture = "virus/part/" + std::to_string(static_cast<int>(look));
+  engine::PictureBook& book = engine::PictureBook::of(root.scene().context());
+  if (!book.has(picture)) {
+    book.add(picture, {128, 128}, [look](engine::art::Image& image) {
+      namespace art = engine::art;
+      const engine::Vec2 c{64, 64};
+      const art::Paint white = art::Paint::solid(engine::Color{1, 1, 1, 0.85f});
+      auto dash = [&](float degrees, float radius, float half) {
+        const float a = degrees * engine::kDegToRad, b = half * engine::kDegToRad;
+        const engine::Vec2 p{c.x + radius * std::cos(a - b), c.y - radius * std::sin(a - b)};
+        const engine::Vec2 q{c.x + radius * std::cos(a + b), c.y - radius * std::sin(a + b)};
+        art::fill(image, art::capsule(p, q, 3.5f), white, 1);
+      };
+      switch (look) {
+        case PartLook::Dashes:
+          for (float d : {0.0f, 180.0f}) dash(d, 56, 22);
+          break;
+        case PartLook::SmallDashes:
+          for (float d : {90.0f, 270.0f}) dash(d, 49, 14);
+          break;
+        case PartLook::Ring:
+          for (float d : {0.0f, 120.0f, 240.0f}) dash(d, 52, 38);
+          break;
+        case PartLook::Hexagon: {
+          std::vector<engine::Vec2> points;
+          for (int i = 0; i < 6; ++i) {
+            const float a = (30.0f + 60.0f * i) * engine::kDegToRad;
+            points.push_back({c.x + 54 * std::cos(a), c.y - 54 * std::sin(a)});
+          }
+          art::stroke(image, art::polygon(points), 4, white);
+          break;
+        }
+        case PartLook::Barrel:
+          art::fill(image, art::rounded_rect({98, 54}, {124, 74}, 5), white, 1);
+          break;
+      }
+    });
+  }
+  auto& sprite = t.game_object().add_component<engine::Sprite>();
+  sprite.picture = picture;
+  sprite.size = {3 * kVirusRadius, 3 * kVirusRadius};
+  return t;
 }
 
 // The pictures of the fade parts: pale shield plates and golden fins (the tracker folds them
@@ -79,13 +131,13 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
   switch (name.value_or(VirusName::NormalVirus)) {
     case VirusName::FastVirus: {
       auto& v = root.add_component<FastVirus>();
-      v._virus1 = &Part(root, "Virus1");
-      v._virus2 = &Part(root, "Virus2");
+      v._virus1 = &LookedPart(root, "Virus1", PartLook::Dashes);
+      v._virus2 = &LookedPart(root, "Virus2", PartLook::SmallDashes);
       return v;
     }
     case VirusName::CollisionVirus: {
       auto& v = root.add_component<CollisionVirus>();
-      v._rotateTransform = &Part(root, "Rotate");
+      v._rotateTransform = &LookedPart(root, "Rotate", PartLook::Hexagon);
       return v;
     }
     case VirusName::TrackingVirus: {
@@ -95,14 +147,14 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
     }
     case VirusName::ExpansionVirus: {
       auto& v = root.add_component<ExpansionVirus>();
-      v.rotateTransform = &Part(root, "Rotate");
+      v.rotateTransform = &LookedPart(root, "Rotate", PartLook::Ring);
       return v;
     }
     case VirusName::ThreePointsVirus:
       return root.add_component<ThreePointsVirus>();
     case VirusName::LaunchVirus: {
       auto& v = root.add_component<LaunchVirus>();
-      v._lanuch = &Part(root, "Launch");
+      v._lanuch = &LookedPart(root, "Launch", PartLook::Barrel);
       v._virus = &Part(root, "Body");
       return v;
     }
