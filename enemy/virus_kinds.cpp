@@ -5,6 +5,7 @@
 
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_move.h"
 #include "engine/context.h"
 #include "engine/object.h"
@@ -180,6 +181,18 @@ void ExpansionVirus::RunAway() {
                .append(tweens.value(1, 2, 1, set).set_ease(engine::Ease::OutBack).set_target(id))
                .append(tweens.value(2, 1, 1, set).set_ease(engine::Ease::OutBounce).set_target(id))
                .set_target(id);
+}
+
+// ---- ThreePointsVirus
+
+void ThreePointsVirus::Born(VirusData virusData) {
+  StandardVirus::Born(virusData);
+  for (VirusScaleAction* part : _scaleActions) part->Initi();
+}
+
+void ThreePointsVirus::RunAway() {
+  const float dt = FrameTime(*this);
+  for (VirusScaleAction* part : _scaleActions) part->OnUpdate(dt);
 }
 
 // ---- LaunchVirus

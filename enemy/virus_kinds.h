@@ -15,6 +15,7 @@ class Transform;
 namespace splitfire {
 
 class VirusFadeAction;
+class VirusScaleAction;
 
 // Cruises, and every 6 to 10 s bursts to double speed for 1.5 s, then sinks back.
 class FastVirus : public StandardVirus {
@@ -97,10 +98,17 @@ class ExpansionVirus : public StandardVirus {
   engine::Sequence swell_;
 };
 
-// Splits into three; its scale parts breathe on their own.
+// Splits into three; its scale parts breathe.
 class ThreePointsVirus : public StandardVirus {
  public:
   ThreePointsVirus() { childCount = 3; }
+  std::vector<VirusScaleAction*> _scaleActions;
+
+  void Born(VirusData virusData) override;
+  void RunAway() override;
+
+ protected:
+  void on_frame() override { RunAway(); }
 };
 
 // Points its parts along its motion and pulses its launcher every 5 s.

@@ -11,6 +11,7 @@
 #include "enemy/virus_collision.h"
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_kinds.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
@@ -87,12 +88,17 @@ engine::Transform& LookedPart(engine::GameObject& root, const char* name, PartLo
 
 // The pictures of the fade parts: pale shield plates and golden fins (the tracker folds them
 // to hunt), so that a shielded or hunting virus reads at a glance.
-std::string PartPicture(engine::Context& context, bool shield) {
-  std::string name = shield ? "virus/part/shield" : "virus/part/fin";
+std::string PartPicture(engine::Context& context, bool shield, bool dot = false) {
+  std::string name = dot ? "virus/part/dot" : shield ? "virus/part/shield" : "virus/part/fin";
   engine::PictureBook& book = engine::PictureBook::of(context);
   if (!book.has(name)) {
-    book.add(name, {96, 48}, [shield](engine::art::Image& image) {
+    book.add(name, {96, 48}, [shield, dot](engine::art::Image& image) {
       namespace art = engine::art;
+      if (dot) {
+        art::glow(image, art::circle({48, 24}, 14), 8, engine::Color::hex(0xFFFFFF, 0.5f));
+        art::fill(image, art::circle({48, 24}, 14), art::Paint::solid(engine::Color::hex(0xFFFFFF)), 1.5f);
+        return;
+      }
       const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
       const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
                                       : art::polygon({{18, 42}, {78, 42}, {48, 4}});
@@ -150,8 +156,22 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
       v.rotateTransform = &LookedPart(root, "Rotate", PartLook::Ring);
       return v;
     }
-    case VirusName::ThreePointsVirus:
-      return root.add_component<ThreePointsVirus>();
+    case VirusName::ThreePointsVirus: {
+      auto& v = root.add_component<ThreePointsVirus>();
+      // A breathing dot on each of its three thorns.
+      for (int i = 0; i < 3; ++i) {
+        engine::Transform& t = Part(root, "Point");
+        const float a = 120.0f * i * engine::kDegToRad;
+        t.set_local_position({0.62f * std::cos(a), 0.62f * std::sin(a), 0});
+        auto& sprite = t.game_object().add_component<engine::Sprite>();
+        sprite.picture = PartPicture(root.scene().context(), false, true);
+        sprite.size = {0.5f, 0.25f};  // the picture is 2:1
+        auto& scale = t.game_object().add_component<VirusScaleAction>();
+        scale.minScale = 0.5f;
+        v._scaleActions.push_back(&scale);
+      }
+      return v;
+    }
     case VirusName::LaunchVirus: {
       auto& v = root.add_component<LaunchVirus>();
       v._lanuch = &LookedPart(root, "Launch", PartLook::Barrel);

@@ -8,6 +8,7 @@
 
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_kinds.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_tool.h"
 #include "engine/render.h"
 #include "engine/world_text.h"
@@ -257,6 +258,24 @@ TEST(LaunchVirus, PartsFaceTheMotionAndTheLauncherPulsesEveryFiveSeconds) {
   EXPECT_FLOAT_EQ(v._lanuch->local_scale().y, 1.0f);
   w.step_seconds(1.0);
   EXPECT_NEAR(v._lanuch->local_scale().x, 1.0f, 1e-4f);
+}
+
+TEST(ThreePointsVirus, ItsPointsWaitShrinkWaitAndGrowBack) {
+  VirusWorld w;
+  auto& v = SpawnKind<ThreePointsVirus>(w, "ThreePointsVirus", Data(8, 100, 0));
+  ASSERT_EQ(v._scaleActions.size(), 3u);
+  VirusScaleAction& p = *v._scaleActions[0];
+  const float shrink = 2 * (p.maxScale - p.minScale);
+  auto scale = [&] { return p.transform().local_scale().x; };
+  EXPECT_FLOAT_EQ(scale(), p.maxScale);
+  w.step_seconds(p._zoomInduration - 0.05);
+  EXPECT_FLOAT_EQ(scale(), p.maxScale);
+  w.step_seconds(0.1 + shrink / 2);
+  EXPECT_NEAR(scale(), (p.maxScale + p.minScale) / 2, 0.05f);
+  w.step_seconds(shrink / 2 + 0.05);
+  EXPECT_FLOAT_EQ(scale(), p.minScale);
+  w.step_seconds(p._zoomOutDuration + shrink + 0.1);
+  EXPECT_FLOAT_EQ(scale(), p.maxScale);
 }
 
 // The kinds side by side, shielded and hunting parts included; set SPLITFIRE_SCREENS_DIR to
