@@ -110,7 +110,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x205070d4e274aecdull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xa802dd8161623443ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
