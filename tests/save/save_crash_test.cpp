@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -46,12 +47,14 @@ TEST_F(SaveCrash, KilledMidSaveLeavesAWholeFile) {
   std::uniform_int_distribution<int> delay_us(0, 20000);
   // Rounds go on until enough of them caught the child after it had saved at least once, so
   // that a slow, loaded machine still tests kills in the middle of the stream.
-  int last = 0, progressed = 0, round = 0;
+  // Each round without progress lets the next child live a little longer (a sanitizer build on
+  // a busy machine may not finish its first save within the usual window).
+  int last = 0, progressed = 0, round = 0, stalls = 0;
   for (; progressed < 30 && round < 300; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(storage, clock, random);
-    std::this_thread::sleep_for(std::chrono::microseconds(1000 + delay_us(rng)));
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + delay_us(rng) + 2000 * stalls));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -64,7 +67,10 @@ TEST_F(SaveCrash, KilledMidSaveLeavesAWholeFile) {
     ASSERT_TRUE(SaveFromJson(*text, read, &error)) << "round " << round << ": " << error;
     EXPECT_EQ(read.bingduList.size(), static_cast<std::size_t>(read.jilu % 40));
     ASSERT_GE(read.jilu, last) << "round " << round;
-    if (read.jilu > last) ++progressed;
+    if (read.jilu > last)
+      ++progressed;
+    else
+      stalls = std::min(stalls + 1, 50);
     last = read.jilu;
   }
   EXPECT_GE(progressed, 30) << "in " << round << " rounds the children hardly saved; the test proved little";
