@@ -8,6 +8,7 @@
 #include "player/player_templates.h"
 #include "presentation/build_presentation.h"
 #include "foundation/game_context.h"
+#include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -18,10 +19,9 @@ namespace splitfire {
 void BuildGameScene(engine::Context& context) {
   SetGameContext(&context);
   BindSaveFiles(context);
-  // A new player's record is on disk from the first start (the daily rollover saves it too).
-  // Reading first: an unreadable file is moved aside by the read.
+  // Reading first: an unreadable file is moved aside by the read. A new player's record is
+  // on disk from the first start because the daily rollover (DataManager) saves it then.
   auto& player = PlayerDataManager::Instance();
-  if (!context.storage().exists(std::string(PlayerDataManager::jsonName) + ".Json")) player.SaveData();
   auto& scene = context.scene();
   BuildPresentation(context);
   // Bullets only ever meet viruses; without this a volley's bullets pair up with each other.
@@ -31,6 +31,10 @@ void BuildGameScene(engine::Context& context) {
   scene.create("ReadTextConfig")
       .add_component<ReadTextConfig>(player.Data.savelanguage,
                                      [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+
+  // Before everything that reads the record when it starts (stamina on the title, the ship's
+  // weapon slot): the rollover fills the slots and starts the day in its own start.
+  scene.create("DataManager").add_component<DataManager>();
 
   InstallVirusSide(scene);
 

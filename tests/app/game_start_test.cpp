@@ -51,7 +51,7 @@ TEST(GameStart, TenSecondsFromAFreshFolderReachTheTitleAndLeaveTheSaveFile) {
   EXPECT_EQ(on_disk, in_memory);
   PlayerSave parsed;
   EXPECT_TRUE(SaveFromJson(on_disk, parsed));
-  EXPECT_EQ(parsed.tilizhi, 30);
+  EXPECT_EQ(parsed.tilizhi, 20);  // the first day's stamina, not the new record's 30
 }
 
 TEST(GameStart, ACorruptSaveIsKeptAsideAndTheGameStarts) {
