@@ -2,6 +2,8 @@
 // and the input it gave, replayed without it, makes the same game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,9 +34,10 @@ struct Outcome {
 // either the bot or a replayed script giving the input.
 Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
              const std::string* replay = nullptr) {
-  fs::path folder = fs::temp_directory_path() / ("splitfire-autoplay-" + std::to_string(seed));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  // A folder of its own: ctest runs the tests of this file side by side, several on one seed.
+  std::string pattern = (fs::temp_directory_path() / "splitfire-autoplay-XXXXXX").string();
+  EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+  fs::path folder = pattern;
   Outcome out;
   {
     engine::ContextConfig config;
