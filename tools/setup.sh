@@ -30,6 +30,11 @@ case $flavour in
 esac
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# A compiler cache makes rebuilds of the same sources (other checkouts, clean CI clones with a
+# kept cache) nearly free; paths under the checkout are hashed relative to it.
+if command -v ccache >/dev/null; then
+  args+=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache")
+fi
 if [[ ! -f $dir/build.ninja ]]; then
   cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >&2
 fi
