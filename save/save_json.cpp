@@ -413,7 +413,8 @@ bool Parse(std::string_view text, R& record, std::string* error) {
     ReadKeys(j, copy, root);
     record = std::move(copy);
     return true;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number beyond a double ("1e400") is refused by the parser itself.
     if (error) {
       // Drop the library's "[json.exception.parse_error.101] " tag.
       std::string_view what = e.what();

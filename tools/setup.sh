@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then configures and builds one build tree.
-# Usage: tools/setup.sh [release|sanitize]   (prints the build directory on the last line)
+# Usage: tools/setup.sh [release|sanitize|fuzz]   (prints the build directory on the last line)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 flavour=${1:-release}
 
+lists=("$root/tools/packages.txt")
+# The fuzz build alone needs clang and its fuzzer runtime.
+[[ $flavour == fuzz ]] && lists+=("$root/tools/packages-fuzz.txt")
 missing=()
 while read -r pkg; do
   [[ -z $pkg || $pkg == \#* ]] && continue
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done < "$root/tools/packages.txt"
+done < <(cat "${lists[@]}")
 
 if ((${#missing[@]})); then
   cmd="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
@@ -26,13 +29,15 @@ case $flavour in
   release)  dir=$root/build/release; args=(-DCMAKE_BUILD_TYPE=Release) ;;
   # -O1 -g1: sanitizer builds stay quick to compile and still name the lines in a report.
   sanitize) dir=$root/build/sanitize; args=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DSPLITFIRE_SANITIZE=ON) ;;
+  fuzz)     dir=$root/build/fuzz; args=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DCMAKE_CXX_COMPILER=clang++-14 -DSPLITFIRE_FUZZ=ON) ;;
   *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
 esac
 
 jobs=$(nproc 2>/dev/null || echo 2)
 # A compiler cache makes rebuilds of the same sources (other checkouts, clean CI clones with a
 # kept cache) nearly free; paths under the checkout are hashed relative to it.
-if command -v ccache >/dev/null; then
+# (Not for the fuzz build: the cache cannot see the coverage allowlist's contents.)
+if [[ $flavour != fuzz ]] && command -v ccache >/dev/null; then
   args+=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache")
 fi
 if [[ ! -f $dir/build.ninja ]]; then

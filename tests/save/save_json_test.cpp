@@ -221,6 +221,7 @@ TEST(SaveJson, RefusesWhatDoesNotFitAndNamesThePlace) {
       {R"({"jinbi":null})", "jinbi: expected an integer, found null"},
       {R"({"jinbi":3.5})", "jinbi: expected an integer, found number"},
       {R"({"jinbi":2147483648})", "jinbi: 2147483648 does not fit a 32-bit integer"},
+      {R"({"shesu":1e400})", "number overflow parsing '1e400'"},
       {R"({"jinbi":-2147483649})", "jinbi: -2147483649 does not fit"},
       {R"({"isKing":1})", "isKing: expected true or false, found number"},
       {R"({"shesu":"fast"})", "shesu: expected a number, found string"},
