@@ -13,6 +13,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/game_scene.h"
+#include "app/record_header.h"
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
@@ -43,16 +44,25 @@ engine::ContextConfig make_config(const Options& o, const char* argv0) {
   return config;
 }
 
-std::optional<engine::InputReplay> load_replay(const std::string& path) {
+// A record to play again: its events and the header that says how it was made.
+struct Replay {
+  RecordHeader header;
+  engine::InputReplay input;
+};
+
+std::optional<Replay> load_replay(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  std::string error;
+  RecordHeader header = ParseRecordHeader(text.str(), &error);
   auto parsed = engine::parse_input_script(text.str(), path);
+  if (parsed.error.empty() && !error.empty()) parsed.error = path + ": header " + error;
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "splitfire: --replay: %s\n", parsed.error.c_str());
     return std::nullopt;
   }
-  return engine::InputReplay(std::move(parsed.events));
+  return Replay{header, engine::InputReplay(std::move(parsed.events))};
 }
 
 bool write_record(const std::string& path, const std::string& text) {
@@ -62,8 +72,38 @@ bool write_record(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-std::uint64_t headless_frame_limit(const Options& o) {
+RecordHeader header_of_run(engine::Context& context, const Options& o, const std::string& start_date,
+                           std::uint64_t frames) {
+  RecordHeader h;
+  h.format = 1;
+  h.version = SPLITFIRE_VERSION;
+  h.seed = o.seed;
+  h.date = start_date;
+  h.headless = o.headless;
+  h.levels = o.levels;
+  h.seconds = o.seconds;
+  h.lang = o.lang;
+  h.frames = frames;
+  if (o.headless) h.state_hash = context.scene().state_hash();
+  return h;
+}
+
+// A replay of a headless record ends where the record ended, with the state it had then.
+bool replay_matches(engine::Context& context, const std::optional<Replay>& replay) {
+  if (!replay || !replay->header.state_hash) return true;
+  std::uint64_t now = context.scene().state_hash(), recorded = *replay->header.state_hash;
+  if (now == recorded) return true;
+  std::fprintf(stderr, "splitfire: replay diverged: state hash %016llx, recorded %016llx\n",
+               static_cast<unsigned long long>(now), static_cast<unsigned long long>(recorded));
+  return false;
+}
+
+std::uint64_t headless_frame_limit(const Options& o, const std::optional<Replay>& replay) {
   if (o.frames) return o.frames;
+  // A record plays to its end: the frame its header names, else its last event.
+  if (replay)
+    return replay->header.frames ? replay->header.frames
+                                 : std::max<std::uint64_t>(1, replay->input.last_frame());
   if (o.levels > 0) return static_cast<std::uint64_t>(o.levels) * kMaxFramesPerLevel;
   // Game time runs slower than frames while the game is slowed (hit-stop, pauses).
   if (o.seconds > 0) return static_cast<std::uint64_t>(std::ceil(o.seconds * 60)) * 4 + 600;
@@ -79,9 +119,13 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
 
 // What every run does at its end, in the window or headless: the record, the summary line,
 // the release of the game's bindings, and the exit status.
-int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
+int finish_run(engine::Context& context, const Options& options,
+               const std::optional<engine::InputRecorder>& recorder, const std::string& start_date,
                const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
-  if (recorder && !write_record(options.record, recorder->text())) ok = false;
+  if (recorder &&
+      !write_record(options.record, FormatRecordHeader(header_of_run(context, options, start_date, frames)) +
+                                        recorder->text()))
+    ok = false;
   if (options.summary)
     std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
   std::fflush(stdout);
@@ -91,12 +135,14 @@ int finish_run(engine::Context& context, const Options& options, const std::opti
 
 }  // namespace
 
-int run(const Options& options, const char* argv0) {
+int run(const Options& given, const char* argv0) {
+  std::optional<Replay> replay;
+  if (!given.replay.empty() && !(replay = load_replay(given.replay))) return 2;
+  const Options options = replay ? ReplayOptions(given, replay->header) : given;
   if (options.headless) engine::set_log_quiet(true);
-  std::optional<engine::InputReplay> replay;
-  if (!options.replay.empty() && !(replay = load_replay(options.replay))) return 2;
 
   engine::Context context(make_config(options, argv0));
+  const std::string start_date = engine::format_date_time(context.clock().now());
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
   if (options.demo) {
@@ -114,20 +160,21 @@ int run(const Options& options, const char* argv0) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
-    if (replay) window.before_frame = [&] { replay->before_frame(context); };
+    if (replay) window.before_frame = [&] { replay->input.before_frame(context); };
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    int finished = finish_run(context, options, recorder, start_date, watch, context.time().frame_count(),
+                              seconds, status == 0);
     return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);
 
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
-  loop.max_frames = headless_frame_limit(options);
+  loop.max_frames = headless_frame_limit(options, replay);
   loop.before_frame = [&](std::uint64_t) {
-    if (replay) replay->before_frame(context);
+    if (replay) replay->input.before_frame(context);
   };
   bool shots_ok = true;
   const engine::QuitRequest& quit = engine::QuitRequest::of(context);
@@ -139,7 +186,9 @@ int run(const Options& options, const char* argv0) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   if (shots_ok) shots_ok = shots.finish();
-  return finish_run(context, options, recorder, watch, frames, wall, shots_ok);
+  bool same = replay_matches(context, replay);
+  int status = finish_run(context, options, recorder, start_date, watch, frames, wall, shots_ok);
+  return same ? status : 1;
 }
 
 }  // namespace splitfire

@@ -37,6 +37,19 @@ hash() { grep -o '"state_hash":"[0-9a-f]*"' <<<"$1"; }
 [[ $(hash "$replayed") == "$(hash "$first")" ]] || { echo "FAIL: the replayed record ended elsewhere" >&2; exit 1; }
 echo "$(grep -c . "$work/input.txt") input events recorded"
 
+# The record alone says how it was made: replayed with no other option it checks its own end.
+mkdir -p "$work/alone"
+"$bin" --assets "$assets" --replay "$work/input.txt" --data-dir "$work/alone" >/dev/null 2>"$work/alone.err" ||
+  { echo "FAIL: the record replayed alone did not end as recorded" >&2; cat "$work/alone.err" >&2; exit 1; }
+# An edited record is caught: one touch moved far away changes the game.
+awk '!/^#/ && / move / && !done { $4 = 100; done = 1 } { print }' "$work/input.txt" >"$work/edited.txt"
+mkdir -p "$work/edited"
+if "$bin" --assets "$assets" --replay "$work/edited.txt" --data-dir "$work/edited" >/dev/null 2>"$work/edited.err"; then
+  echo "FAIL: an edited record replayed as if it were the same" >&2; exit 1
+fi
+grep -q 'replay diverged: state hash [0-9a-f]*, recorded [0-9a-f]*' "$work/edited.err" ||
+  { echo "FAIL: the edited record's replay did not say it diverged" >&2; cat "$work/edited.err" >&2; exit 1; }
+
 # Frames of an autoplay run can be looked at one by one.
 mkdir -p "$work/shots" "$work/shots-data"
 "$bin" --headless --assets "$assets" --seed "$seed" --autoplay --frames 240 --data-dir "$work/shots-data" \
