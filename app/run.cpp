@@ -17,12 +17,14 @@
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
+#include "app/start_checks.h"
 #include "app/summary.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/storage.h"
+#include "engine/text.h"
 #include "engine/window.h"
 
 namespace splitfire {
@@ -141,7 +143,18 @@ int run(const Options& given, const char* argv0) {
   const Options options = replay ? ReplayOptions(given, replay->header) : given;
   if (options.headless) engine::set_log_quiet(true);
 
-  engine::Context context(make_config(options, argv0));
+  engine::ContextConfig config = make_config(options, argv0);
+  if (!options.demo) {
+    std::vector<std::filesystem::path> looked_in = engine::Assets::candidates(options.assets, argv0);
+    if (options.assets.empty()) looked_in.insert(looked_in.begin(), SPLITFIRE_SOURCE_ASSETS);
+    std::string missing =
+        MissingResources(options.assets, looked_in, config.asset_roots, engine::default_font_path());
+    if (!missing.empty()) {
+      std::fprintf(stderr, "splitfire: %s\n", missing.c_str());
+      return 1;
+    }
+  }
+  engine::Context context(std::move(config));
   const std::string start_date = engine::format_date_time(context.clock().now());
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);

@@ -21,7 +21,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$findings"
   # Inputs above 64 KB are the corpus replay's business; the fuzzer explores small ones fast.
   "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 \
-    -artifact_prefix="$findings/" -close_fd_mask=2 "$work" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1 || status=1
+    -artifact_prefix="$findings/" -close_fd_mask=3 "$work" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1 || status=1
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
   found=$(find "$findings" -type f | wc -l)
   printf '%-14s %14s %9s\n' "$target" "$runs" "$found"

@@ -8,21 +8,26 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-std::vector<fs::path> Assets::locate(const fs::path& given, const char* argv0) {
-  std::vector<fs::path> roots;
+std::vector<fs::path> Assets::candidates(const fs::path& given, const char* argv0) {
+  std::vector<fs::path> places;
+  if (!given.empty()) places.push_back(given);
   std::error_code ec;
-  auto add = [&](const fs::path& p) {
-    if (!p.empty() && fs::is_directory(p, ec) &&
-        std::find(roots.begin(), roots.end(), fs::weakly_canonical(p, ec)) == roots.end())
-      roots.push_back(fs::weakly_canonical(p, ec));
-  };
-  add(given);
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
   if (!exe.empty()) {
-    add(exe.parent_path() / "assets");
-    add(exe.parent_path().parent_path() / "share" / "splitfire");
+    places.push_back(exe.parent_path() / "assets");
+    places.push_back(exe.parent_path().parent_path() / "share" / "splitfire");
   }
+  return places;
+}
+
+std::vector<fs::path> Assets::locate(const fs::path& given, const char* argv0) {
+  std::vector<fs::path> roots;
+  std::error_code ec;
+  for (const fs::path& p : candidates(given, argv0))
+    if (fs::is_directory(p, ec) &&
+        std::find(roots.begin(), roots.end(), fs::weakly_canonical(p, ec)) == roots.end())
+      roots.push_back(fs::weakly_canonical(p, ec));
   return roots;
 }
 

@@ -19,6 +19,8 @@ class Assets {
   // The folders to search: the given one (if any), `assets/` beside the executable, the
   // install prefix's `share/splitfire`; only those that exist.
   static std::vector<std::filesystem::path> locate(const std::filesystem::path& given, const char* argv0);
+  // Every folder `locate` looks at, existing or not (for a message that says where).
+  static std::vector<std::filesystem::path> candidates(const std::filesystem::path& given, const char* argv0);
 
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
   void add_root(std::filesystem::path root) { roots_.push_back(std::move(root)); }
