@@ -5,7 +5,9 @@
 # A level costs 3 stamina and the first day starts with 20, so the levels are played in sessions:
 # when the stamina is gone the bot quits the game, and before the next session this script
 # tops the saved stamina up again (standing in for the daily refill and the stamina exchange).
-# Goals: 200x real time or more, peak memory under 150 MB.
+# Goals: 200x real time or more, peak memory under 150 MB, and no growth: the session that plays
+# the last level stays within 10 % of the resident memory of the one that played level 10. After
+# every session the save must parse and match the record (`save_ok`) with no temporary file left.
 # Usage: bench/soak.sh [LEVELS] [SEED]     (builds the release binary first, or SPLITFIRE_BIN=path)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,6 +22,7 @@ mkdir -p "$work/data"
 
 field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2 | tr -d '"'; }
 
+rss_at_10=0 rss_last=0
 stalled=0 cleared=0 game=0 wall=0 frames=0 peak_kb=0 sessions=0 kills=0 deaths=0 revives=0 peak_viruses=0 peak_objects=0
 while ((cleared < levels)); do
   # Three sessions in a row without a level: the bot cannot win this level (report what ran).
@@ -43,12 +46,16 @@ while ((cleared < levels)); do
   ((deaths += $(field deaths "$line"), revives += $(field revives "$line")))
   game=$(awk -v a="$game" -v b="$(field game_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
   wall=$(awk -v a="$wall" -v b="$(field wall_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
+  leftovers=$(find "$work/data" -maxdepth 1 -type f ! -name '*.Json' ! -name '*.unreadable-*' ! -name '*.lock' | wc -l)
+  ((leftovers == 0)) || { echo "soak: session $sessions left files beside the save:" >&2; ls -la "$work/data" >&2; exit 1; }
   kb=$(tail -n 1 "$work/rss")
   ((kb > peak_kb)) && peak_kb=$kb
+  ((got > 0)) && rss_last=$kb
+  ((rss_at_10 == 0 && cleared >= 10)) && rss_at_10=$kb
   pv=$(field peak_live_viruses "$line") po=$(field peak_objects "$line")
   ((pv > peak_viruses)) && peak_viruses=$pv
   ((po > peak_objects)) && peak_objects=$po
-  echo "session $sessions: $got levels (level now $level), $(field frames "$line") frames"
+  echo "session $sessions: $got levels (level now $level), $(field frames "$line") frames, $((kb / 1024)) MB resident"
 done
 
 echo "levels cleared:     $cleared in $sessions sessions, $frames frames"
@@ -58,6 +65,13 @@ echo "game seconds:       $game"
 echo "wall seconds:       $wall (the frame loops only)"
 awk -v g="$game" -v w="$wall" 'BEGIN { printf "real-time factor:   %.0fx (goal: 200x or more)\n", (w > 0 ? g / w : 0) }'
 awk -v k="$peak_kb" 'BEGIN { printf "peak resident:      %.1f MB (goal: under 150 MB)\n", k / 1024 }'
+if ((rss_at_10 > 0)); then
+  awk -v a="$rss_at_10" -v b="$rss_last" 'BEGIN { printf "resident at level 10 / at the end: %.1f / %.1f MB (goal: within 10 %%)\n", a / 1024, b / 1024 }'
+  if ((rss_last * 10 > rss_at_10 * 11)); then
+    echo "soak: resident memory grew by more than 10 % from level 10 to the end" >&2
+    exit 1
+  fi
+fi
 if ((cleared < levels)); then
   echo "soak: stalled at level $level: $cleared of $levels levels cleared" >&2
   exit 1

@@ -89,12 +89,48 @@ bool Storage::write_all(std::string_view file, std::string_view data, std::strin
   return ok;
 }
 
+namespace {
+
+// Opens the file that will replace `path`. Where the system can, the file has no name until it
+// is whole (O_TMPFILE), so a process killed while writing leaves nothing behind; elsewhere it is
+// named at once. `named` tells which.
+int open_replacement(const fs::path& path, const fs::path& temp, bool& named) {
+#ifdef O_TMPFILE
+  int fd = ::open(path.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    named = false;
+    return fd;
+  }
+#endif
+  named = true;
+  return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+// Gives an unnamed replacement its temporary name (the rename then publishes it).
+bool name_replacement(int fd, const fs::path& temp) {
+  std::string self = "/proc/self/fd/" + std::to_string(fd);
+  ::unlink(temp.c_str());
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Temporary files of earlier writes of this file that a killed process left behind.
+void remove_stale_replacements(const fs::path& path) {
+  std::error_code ec;
+  const std::string prefix = path.filename().string() + ".tmp-";
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), ec))
+    if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), ec);
+}
+
+}  // namespace
+
 bool Storage::write_atomic(std::string_view file, std::string_view data, std::string* error) {
   if (!ensure_folder(error)) return false;
   fs::path path = path_of(file);
   fs::path temp = path;
   temp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  remove_stale_replacements(path);
+  bool named = false;
+  int fd = open_replacement(path, temp, named);
   if (fd < 0) {
     set_error(error, path, errno);
     return false;
@@ -102,7 +138,7 @@ bool Storage::write_atomic(std::string_view file, std::string_view data, std::st
   // The data reaches the disk before the rename publishes it, so even a power cut leaves the
   // old file or the new one whole. The folder itself is not flushed: a rename lost to a power
   // cut leaves the previous save, which is whole too, and skipping it halves the cost.
-  if (!write_fd(fd, data) || ::fdatasync(fd) != 0) {
+  if (!write_fd(fd, data) || ::fdatasync(fd) != 0 || (!named && !name_replacement(fd, temp))) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());

@@ -70,6 +70,13 @@ TEST(Storage, AnInterruptedAtomicWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(text);
     ASSERT_TRUE(*text == big_a || *text == big_b) << "round " << round << ": " << text->size() << " bytes";
   }
+  // A killed writer leaves no file of its own (a temporary one gets its name only when whole),
+  // and the next write clears any that an older build left behind.
+  std::ofstream(dir.path / "save.json.tmp-1") << "left by a killed run";
+  ASSERT_TRUE(storage.write_atomic("save.json", "new"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"save.json"});
 }
 
 TEST(Clock, DateTimeTextRoundTripsAndRejectsNonsense) {
