@@ -30,12 +30,21 @@
 namespace splitfire {
 namespace {
 
+// A binary run from its build tree also finds the repository's authored assets; an installed
+// one finds only its own, so a broken install shows instead of borrowing the checkout's.
+bool in_build_tree() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path build = std::filesystem::weakly_canonical(SPLITFIRE_BUILD_DIR, ec);
+  return !exe.empty() && !build.empty() && exe.string().starts_with(build.string() + "/");
+}
+
 engine::ContextConfig make_config(const Options& o, const char* argv0) {
   engine::ContextConfig config;
   config.seed = o.seed;
   config.data_folder = o.data_dir;
   config.asset_roots = engine::Assets::locate(o.assets, argv0);
-  if (o.assets.empty() && std::filesystem::is_directory(SPLITFIRE_SOURCE_ASSETS))
+  if (o.assets.empty() && in_build_tree() && std::filesystem::is_directory(SPLITFIRE_SOURCE_ASSETS))
     config.asset_roots.insert(config.asset_roots.begin(), SPLITFIRE_SOURCE_ASSETS);
   config.headless = o.headless;
   config.language = o.lang;
@@ -146,7 +155,8 @@ int run(const Options& given, const char* argv0) {
   engine::ContextConfig config = make_config(options, argv0);
   if (!options.demo) {
     std::vector<std::filesystem::path> looked_in = engine::Assets::candidates(options.assets, argv0);
-    if (options.assets.empty()) looked_in.insert(looked_in.begin(), SPLITFIRE_SOURCE_ASSETS);
+    if (options.assets.empty() && in_build_tree())
+      looked_in.insert(looked_in.begin(), SPLITFIRE_SOURCE_ASSETS);
     std::string missing =
         MissingResources(options.assets, looked_in, config.asset_roots, engine::default_font_path());
     if (!missing.empty()) {
