@@ -2,8 +2,10 @@
 # Fault soak: a headless autoplay run is killed with SIGKILL at KILLS random moments (default
 # 200), each time resuming from the data folder the last one left behind. After every kill:
 # the save parses and matches what the game reads (a check run's `save_ok`), nothing was kept
-# aside as unreadable, no temporary file is left beside it, and the saved coins did not go down
-# unless an upgrade was bought in between.
+# aside as unreadable, and the saved coins did not go down unless an upgrade was bought in between.
+# A temporary file is named only between its link and its rename (two system calls: POSIX cannot
+# put an unnamed file over an existing name); a kill that lands there is counted, and the file it
+# left must be gone after the next run that saves.
 # Usage: bench/kill_soak.sh [KILLS] [SEED]     (builds the release binary first, or SPLITFIRE_BIN=path)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,7 +24,7 @@ field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2 | tr -d '"';
 bought() { grep -o '"dataBean":{[^}]*}\|"atkLv":[0-9]*\|"sheshuLv":[0-9]*' "$save" 2>/dev/null | tr '\n' ' '; }
 fail() { echo "kill soak: after kill $1: $2" >&2; ls -la "$data" >&2; exit 1; }
 
-coins=-1 purchases="" saved_kills=0 levels=0 total_ms=0
+coins=-1 purchases="" saved_kills=0 levels=0 total_ms=0 window_hits=0 leftover=""
 for ((k = 1; k <= kills; k++)); do
   [[ -f $save ]] && sed -i 's/"tilizhi":[0-9-]*/"tilizhi":30/' "$save"
   ms=$((50 + RANDOM % 1450))
@@ -34,8 +36,15 @@ for ((k = 1; k <= kills; k++)); do
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
-  leftovers=$(find "$data" -maxdepth 1 -type f ! -name '*.Json' ! -name '*.lock' | wc -l)
-  ((leftovers == 0)) || fail "$k" "files other than the saves are left in the data folder"
+  [[ -n $leftover && -e $leftover && $(stat -c %Y "$save") -gt $leftover_time ]] &&
+    fail "$k" "the temporary file $leftover outlived a later save"
+  others=$(find "$data" -maxdepth 1 -type f ! -name '*.Json' ! -name '*.lock' ! -name '*.Json.tmp-*' | wc -l)
+  ((others == 0)) || fail "$k" "unknown files are left in the data folder"
+  temps=$(find "$data" -maxdepth 1 -type f -name '*.Json.tmp-*')
+  if [[ -n $temps ]]; then
+    ((window_hits += 1))
+    leftover=$(head -n 1 <<<"$temps") leftover_time=$(stat -c %Y "$save")
+  fi
   [[ -f $save ]] || continue  # killed before the first save
   ((saved_kills += 1))
   line=$("$bin" --headless --assets "$root/assets" --frames 1 --summary --data-dir "$data" 2>/dev/null | tail -n 1)
@@ -50,4 +59,5 @@ for ((k = 1; k <= kills; k++)); do
 done
 echo "kills:              $kills ($saved_kills after the first save), at 0.05 to 1.5 s, $((total_ms / 1000)) s of play in all"
 echo "level reached:      $levels; saved coins at the end: $coins"
-echo "every kill: the save parsed and matched, nothing kept aside, no temporary file, coins never lost"
+echo "kills between a temporary file's link and rename: $window_hits (each such file gone after the next save)"
+echo "every kill: the save parsed and matched, nothing kept aside, coins never lost"

@@ -145,9 +145,12 @@ bool Storage::write_atomic(std::string_view file, std::string_view data, std::st
     set_error(error, path, err);
     return false;
   }
+  // Named only from the link to the rename: a kill can leave it there (POSIX has no way to
+  // put an unnamed file over an existing name), whole; the next write removes it.
+  bool renamed = ::rename(temp.c_str(), path.c_str()) == 0;
+  int err = errno;
   ::close(fd);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
+  if (!renamed) {
     ::unlink(temp.c_str());
     set_error(error, path, err);
     return false;
