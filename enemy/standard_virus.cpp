@@ -42,7 +42,6 @@ void StandardVirus::Born(VirusData virusData) {
 void StandardVirus::huifuSudu() { engine::log_error(kindName + ".huifuSudu is not implemented"); }
 
 void StandardVirus::UpdateColour() {
-  if (keepsColour) return;
   const int level = VirusTool::GetVirusColorLevel(kindName, VirusGameDataAdapter::GetLevel(), Health());
   if (level == CurColorLevel) return;
   CurColorLevel = level;

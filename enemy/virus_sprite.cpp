@@ -85,11 +85,13 @@ void BaseVirusSprite::on_create() {
   if (!_sprite) _sprite = game_object().get_component<engine::Sprite>();
 }
 
-void BaseVirusSprite::Initi(int level) {
+void BaseVirusSprite::Initi(int level) { Show(PictureName(kindName, level, context()), level); }
+
+void BaseVirusSprite::Show(const std::string& picture, int level) {
   level_ = std::clamp(level, 0, 8);
   if (!_sprite) _sprite = game_object().get_component<engine::Sprite>();
   if (!_sprite) return;
-  _sprite->picture = PictureName(kindName, level_, context());
+  _sprite->picture = picture;
   const float side = bodyRadius / engine::art::kCreatureBody;
   _sprite->size = {side, side};
 }

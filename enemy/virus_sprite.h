@@ -26,7 +26,7 @@ class BaseVirusSprite : public engine::Component {
   engine::Sprite* _sprite = nullptr;     // found on the object when not set
 
   // Draws the virus in the colour of `level` (0 toughest … 8 weakest).
-  void Initi(int level);
+  virtual void Initi(int level);
   int Level() const { return level_; }
 
   // Body colour of a colour level, out-of-range levels clamped.
@@ -36,6 +36,8 @@ class BaseVirusSprite : public engine::Component {
 
  protected:
   void on_create() override;
+  // Shows `picture` at the body's size.
+  void Show(const std::string& picture, int level);
 
  private:
   int level_ = 8;

@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "enemy/boss_template.h"
 #include "enemy/layers.h"
 #include "enemy/standard_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_collision.h"
 #include "enemy/virus_fade_action.h"
-#include "enemy/virus_kinds.h"
-#include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_kinds.h"
 #include "enemy/virus_move.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "enemy/virus_types.h"
 #include "engine/art.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "engine/picture.h"
 #include "engine/physics.h"
+#include "engine/picture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/world_text.h"
@@ -100,8 +101,8 @@ std::string PartPicture(engine::Context& context, bool shield, bool dot = false)
         return;
       }
       const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
-      const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
-                                      : art::polygon({{18, 42}, {78, 42}, {48, 4}});
+      const art::Shape shape =
+          shield ? art::capsule({14, 24}, {82, 24}, 12) : art::polygon({{18, 42}, {78, 42}, {48, 4}});
       art::glow(image, shape, 6, c.with_alpha(0.4f));
       art::fill(image, shape, art::Paint::solid(c), 1.5f);
     });
@@ -188,33 +189,32 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
   }
 }
 
-void BuildVirus(engine::GameObject& root, const std::string& kind, bool isBoss) {
+}  // namespace
+
+void BuildVirusBody(engine::GameObject& root, StandardVirus& virus, const std::string& kind) {
   root.set_tag(std::string(GameTags::Virus));
   root.set_layer(GameLayers::Virus);
 
-  StandardVirus& virus = isBoss ? root.add_component<StandardVirus>() : AddKind(root, kind);
   virus.kindName = kind;
   const VirusKindRow* row = VirusTool::FindVirusKind(kind);
-  virus.bountyId = isBoss || !row ? -1 : row->handbookId;
+  virus.bountyId = !row || kind == kBossTableName ? -1 : row->handbookId;
   // These three kinds set their own speed at birth.
   virus.applyJiansulv = !(kind == ToString(VirusName::FastVirus) || kind == ToString(VirusName::CureVirus) ||
                           kind == ToString(VirusName::ExplosiveVirus));
   virus.stopsCureWhenFull = kind == ToString(VirusName::NormalVirus) ||
                             kind == ToString(VirusName::SwallowVirus) ||
                             kind == ToString(VirusName::ThreePointsVirus);
-  if (isBoss) {
-    virus.childCount = 0;
-    virus.keepsColour = true;
-  }
 
   auto& move = root.add_component<VirusMove>();
   move._radius = kVirusRadius;
   root.add_component<VirusCollision>();
   root.add_component<VirusBuffMrg>();
   root.add_component<engine::Sprite>();
-  auto& sprite = root.add_component<BaseVirusSprite>();
-  sprite.kindName = kind;
-  sprite.bodyRadius = kVirusRadius;
+  // The boss brings its own picture component.
+  auto* sprite = root.get_component<BaseVirusSprite>();
+  if (!sprite) sprite = &root.add_component<BaseVirusSprite>();
+  sprite->kindName = kind;
+  sprite->bodyRadius = kVirusRadius;
   root.add_component<VirusHealthBar>();
   root.add_component<engine::CircleCollider>(kVirusRadius);
 
@@ -224,16 +224,13 @@ void BuildVirus(engine::GameObject& root, const std::string& kind, bool isBoss) 
   text.box = {2, 1};
 }
 
-}  // namespace
-
 void RegisterVirusTemplates(engine::Scene& scene) {
   for (int i = 1; i <= kVirusKindCount; ++i) {
     const std::string kind(ToString(static_cast<VirusName>(i)));
-    scene.register_template(kind, [kind](engine::GameObject& root) { BuildVirus(root, kind, false); });
+    scene.register_template(
+        kind, [kind](engine::GameObject& root) { BuildVirusBody(root, AddKind(root, kind), kind); });
   }
-  scene.register_template(std::string(kBossTableName), [](engine::GameObject& root) {
-    BuildVirus(root, std::string(kBossTableName), true);
-  });
+  RegisterBossTemplate(scene);
 }
 
 void ManageVirusPools(int preallocate) {
