@@ -91,7 +91,7 @@ void BossVirus::Injured(float damageValue, bool isEffect) {
   BeginHitSlowDown();
   VirusHealth->Value(Health() - damageValue);
   FlashColour();
-  if (isEffect) VirusStandIns::Call(VirusStandIns::HurtEffect, *this);
+  if (isEffect) StartHurtEffect();
 }
 
 // Heals like any virus; the boss bar only ever shows damage.

@@ -57,7 +57,7 @@ void StandardVirus::Injured(float damageValue, bool isEffect) {
   BeginHitSlowDown();
   VirusHealth->Value(Health() - damageValue);
   UpdateColour();
-  if (isEffect) VirusStandIns::Call(VirusStandIns::HurtEffect, *this);
+  if (isEffect) StartHurtEffect();
 }
 
 float StandardVirus::StartCure(ICure* iCure, float healthValue) {

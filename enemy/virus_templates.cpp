@@ -10,8 +10,10 @@
 #include "enemy/standard_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_collision.h"
+#include "enemy/virus_effect.h"
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_kinds.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_scale_action.h"
@@ -215,6 +217,10 @@ void BuildVirusBody(engine::GameObject& root, StandardVirus& virus, const std::s
   if (!sprite) sprite = &root.add_component<BaseVirusSprite>();
   sprite->kindName = kind;
   sprite->bodyRadius = kVirusRadius;
+  engine::GameObject& ring = root.scene().create("Ring", &root);
+  sprite->_ring = &ring.add_component<engine::Sprite>();
+  ring.add_component<VirusEffect>();
+  root.add_component<VirusHurtEffect>();
   root.add_component<VirusHealthBar>();
   root.add_component<engine::CircleCollider>(kVirusRadius);
 
