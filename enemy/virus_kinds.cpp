@@ -5,8 +5,8 @@
 
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_health_bar.h"
-#include "enemy/virus_move.h"
 #include "enemy/virus_scale_action.h"
+#include "enemy/virus_move.h"
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/world_text.h"
@@ -211,12 +211,11 @@ void LaunchVirus::RunAway() {
   if (!_lanuch) return;
   pulse_.kill();
   engine::Tweens& tweens = context().tweens();
-  pulse_ =
-      tweens.sequence()
-          .append(tweens.scale(*_lanuch, engine::Vec3{1.3f, 1, 1}, 0.5f).set_ease(engine::Ease::OutCubic))
-          .append_interval(0.2f)
-          .append(tweens.scale(*_lanuch, engine::Vec3{1, 1, 1}, 0.5f).set_ease(engine::Ease::InCubic))
-          .set_target(game_object().id());
+  pulse_ = tweens.sequence()
+               .append(tweens.scale(*_lanuch, engine::Vec3{1.3f, 1, 1}, 0.5f).set_ease(engine::Ease::OutCubic))
+               .append_interval(0.2f)
+               .append(tweens.scale(*_lanuch, engine::Vec3{1, 1, 1}, 0.5f).set_ease(engine::Ease::InCubic))
+               .set_target(game_object().id());
 }
 
 void LaunchVirus::Step(float dt) {

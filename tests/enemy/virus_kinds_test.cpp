@@ -1,7 +1,5 @@
 // The kinds' own rules on real pooled viruses driven frame by frame: the defending shield,
 // the tracking hunt, the fast burst, the swell, the launcher and the collision turn.
-#include "enemy/virus_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <filesystem>
 
 #include "enemy/virus_fade_action.h"
+#include "enemy/virus_kinds.h"
 #include "enemy/virus_scale_action.h"
 #include "enemy/virus_tool.h"
 #include "engine/render.h"
@@ -161,10 +160,8 @@ TEST(FastVirus, BurstsToDoubleSpeedAndSinksBack) {
   while (t < 11 && start < 0) {
     w.step();
     t += kFrame;
-    if (v._isSpeed)
-      start = t;
-    else
-      EXPECT_FLOAT_EQ(move._speedMul, 1.0f);
+    if (v._isSpeed) start = t;
+    else EXPECT_FLOAT_EQ(move._speedMul, 1.0f);
   }
   ASSERT_GE(start, 6.0f);
   ASSERT_LE(start, 10.0f + kFrame);
@@ -289,12 +286,11 @@ TEST(VirusKinds, EveryKindRendersWithItsParts) {
   const std::filesystem::path out = dir ? std::filesystem::path(dir) : w.data_folder() / "screens";
   std::filesystem::create_directories(out);
   engine::Renderer& renderer = engine::Renderer::install_headless(w.context(), 540, 960);
-  const char* kinds[] = {"NormalVirus",    "FastVirus",   "CollisionVirus", "TrackingVirus",
-                         "ExpansionVirus", "LaunchVirus", "DefendingVirus", "ThreePointsVirus"};
+  const char* kinds[] = {"NormalVirus",      "FastVirus",   "CollisionVirus", "TrackingVirus",
+                         "ExpansionVirus",   "LaunchVirus", "DefendingVirus", "ThreePointsVirus"};
   for (int i = 0; i < 8; ++i)
-    w.Spawn(kinds[i], Data(i, 100, 3), {-2.5f + 5.0f * (i % 2), 6.0f - 3.0f * (i / 2), 0})
-        .VirusMove()
-        ->IsUpdate = false;
+    w.Spawn(kinds[i], Data(i, 100, 3), {-2.5f + 5.0f * (i % 2), 6.0f - 3.0f * (i / 2), 0}).VirusMove()->IsUpdate =
+        false;
   auto shot = [&](const std::string& name) {
     renderer.draw_frame();
     std::string error;

@@ -6,8 +6,8 @@
 
 #include "enemy/layers.h"
 #include "enemy/virus_collision.h"
-#include "enemy/virus_tool.h"
 #include "engine/physics.h"
+#include "enemy/virus_tool.h"
 #include "tests/enemy/virus_world.h"
 
 namespace splitfire::testing {
