@@ -26,13 +26,14 @@ void AddLauncherPicture(engine::Context& context) {
   if (book.has(kLauncherPicture)) return;
   book.add(kLauncherPicture, {160, 160}, [](engine::art::Image& image) {
     namespace art = engine::art;
-    const engine::Color white{1, 1, 1, 0.9f};
+    const engine::Color gold = engine::Color::hex(0xFFD54A);
     for (float side : {-1.0f, 1.0f}) {
-      const float inner = 80 + side * 52, outer = 80 + side * 78;
+      const float inner = 80 + side * 58, outer = 80 + side * 76;
       const art::Shape barrel =
-          art::rounded_rect({std::min(inner, outer), 70}, {std::max(inner, outer), 90}, 6);
-      art::glow(image, barrel, 5, engine::Color::hex(0xFFD54A, 0.5f));
-      art::fill(image, barrel, art::Paint::solid(white), 1);
+          art::rounded_rect({std::min(inner, outer), 74}, {std::max(inner, outer), 86}, 5);
+      art::glow(image, barrel, 4, gold.with_alpha(0.45f));
+      art::fill(image, barrel, art::Paint::solid(art::lighter(gold, 0.3f)), 1);
+      art::stroke(image, barrel, 2, art::Paint::solid(art::darker(gold, 0.35f)));
     }
   });
 }

@@ -12,19 +12,19 @@
 #include "enemy/virus_collision.h"
 #include "enemy/virus_effect.h"
 #include "enemy/virus_fade_action.h"
+#include "enemy/virus_kinds.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_hurt_effect.h"
-#include "enemy/virus_kinds.h"
 #include "enemy/virus_move.h"
-#include "enemy/virus_scale_action.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "enemy/virus_types.h"
 #include "engine/art.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "engine/physics.h"
 #include "engine/picture.h"
+#include "engine/physics.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/world_text.h"
@@ -103,8 +103,8 @@ std::string PartPicture(engine::Context& context, bool shield, bool dot = false)
         return;
       }
       const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
-      const art::Shape shape =
-          shield ? art::capsule({14, 24}, {82, 24}, 12) : art::polygon({{18, 42}, {78, 42}, {48, 4}});
+      const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
+                                      : art::polygon({{18, 42}, {78, 42}, {48, 4}});
       art::glow(image, shape, 6, c.with_alpha(0.4f));
       art::fill(image, shape, art::Paint::solid(c), 1.5f);
     });
