@@ -13,6 +13,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/game_scene.h"
+#include "app/kinds_sheet.h"
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
@@ -79,11 +80,14 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
 
 // What every run does at its end, in the window or headless: the record, the summary line,
 // the release of the game's bindings, and the exit status.
-int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
-               const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
+int finish_run(engine::Context& context, const Options& options,
+               const std::optional<engine::InputRecorder>& recorder, const RunWatch& watch,
+               std::uint64_t frames, double wall_seconds, bool ok) {
   if (recorder && !write_record(options.record, recorder->text())) ok = false;
   if (options.summary)
-    std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
+    std::puts(
+        RunSummary(context, frames, wall_seconds, options.demo || !options.showcase.empty(), &watch.Counts())
+            .c_str());
   std::fflush(stdout);
   if (!options.demo) ReleaseGameScene();
   return ok && levels_reached(options, watch, frames) ? 0 : 1;
@@ -102,6 +106,8 @@ int run(const Options& options, const char* argv0) {
   if (options.demo) {
     build_demo_scene(context);
     build_showcase(context);
+  } else if (options.showcase == "kinds") {
+    BuildKindsSheet(context);
   } else {
     BuildGameScene(context);
   }
@@ -110,7 +116,7 @@ int run(const Options& options, const char* argv0) {
     watch.AfterFrame();
     if (watch.Done()) engine::QuitRequest::of(context).request();
   });
-  if (options.autoplay && !options.demo) autoplay::AutoplayBot::Install(context);
+  if (options.autoplay && !options.demo && options.showcase.empty()) autoplay::AutoplayBot::Install(context);
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;
@@ -118,7 +124,8 @@ int run(const Options& options, const char* argv0) {
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    int finished =
+        finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
     return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);
