@@ -59,8 +59,8 @@ void DrawBoss(art::Image& image, const BossLook& look, Color body) {
     points.push_back(art::circle(Polar(c, R * (look.crownTip - 0.1f), a), R * 0.07f));
   }
   art::glow(image, crown, S * 0.5f - R * look.crownTip, body.with_alpha(0.25f));
-  art::fill(image, crown, art::Paint::radial(c, R * look.crownTip, body, dark));
-  art::stroke(image, crown, R * 0.04f, art::Paint::solid(art::darker(dark, 0.2f)));
+  art::fill(image, crown, art::Paint::radial(c, R * look.crownTip, light, body));
+  art::stroke(image, crown, R * 0.05f, art::Paint::solid(dark));
   for (const auto& p : points) art::fill(image, p, art::Paint::solid(look.tip));
 
   const art::Shape fringe =
