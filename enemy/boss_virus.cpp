@@ -108,6 +108,8 @@ void BossVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
   // counted, does not stop the game and leaves no children.
   const bool beaten = isEffect || isDivide || isCoin || isProp;
   if (beaten) {
+    // Also when beaten by something other than a hit (a blast, a swallow).
+    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
     PlayerDataManager& players = PlayerDataManager::Instance();
     auto& handbook = players.Data.bingduMsgList;
     if (handbook.size() > kHandbookEntry && handbook[kHandbookEntry].curr < handbook[kHandbookEntry].max) {

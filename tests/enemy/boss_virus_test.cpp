@@ -89,7 +89,9 @@ TEST_F(BossTest, ItsDeathStopsTheGameCountsTheKillAndLeavesTwoChildren) {
   const int kills = Record().jishaBoss;
   const int live = w.mrg->LiveCount();
 
-  boss->Injured(1e9f, true);
+  // Beaten by something other than a hit (a blast): the bar goes all the same.
+  boss->Death(true, true, true, true);
+  EXPECT_FALSE(bar->xuetiao->active_self());
   EXPECT_FLOAT_EQ(w.context().time().time_scale(), Tingdun::kSlowScale);
   EXPECT_EQ(Record().jishaBoss, kills + 1);
   EXPECT_EQ(Record().bingduMsgList[BossVirus::kHandbookEntry].curr, 4);
@@ -111,6 +113,7 @@ TEST_F(BossTest, ACleanUpCountsNothingAndLeavesNoChildren) {
   Record().bingduMsgList[BossVirus::kHandbookEntry].max = 10;
   const int live = w.mrg->LiveCount();
   boss->Death(false, false, false, false);
+  EXPECT_TRUE(bar->xuetiao->active_self()) << "the flow hides it with the rest of the level";
   EXPECT_EQ(Record().jishaBoss, 0);
   EXPECT_EQ(Record().bingduMsgList[BossVirus::kHandbookEntry].curr, 0);
   EXPECT_FLOAT_EQ(w.context().time().time_scale(), 1);
