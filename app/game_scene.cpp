@@ -1,13 +1,14 @@
 #include "app/game_scene.h"
 
+#include "enemy/death_explosion.h"
+#include "enemy/layers.h"
 #include "engine/context.h"
 #include "engine/physics.h"
-#include "enemy/layers.h"
 #include "flow/virus_game_mrg.h"
+#include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
 #include "presentation/build_presentation.h"
-#include "foundation/game_context.h"
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
@@ -28,9 +29,9 @@ void BuildGameScene(engine::Context& context) {
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);
 
-  scene.create("ReadTextConfig")
-      .add_component<ReadTextConfig>(player.Data.savelanguage,
-                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
+    PlayerDataManager::Instance().SetGameingLanuage(code);
+  });
 
   // Before everything that reads the record when it starts (stamina on the title, the ship's
   // weapon slot): the rollover fills the slots and starts the day in its own start.
@@ -42,6 +43,7 @@ void BuildGameScene(engine::Context& context) {
   ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
   InstallPlayerSide(scene, ship);
+  InstallDeathBursts(scene);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;

@@ -57,6 +57,9 @@ ParseResult parse_options(int argc, char** argv) {
       });
   app.add_flag("--summary", o.summary, "Print one JSON line when the run ends");
   app.add_flag("--demo", o.demo, "Run the engine's demo scene instead of the game");
+  app.add_option("--showcase", o.showcase,
+                 "Draw a sheet instead of the game: kinds (every virus kind and the boss)")
+      ->check(CLI::IsMember({"kinds"}));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to PATH");
   app.add_option("--screenshot-size", size, "Screenshot size WxH (default 1080x1920)");
   app.add_option("--screenshot-every", every, "Write every N-th frame as numbered PNGs into DIR")

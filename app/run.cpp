@@ -14,6 +14,7 @@
 #include "app/demo_scene.h"
 #include "app/game_scene.h"
 #include "app/record_header.h"
+#include "app/kinds_sheet.h"
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
@@ -138,7 +139,9 @@ int finish_run(engine::Context& context, const Options& options,
                                         recorder->text()))
     ok = false;
   if (options.summary)
-    std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
+    std::puts(
+        RunSummary(context, frames, wall_seconds, options.demo || !options.showcase.empty(), &watch.Counts())
+            .c_str());
   std::fflush(stdout);
   if (!options.demo) ReleaseGameScene();
   return ok && levels_reached(options, watch, frames) ? 0 : 1;
@@ -171,6 +174,8 @@ int run(const Options& given, const char* argv0) {
   if (options.demo) {
     build_demo_scene(context);
     build_showcase(context);
+  } else if (options.showcase == "kinds") {
+    BuildKindsSheet(context);
   } else {
     BuildGameScene(context);
   }
@@ -179,7 +184,7 @@ int run(const Options& given, const char* argv0) {
     watch.AfterFrame();
     if (watch.Done()) engine::QuitRequest::of(context).request();
   });
-  if (options.autoplay && !options.demo) autoplay::AutoplayBot::Install(context);
+  if (options.autoplay && !options.demo && options.showcase.empty()) autoplay::AutoplayBot::Install(context);
   if (!options.headless) {
     engine::WindowOptions window;
     window.max_frames = options.frames;

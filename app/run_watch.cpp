@@ -5,6 +5,7 @@
 #include "enemy/base_virus.h"
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
+#include "save/player_data_manager.h"
 #include "waves/virus_mrg.h"
 
 namespace splitfire {
@@ -26,6 +27,11 @@ void RunWatch::AfterFrame() {
   const VirusGameMrg* mrg = VirusGameMrg::instance;
   const bool ship_out = mrg && mrg->VirusPlayer() && mrg->VirusPlayer()->active_in_hierarchy();
   CountKills(ship_out && state != VirusGameState::GameOver && !mrg->isGameOver);
+  if (mrg) {
+    const int bosses = PlayerDataManager::Instance().Data.jishaBoss;
+    if (boss_kills_at_start_ < 0) boss_kills_at_start_ = bosses;
+    counts_.boss_kills = bosses - boss_kills_at_start_;
+  }
   counts_.peak_objects = std::max<std::uint64_t>(counts_.peak_objects, context_.scene().object_count());
 
   if (Done()) return;

@@ -26,6 +26,7 @@ struct RunCounts {
   int kills = 0;
   int deaths = 0;
   int revives = 0;
+  int boss_kills = 0;  // bosses beaten during the run (the record's count, from its value at start)
   int peak_live_viruses = 0;
   std::uint64_t peak_objects = 0;
 };
@@ -51,6 +52,7 @@ class RunWatch {
   VirusGameState state_ = VirusGameState::None;
   std::vector<std::uint64_t> live_, now_;
   std::string stop_reason_;
+  int boss_kills_at_start_ = -1;  // read on the first frame with a game
 };
 
 }  // namespace splitfire

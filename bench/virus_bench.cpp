@@ -1,8 +1,8 @@
 // One frame (logic and physics, no drawing) at the peak load of play: level 50, fifteen
 // viruses of split level 4 breaking up under steady fire. Each frame ten hits land on random
 // live viruses (four hits kill one); the splits fill the playfield with children, and a fresh
-// fifteen arrive whenever the field is cleared. Reported per frame: time, live viruses and
-// physics bodies.
+// fifteen arrive whenever the field is cleared; each kill bursts from the effect pool. Reported per frame:
+// time, live viruses and physics bodies.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "enemy/base_virus.h"
+#include "enemy/death_explosion.h"
 #include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/log.h"
@@ -47,6 +48,7 @@ struct Peak {
     VirusGameDataAdapter::Load();
     VirusGameDataAdapter::setLevel(50);
     mrg = &InstallVirusSide(ctx->scene(), 40);
+    InstallDeathBursts(ctx->scene());  // every kill bursts into fragments, as in play
     ctx->frame(1.0 / 60);
   }
   ~Peak() {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemy/death_explosion.h"
 #include "enemy/standins.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
@@ -63,7 +65,7 @@ void BaseVirus::Death(bool isEffect, bool /*isDivide*/, bool isCoin, bool isProp
     const int n = random.range(1, 5);
     const int fragments = random.range(5, 10);
     const float scale = 2 * game_object().transform().local_scale().x;
-    VirusStandIns::Call(VirusStandIns::DeathExplosion, n, fragments, at, scale);
+    SpawnDeathExplosion(n, fragments, at, scale, BaseVirusSprite::ColorOf(CurColorLevel));
     VirusStandIns::Call(VirusStandIns::PlaySound, std::string_view("VirusDeath"), 0.7f, at);
     VirusStandIns::Call(VirusStandIns::CameraShake);
   }
@@ -97,6 +99,10 @@ void BaseVirus::Divide(const std::string& virusName, int colorLevel, int count) 
     const int health = VirusTool::GetVirusHealthByColorLevel(virusName, level, colour, random);
     mrg.SpawnVirus(virusName, VirusData{colour, health, speed, direction, SplitLevel - 1}, at, true);
   }
+}
+
+void BaseVirus::StartHurtEffect() {
+  if (auto* hurt = game_object().get_component<VirusHurtEffect>()) hurt->StartHurtEffect();
 }
 
 void BaseVirus::BeginHitSlowDown() {

@@ -76,6 +76,8 @@ class BaseVirus : public engine::Component {
   // The standard hit slow-down, for the kinds to call from Injured / on_physics_step.
   void BeginHitSlowDown();
   void StepHitSlowDown(float dt);
+  // The swell of a hit (VirusHurtEffect), for the kinds' Injured when it asks for the effect.
+  void StartHurtEffect();
 };
 
 }  // namespace splitfire

@@ -42,7 +42,6 @@ void StandardVirus::Born(VirusData virusData) {
 void StandardVirus::huifuSudu() { engine::log_error(kindName + ".huifuSudu is not implemented"); }
 
 void StandardVirus::UpdateColour() {
-  if (keepsColour) return;
   const int level = VirusTool::GetVirusColorLevel(kindName, VirusGameDataAdapter::GetLevel(), Health());
   if (level == CurColorLevel) return;
   CurColorLevel = level;
@@ -58,7 +57,7 @@ void StandardVirus::Injured(float damageValue, bool isEffect) {
   BeginHitSlowDown();
   VirusHealth->Value(Health() - damageValue);
   UpdateColour();
-  if (isEffect) VirusStandIns::Call(VirusStandIns::HurtEffect, *this);
+  if (isEffect) StartHurtEffect();
 }
 
 float StandardVirus::StartCure(ICure* iCure, float healthValue) {

@@ -18,7 +18,6 @@ class StandardVirus : public BaseVirus {
   int childCount = 2;                    // children of a split
   bool applyJiansulv = true;             // the kind multiplies its speed by jiansulv at birth
   bool stopsCureWhenFull = false;        // stops the heal effect once within 0.1 of full
-  bool keepsColour = false;              // the colour does not follow the health (the boss)
 
   splitfire::VirusHealthBar* HealthBar() const override;
   splitfire::VirusMove* VirusMove() const override;

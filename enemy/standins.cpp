@@ -9,11 +9,9 @@ void VirusStandIns::Reset() {
   Vibrate = nullptr;
   CameraShake = nullptr;
   PlaySound = nullptr;
-  DeathExplosion = nullptr;
   EnergyOrb = nullptr;
   BubbleInit = nullptr;
   BubbleSprite = nullptr;
-  HurtEffect = nullptr;
   CureEffectStart = nullptr;
   CureEffectStop = nullptr;
   BuffsClear = nullptr;

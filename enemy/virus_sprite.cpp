@@ -81,17 +81,40 @@ std::string BaseVirusSprite::PictureName(const std::string& kindName, int level,
   return name;
 }
 
+std::string BaseVirusSprite::RingPicture(int level, engine::Context& context) {
+  level = std::clamp(level, 0, 8);
+  std::string name = "virus/ring/" + std::to_string(level);
+  engine::PictureBook& book = engine::PictureBook::of(context);
+  if (!book.has(name)) {
+    const engine::Color colour = engine::art::lighter(ColorOf(level), 0.2f);
+    book.add(name, {kNominalPixels, kNominalPixels}, [colour](engine::art::Image& image) {
+      namespace art = engine::art;
+      const engine::Vec2 c{kNominalPixels / 2, kNominalPixels / 2};
+      const art::Shape ring = art::ring(c, kNominalPixels * engine::art::kCreatureBody * 1.22f, 3);
+      art::glow(image, ring, 6, colour.with_alpha(0.25f));
+      art::fill(image, ring, art::Paint::solid(colour.with_alpha(0.55f)), 1);
+    });
+  }
+  return name;
+}
+
 void BaseVirusSprite::on_create() {
   if (!_sprite) _sprite = game_object().get_component<engine::Sprite>();
 }
 
-void BaseVirusSprite::Initi(int level) {
+void BaseVirusSprite::Initi(int level) { Show(PictureName(kindName, level, context()), level); }
+
+void BaseVirusSprite::Show(const std::string& picture, int level) {
   level_ = std::clamp(level, 0, 8);
   if (!_sprite) _sprite = game_object().get_component<engine::Sprite>();
   if (!_sprite) return;
-  _sprite->picture = PictureName(kindName, level_, context());
+  _sprite->picture = picture;
   const float side = bodyRadius / engine::art::kCreatureBody;
   _sprite->size = {side, side};
+  if (_ring) {
+    _ring->picture = RingPicture(level_, context());
+    _ring->size = {side, side};
+  }
 }
 
 void VirusSpriteSetter::Set(engine::GameObject& virus, int order) {

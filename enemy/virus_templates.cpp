@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "enemy/boss_template.h"
 #include "enemy/layers.h"
 #include "enemy/standard_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_collision.h"
+#include "enemy/virus_effect.h"
 #include "enemy/virus_fade_action.h"
 #include "enemy/virus_kinds.h"
 #include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
@@ -188,33 +191,36 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
   }
 }
 
-void BuildVirus(engine::GameObject& root, const std::string& kind, bool isBoss) {
+}  // namespace
+
+void BuildVirusBody(engine::GameObject& root, StandardVirus& virus, const std::string& kind) {
   root.set_tag(std::string(GameTags::Virus));
   root.set_layer(GameLayers::Virus);
 
-  StandardVirus& virus = isBoss ? root.add_component<StandardVirus>() : AddKind(root, kind);
   virus.kindName = kind;
   const VirusKindRow* row = VirusTool::FindVirusKind(kind);
-  virus.bountyId = isBoss || !row ? -1 : row->handbookId;
+  virus.bountyId = !row || kind == kBossTableName ? -1 : row->handbookId;
   // These three kinds set their own speed at birth.
   virus.applyJiansulv = !(kind == ToString(VirusName::FastVirus) || kind == ToString(VirusName::CureVirus) ||
                           kind == ToString(VirusName::ExplosiveVirus));
   virus.stopsCureWhenFull = kind == ToString(VirusName::NormalVirus) ||
                             kind == ToString(VirusName::SwallowVirus) ||
                             kind == ToString(VirusName::ThreePointsVirus);
-  if (isBoss) {
-    virus.childCount = 0;
-    virus.keepsColour = true;
-  }
 
   auto& move = root.add_component<VirusMove>();
   move._radius = kVirusRadius;
   root.add_component<VirusCollision>();
   root.add_component<VirusBuffMrg>();
   root.add_component<engine::Sprite>();
-  auto& sprite = root.add_component<BaseVirusSprite>();
-  sprite.kindName = kind;
-  sprite.bodyRadius = kVirusRadius;
+  // The boss brings its own picture component.
+  auto* sprite = root.get_component<BaseVirusSprite>();
+  if (!sprite) sprite = &root.add_component<BaseVirusSprite>();
+  sprite->kindName = kind;
+  sprite->bodyRadius = kVirusRadius;
+  engine::GameObject& ring = root.scene().create("Ring", &root);
+  sprite->_ring = &ring.add_component<engine::Sprite>();
+  ring.add_component<VirusEffect>();
+  root.add_component<VirusHurtEffect>();
   root.add_component<VirusHealthBar>();
   root.add_component<engine::CircleCollider>(kVirusRadius);
 
@@ -224,16 +230,13 @@ void BuildVirus(engine::GameObject& root, const std::string& kind, bool isBoss) 
   text.box = {2, 1};
 }
 
-}  // namespace
-
 void RegisterVirusTemplates(engine::Scene& scene) {
   for (int i = 1; i <= kVirusKindCount; ++i) {
     const std::string kind(ToString(static_cast<VirusName>(i)));
-    scene.register_template(kind, [kind](engine::GameObject& root) { BuildVirus(root, kind, false); });
+    scene.register_template(
+        kind, [kind](engine::GameObject& root) { BuildVirusBody(root, AddKind(root, kind), kind); });
   }
-  scene.register_template(std::string(kBossTableName), [](engine::GameObject& root) {
-    BuildVirus(root, std::string(kBossTableName), true);
-  });
+  RegisterBossTemplate(scene);
 }
 
 void ManageVirusPools(int preallocate) {

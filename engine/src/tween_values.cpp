@@ -203,7 +203,7 @@ Tween Tweens::local_rotate(Transform& transform, float degrees, float duration, 
 
 // ---- Shake ----
 
-// The shakes are drawn at once: `vibrato` per second, each turned about half a turn from the
+// The shakes are drawn at once: `vibrato` of them over the duration, each turned about half a turn from the
 // previous one (give or take `randomness`), shrinking linearly when fading out while their
 // legs grow longer, the last one back at the start.
 Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength, int vibrato,
@@ -217,7 +217,7 @@ Tween Tweens::shake_position(Transform& transform, float duration, Vec3 strength
   n.kind = NodeKind::Shake;
   n.snapping = snapping;
 
-  const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+  const int count = std::max(2, vibrato);
   n.shake_times.resize(count);
   n.shake_offsets.resize(count);
   float sum = 0;

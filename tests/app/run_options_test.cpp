@@ -40,7 +40,8 @@ TEST(RunOptions, BadLimitsAreRefusedWithStatusTwo) {
                                                                 {"--seconds", "-1"},
                                                                 {"--seconds", "nan"},
                                                                 {"--seconds", "1e9"},
-                                                                {"--seconds", "5s"}}) {
+                                                                {"--seconds", "5s"},
+                                                                {"--showcase", "bosses"}}) {
     auto r = Parse(args);
     EXPECT_FALSE(r.options) << args[0] << " " << args[1];
     EXPECT_EQ(r.exit_code, 2) << args[0] << " " << args[1];

@@ -1,12 +1,23 @@
 // The showcase answers the pointer: its buttons take presses, the playfield gets the rest.
+#include "app/showcase.h"
+
 #include <gtest/gtest.h>
 
-#include "app/showcase.h"
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/kinds_sheet.h"
+#include "enemy/boss_sprite.h"
+#include "enemy/virus_sprite.h"
+#include "enemy/virus_types.h"
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "foundation/game_context.h"
 
 namespace {
 
@@ -34,6 +45,29 @@ TEST(Showcase, ButtonsTakeThePointerAndThePlayfieldSteersTheShip) {
   for (int i = 0; i < 30; ++i) context.frame(1.0 / 60);
   EXPECT_FALSE(context.input().pointer_taken());
   EXPECT_GT(ship->transform().position().x, ship_start.x + 2);
+}
+
+// Every kind stands on the sheet in three colours, and the boss in both its looks, drawn by
+// the game's own templates.
+TEST(KindsSheet, ShowsEveryKindInThreeColoursAndTheBossInBothLooks) {
+  engine::ContextConfig config;
+  config.data_folder = "/nonexistent-unused";
+  engine::Context context(config);
+  splitfire::BuildKindsSheet(context);
+  for (int i = 0; i < 30; ++i) context.frame(1.0 / 60);
+
+  std::vector<splitfire::BaseVirusSprite*> sprites;
+  context.scene().find_objects_of_type<splitfire::BaseVirusSprite>(sprites);
+  std::map<std::string, std::set<int>> colours;
+  std::set<int> bossLooks;
+  for (auto* sprite : sprites) {
+    colours[sprite->kindName].insert(sprite->Level());
+    if (auto* boss = dynamic_cast<splitfire::BossVirusSprite*>(sprite)) bossLooks.insert(boss->Look());
+  }
+  EXPECT_EQ(colours.size(), static_cast<std::size_t>(splitfire::kVirusKindCount + 1));
+  for (const auto& [kind, levels] : colours) EXPECT_EQ(levels.size(), 3u) << kind;
+  EXPECT_EQ(bossLooks, (std::set<int>{0, 1}));
+  SetGameContext(nullptr);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 
 #include <set>
 
+#include "enemy/death_explosion.h"
 #include "enemy/standard_virus.h"
+#include "enemy/virus_effect.h"
+#include "enemy/virus_fragment_mrg.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
+#include "engine/sprite.h"
 #include "engine/world_text.h"
+#include "foundation/named_pools.h"
 #include "save/player_data_manager.h"
 #include "tests/enemy/virus_world.h"
 
@@ -94,23 +100,114 @@ TEST(VirusCore, AKillPaysItsCoinsSevenTimesInTen) {
   EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), before);
 }
 
-TEST(VirusCore, KillWithEffectReachesTheStandIns) {
+TEST(VirusCore, KillWithEffectBurstsInItsColourAndReachesTheStandIns) {
   VirusWorld w;
-  int explosions = 0, orbs = 0, combos = 0;
-  VirusStandIns::DeathExplosion = [&](int n, int fragments, engine::Vec3, float scale) {
-    ++explosions;
-    EXPECT_GE(n, 1);
-    EXPECT_LE(n, 4);
-    EXPECT_GE(fragments, 5);
-    EXPECT_LE(fragments, 9);
-    EXPECT_FLOAT_EQ(scale, 2 * VirusTool::GetScaleByLevel(2));
-  };
+  InstallDeathBursts(w.scene());
+  w.step(6);  // the effect pool makes its copies over the first frames
+  int orbs = 0, combos = 0;
   VirusStandIns::EnergyOrb = [&](engine::Vec3) { ++orbs; };
   VirusStandIns::ComboKill = [&] { ++combos; };
-  w.Spawn("NormalVirus", Data(8, 5, 2), kMid).Injured(5, true);
-  EXPECT_EQ(explosions, 1);
+  const int idleFragments = EffectPools::Instance().IdleCount("Fragment");
+  w.Spawn("NormalVirus", Data(3, 5, 2), kMid).Injured(5, true);
   EXPECT_EQ(orbs, 1);
   EXPECT_EQ(combos, 1);
+
+  auto* burst = w.scene().find_object_of_type<VirusFragmentMrg>();
+  ASSERT_NE(burst, nullptr);
+  const std::string& name = burst->game_object().name();
+  ASSERT_EQ(name.rfind("Explosion", 0), 0u);
+  const int n = std::stoi(name.substr(9));
+  EXPECT_GE(n, 1);
+  EXPECT_LE(n, 4);
+  EXPECT_EQ(burst->transform().position(), kMid);
+  EXPECT_FLOAT_EQ(burst->transform().local_scale().x, 2 * VirusTool::GetScaleByLevel(2));
+  const auto fragments = burst->_fragments;
+  ASSERT_GE(fragments.size(), 5u);
+  ASSERT_LE(fragments.size(), 9u);
+  const engine::Color colour = BaseVirusSprite::ColorOf(3);
+  for (engine::GameObject* piece : fragments) {
+    const auto* sprite = piece->get_component<engine::Sprite>();
+    EXPECT_EQ(sprite->picture.name, VirusFragmentMrg::FragmentPicture(n - 1));
+    EXPECT_FLOAT_EQ(sprite->color.r, colour.r);
+    const float size = piece->transform().local_scale().x;
+    EXPECT_GE(size, 0.2f);
+    EXPECT_LE(size, 0.5f);
+  }
+
+  // Out at their places within 0.2 s, faded by 0.4 s, and back in the pool with the burst.
+  w.step_seconds(0.22);
+  for (engine::GameObject* piece : fragments) {
+    const float out = piece->transform().local_position().length();
+    EXPECT_GE(out, 1.5f - 1e-4f);
+    EXPECT_LE(out, 2.0f + 1e-4f);
+  }
+  w.step_seconds(0.2);
+  for (engine::GameObject* piece : fragments) EXPECT_EQ(piece->get_component<engine::Sprite>()->color.a, 0);
+  w.step_seconds(0.2);
+  EXPECT_FALSE(burst->game_object().active_self());
+  EXPECT_EQ(EffectPools::Instance().IdleCount("Fragment"), idleFragments);
+}
+
+// Past the list a fragment shows nothing, but it still flies and fades.
+TEST(VirusCore, AFragmentPastThePictureListShowsNothingButFades) {
+  VirusWorld w;
+  InstallDeathBursts(w.scene());
+  w.step(6);
+  engine::GameObject* piece = EffectPools::Instance().Spawn("Fragment");
+  ASSERT_NE(piece, nullptr);
+  auto* fragment = piece->get_component<VirusFragment>();
+  fragment->Initi(VirusFragmentMrg::kLooks, {1, 0, 0}, 0, engine::Color{1, 1, 1, 1});
+  EXPECT_TRUE(piece->get_component<engine::Sprite>()->picture.name.empty());
+  w.step_seconds(0.45);
+  EXPECT_EQ(piece->get_component<engine::Sprite>()->color.a, 0);
+  EXPECT_NEAR(piece->transform().local_position().x, 1, 1e-4f);
+}
+
+// A stream of hits swells the virus by 6 % for three frames at a time, never more, and it
+// ends at its own size. The hits land before the frame's updates, as a bullet's do.
+TEST(VirusCore, HitsEveryFrameSwellAtMostOncePerFourFrames) {
+  VirusWorld w;
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 1000, 2), kMid);
+  const float base = v.game_object().transform().local_scale().x;
+  int hits = 9;
+  std::string pattern;
+  w.context().add_phase_hook(engine::FramePhase::AfterInput, [&] {
+    if (hits-- > 0) v.Injured(1, true);
+  });
+  w.context().add_phase_hook(engine::FramePhase::EndOfFrame, [&] {
+    const float scale = v.game_object().transform().local_scale().x;
+    EXPECT_LE(scale, base * VirusHurtEffect::kSwell + 1e-5f);
+    pattern += scale > base * 1.001f ? 'S' : '.';
+  });
+  w.step(12);
+  EXPECT_EQ(pattern, "SSS.SSS.SSS.");
+  EXPECT_FLOAT_EQ(v.game_object().transform().local_scale().x, base);
+  v.Injured(1, false);
+  EXPECT_FLOAT_EQ(v.game_object().transform().local_scale().x, base) << "no swell without the effect";
+}
+
+// The ring swings 5 % in width and height, a quarter turn apart, each virus from its own phase;
+// it wears the colour of the body.
+TEST(VirusCore, TheRingBreathesInTheBodysColour) {
+  VirusWorld w;
+  BaseVirus& a = w.Spawn("NormalVirus", Data(4, 100, 2), kMid);
+  BaseVirus& b = w.Spawn("NormalVirus", Data(4, 100, 2), kMid);
+  auto ring = [](BaseVirus& v) { return v.game_object().get_component_in_children<VirusEffect>(); };
+  ASSERT_NE(ring(a), nullptr);
+  EXPECT_NE(ring(a)->Phase(), ring(b)->Phase());
+  EXPECT_EQ(a.VirusSprite->_ring->picture.name, BaseVirusSprite::RingPicture(4, w.context()));
+  float widest = 1, narrowest = 1;
+  for (int i = 0; i < 60; ++i) {
+    w.step();
+    const engine::Vec3 s = ring(a)->transform().local_scale();
+    const float dx = s.x - 1, dy = s.y - 1;
+    EXPECT_NEAR(dx * dx + dy * dy, VirusEffect::kDepth * VirusEffect::kDepth, 1e-5f);
+    widest = std::max(widest, s.x);
+    narrowest = std::min(narrowest, s.x);
+  }
+  EXPECT_GT(widest - narrowest, 0.09f);
+  a.Injured(99, false);
+  EXPECT_EQ(a.VirusSprite->_ring->picture.name, BaseVirusSprite::RingPicture(a.CurColorLevel, w.context()));
 }
 
 TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {

@@ -452,6 +452,33 @@ TEST(TweenShake, StaysWithinItsStrengthAndReturnsToItsStart) {
   EXPECT_EQ(ctx.random().next_u64(), same.random().next_u64());
 }
 
+// The vibrato counts the shakes of the whole shake, not shakes per second: a short shake
+// still trembles. Without randomness each shake turns exactly back, so the movement along the
+// line reverses once between two shakes.
+TEST(TweenShake, VibratoIsTheNumberOfShakesWhateverTheDuration) {
+  for (const auto& [duration, vibrato] : {std::pair{0.2f, 10}, std::pair{1.0f, 10}, std::pair{0.2f, 4}}) {
+    Context ctx;
+    auto& obj = ctx.scene().create("obj");
+    ctx.tweens().shake_position(obj.transform(), duration, Vec3{1, 1, 0}, vibrato, 0, false, false);
+    const float step = duration / 400;
+    Vec3 last = obj.transform().local_position(), axis{};
+    int reversals = 0;
+    float previous = 0;
+    for (int i = 0; i < 420; ++i) {
+      ctx.frame(step);
+      const Vec3 now = obj.transform().local_position();
+      const Vec3 move = now - last;
+      last = now;
+      if (move.length() < 1e-6f) continue;
+      if (axis.length() == 0) axis = move * (1 / move.length());
+      const float along = move.x * axis.x + move.y * axis.y;
+      if (previous != 0 && (along > 0) != (previous > 0)) ++reversals;
+      previous = along;
+    }
+    EXPECT_EQ(reversals, vibrato - 1) << duration << " s, vibrato " << vibrato;
+  }
+}
+
 TEST(TweenShake, SnappingKeepsWholeNumbers) {
   Context ctx;
   auto& obj = ctx.scene().create("obj");

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "enemy/boss_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_tool.h"
 #include "tests/enemy/virus_world.h"
@@ -211,11 +212,22 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   w.step_seconds(2.1);
   EXPECT_EQ(calls.back(), "quiet");
 
-  // The boss dies without children and its object is destroyed (it has no pool).
+  // The boss breaks into two children of one kind of its list, and its object is destroyed
+  // (it has no pool).
   const int live = w.mrg->LiveCount();
   engine::ObjectId id = boss->game_object().id();
+  const auto& kinds = static_cast<BossVirus*>(boss)->fenlieBingdu;
   boss->Injured(1e9f, true);
-  EXPECT_EQ(w.mrg->LiveCount(), live - 1);
+  ASSERT_EQ(w.mrg->LiveCount(), live + 1);
+  const std::vector<BaseVirus*> after = w.Live();
+  const BaseVirus* first = after[after.size() - 2];
+  const BaseVirus* second = after.back();
+  EXPECT_EQ(first->game_object().name(), second->game_object().name());
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), first->game_object().name()), kinds.end());
+  for (const BaseVirus* child : {first, second}) {
+    EXPECT_EQ(child->SplitLevel, 3);
+    EXPECT_GT(child->VirusMove()->MoveDirection().y, 0) << "flies upward";
+  }
   w.step();
   EXPECT_EQ(w.scene().find(id), nullptr);
 }

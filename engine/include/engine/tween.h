@@ -158,7 +158,8 @@ class Tweens {
                      RotateMode mode = RotateMode::Shortest);
 
   // Shakes the local position around where it was when the shake started, and puts it back
-  // there at the end. vibrato: shakes per second; randomness: how far, in degrees (0..180),
+  // there at the end. vibrato: how many shakes over the whole duration, however long it is
+  // (at least two: out and home); randomness: how far, in degrees (0..180),
   // each shake may turn away from the opposite of the previous one; fade_out: the shakes shrink
   // to nothing. Each offset stays within `strength` on every axis.
   Tween shake_position(Transform& transform, float duration, Vec3 strength, int vibrato = 10,

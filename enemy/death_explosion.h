@@ -1,0 +1,26 @@
+// The death burst's effect templates ("Explosion1" … "Explosion4", "Fragment") and their
+// pictures, and the spawn of a burst where a virus died.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace splitfire {
+
+// The effect pool's names for the bursts and their fragments.
+const std::vector<std::string>& DeathExplosionNames();
+// Registers the templates and lists their names in the scene's effect pool (made if the scene
+// has none yet); before the pool's first frame, which makes its copies.
+void InstallDeathBursts(engine::Scene& scene);
+
+// Burst "Explosion<n>" (n 1 … 4) at `at`, scaled `scale`, with `fragments` pieces in `colour`;
+// nothing without an effect pool.
+void SpawnDeathExplosion(int n, int fragments, engine::Vec3 at, float scale, engine::Color colour);
+
+}  // namespace splitfire
