@@ -182,6 +182,8 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
+  } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
+    choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
   } else if ((choice = sight_.button(Role::Start))) {
@@ -197,6 +199,7 @@ bool AutoplayBot::Decide() {
       frame_ - last_tap_frame_ < static_cast<std::uint64_t>(pacing_.retap_frames))
     return true;
   Tap(*choice);
+  shop_.Pressed(*choice);
   return true;
 }
 

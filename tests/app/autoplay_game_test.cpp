@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,13 +26,14 @@ struct Outcome {
   splitfire::RunCounts counts;
   int jinbi = 0;
   bool save_matches = false;
+  PlayerSave saved;  // as read back from the file
   std::string record;
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
 // either the bot or a replayed script giving the input.
 Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
-             const std::string* replay = nullptr) {
+             const std::string* replay = nullptr, int diamonds = 0) {
   // A folder of its own: ctest runs the tests of this file side by side, several on one seed.
   std::string pattern = (fs::temp_directory_path() / "splitfire-autoplay-XXXXXX").string();
   EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
@@ -49,6 +49,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     engine::Context context(config);
     VirusGameDataAdapter::Unload();
     splitfire::BuildGameScene(context);
+    PlayerDataManager::Instance().Data.zhuanshi = diamonds;
     engine::InputRecorder recorder(context);
     splitfire::RunWatch watch(context, limits);
     context.add_phase_hook(engine::FramePhase::EndOfFrame, [&] { watch.AfterFrame(); });
@@ -70,6 +71,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     out.jinbi = PlayerDataManager::Instance().Data.jinbi;
     auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
     out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
+    if (text) SaveFromJson(*text, out.saved);
     out.record = recorder.text();
     splitfire::ReleaseGameScene();
   }
@@ -84,6 +86,18 @@ TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
   EXPECT_GT(run.counts.peak_live_viruses, 0);
   EXPECT_GE(run.counts.deaths, run.counts.revives);
   EXPECT_GT(run.jinbi, 0);  // the plain claim paid the level's coins
+  EXPECT_TRUE(run.save_matches);
+}
+
+TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItAndTakesTheFreeTryOut) {
+  Outcome run = Play(7, 60 * 60 * 10, {1, 0}, nullptr, 100);
+  ASSERT_EQ(run.counts.levels_cleared, 1);
+  ASSERT_EQ(run.saved.fuwuqiList.size(), 9u);
+  EXPECT_TRUE(run.saved.fuwuqiList[1].isjiesuo);  // 30 diamonds, the cheapest
+  EXPECT_EQ(run.saved.zhuanshi, 70);
+  EXPECT_EQ(run.saved.currFuwuqi, 1);
+  EXPECT_TRUE(run.saved.isYijingshiyong);
+  EXPECT_FALSE(run.saved.isShiyongZhong);  // the level's end took the try-out back
   EXPECT_TRUE(run.save_matches);
 }
 
@@ -113,7 +127,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x773bb70a992c0cc0ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xbd4174f0c1c4768dull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
