@@ -38,7 +38,7 @@ using ui_kit::Node;
 namespace {
 
 constexpr Vec2 kC{0.5f, 0.5f};
-constexpr Vec2 kCell{290, 182};
+constexpr Vec2 kCell{290, 174};
 
 PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
 
@@ -59,15 +59,15 @@ engine::UiText& Price(engine::GameObject& parent, const std::string& icon, Vec2 
 
 FuwuqiManager& MakeCell(engine::GameObject& grid, int slot) {
   const float x = -300.0f + 300.0f * static_cast<float>(slot % 3);
-  const float y = 190.0f - 192.0f * static_cast<float>(slot / 3);
+  const float y = 190.0f - 182.0f * static_cast<float>(slot / 3);
   auto& cell = Node(grid, "Fuwuqi" + std::to_string(slot), kC, {x, y}, kCell);
   auto& bg = cell.add_component<engine::UiImage>(engine::Picture(weapon_pictures::kLockedCell));
   bg.type = engine::UiImage::Type::Sliced;
   auto& select = cell.add_component<engine::UiButton>();
   select.target_graphic = &bg;
-  auto& icon = Image(cell, "Zhanshi", weapon_pictures::Icon(slot), kC, {0, 18}, {112, 112});
+  auto& icon = Image(cell, "Zhanshi", weapon_pictures::Icon(slot), kC, {0, 16}, {106, 106});
   icon.raycast_target = false;
-  auto& name = Label(cell, "Mingzi", WeaponName(slot), 32, kC, {0, -64}, {270, 42}, 3);
+  auto& name = Label(cell, "Mingzi", WeaponName(slot), 32, kC, {0, -60}, {270, 42}, 3);
   name.wrap = false;
   auto& frame = Image(cell, "Xuanzhong", weapon_pictures::kFrame, kC, {0, 0}, kCell + Vec2{14, 14});
   frame.type = engine::UiImage::Type::Sliced;
@@ -75,7 +75,8 @@ FuwuqiManager& MakeCell(engine::GameObject& grid, int slot) {
 
   // Covers the cell of a weapon not owned: the lock and its price, and the buy button.
   auto& lock = Node(cell, "Suo", kC, {0, 0}, kCell);
-  auto& shade = lock.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.55f));
+  auto& shade = lock.add_component<engine::UiImage>(engine::Picture(weapon_pictures::kShade));
+  shade.type = engine::UiImage::Type::Sliced;
   auto& buy = lock.add_component<engine::UiButton>();
   buy.target_graphic = &shade;
   Image(lock, "Lock", weapon_pictures::kLock, {0, 1}, {34, -32}, {48, 48}).raycast_target = false;
@@ -116,7 +117,7 @@ UpgradeButton MakeUpgrade(engine::GameObject& parent, const std::string& name, c
                           const std::string& fallback, float x) {
   UpgradeButton u{};
   u.button = &ui_kit::Button(parent, name, ButtonRole::Secondary, "I18n_" + key, T(key, fallback), kC,
-                             {x, -462}, {470, 150}, 40);
+                             {x, -452}, {470, 140}, 40);
   engine::GameObject& face = *u.button->game_object().children().front();
   if (auto* rt = ui_kit::ButtonLabel(*u.button)->game_object().get_component<engine::RectTransform>()) {
     rt->set_anchors({0, 1}, {1, 1});
@@ -324,12 +325,12 @@ void BuildShop(engine::GameObject& canvas) {
   auto& grid = Node(panel, "Grid", kC, {0, -20}, {960, 600});
 
   // The selected weapon: its name, what it does, and its two upgrades.
-  auto& name = Label(panel, "XuanzhongMingzi", "", 44, kC, {0, -318}, {900, 56}, 3);
+  auto& name = Label(panel, "XuanzhongMingzi", "", 44, kC, {0, -303}, {900, 54}, 3);
   name.color = Color::hex(0xFFD54A);
   std::vector<engine::GameObject*> features;
   for (int s = 0; s < weapon_pictures::kSlots; ++s) {
     const std::string key = "WeaponFeature" + std::to_string(s);
-    auto& f = Label(panel, "I18n_" + key, T(key, ""), 32, kC, {0, -362}, {960, 44}, 2);
+    auto& f = Label(panel, "I18n_" + key, T(key, ""), 32, kC, {0, -348}, {960, 40}, 2);
     f.color = Color::hex(0xC9D6FF);
     f.game_object().set_active(false);
     features.push_back(&f.game_object());

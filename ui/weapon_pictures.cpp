@@ -142,6 +142,12 @@ void Register(engine::Context& context) {
                          art::Paint::solid(Color::hex(0xFFD54A)));
            },
            {36, 36, 36, 36});
+  book.add(kShade, {120, 120},
+           [](art::Image& img) {
+             art::fill(img, art::rounded_rect({8, 8}, {112, 112}, 26),
+                       art::Paint::solid(Color::hex(0x050816, 0.55f)));
+           },
+           {34, 34, 34, 34});
   book.add(kLock, {64, 64}, [](art::Image& img) {
     art::stroke(img, art::capsule({32, 16}, {32, 30}, 12), 5, art::Paint::solid(Color::hex(0xC9D6FF)));
     auto body = art::rounded_rect({14, 28}, {50, 58}, 7);

@@ -22,6 +22,7 @@ inline constexpr const char* kOwnedCell = "shop/cell_owned";
 inline constexpr const char* kLockedCell = "shop/cell_locked";
 inline constexpr const char* kFrame = "shop/frame";
 inline constexpr const char* kLock = "shop/lock";
+inline constexpr const char* kShade = "shop/shade";  // the lock mask, rounded like the cell
 inline constexpr const char* kPanel = "shop/panel";
 inline constexpr const char* kStrip = "shop/strip";
 inline constexpr const char* kAdMark = "shop/ad";
