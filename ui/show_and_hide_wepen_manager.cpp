@@ -57,8 +57,9 @@ void ShowAndHideWepenManager::resetData() {
   made_ = true;
 }
 
-template <class Apply>
-bool ShowAndHideWepenManager::Buy(int sz, Apply apply) {
+// One level of a weapon-slot field pair (level, value) for `sz` coins, then the refresh that
+// every purchase shows; `rate` also makes the weapons re-read their rate of fire.
+bool ShowAndHideWepenManager::Buy(int sz, int FuwuqiBean::*level, double FuwuqiBean::*value, bool rate) {
   PlayerSave& record = Record();
   // The plain ship carries no secondary weapon: coins spent on its slot would buy nothing.
   FuwuqiBean* slot = suoyin > 0 ? Slot(suoyin) : nullptr;
@@ -67,36 +68,22 @@ bool ShowAndHideWepenManager::Buy(int sz, Apply apply) {
     if (PlayerMsgData::instance) PlayerMsgData::instance->openJinbiDuihuan();
     return false;
   }
-  apply(*slot);
+  slot->*level += 1;
+  slot->*value += 10.0;
   record.jinbi -= sz;
   PlayerDataManager::Instance().SaveData();
   VirusGameDataAdapter::setCoin(record.jinbi);
-  return true;
-}
-
-bool ShowAndHideWepenManager::upAtk(int sz) {
-  if (!Buy(sz, [](FuwuqiBean& s) {
-        s.atkLv += 1;
-        s.atk += 10.0;
-      }))
-    return false;
+  if (DataManager* data = DataManager::Instance(); rate && data) data->resetLiaojiShesu();
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
   updateMsg();
   if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
   return true;
 }
+
+bool ShowAndHideWepenManager::upAtk(int sz) { return Buy(sz, &FuwuqiBean::atkLv, &FuwuqiBean::atk, false); }
 
 bool ShowAndHideWepenManager::upSheshu(int sz) {
-  if (!Buy(sz, [](FuwuqiBean& s) {
-        s.sheshuLv += 1;
-        s.sheshu += 10.0;
-      }))
-    return false;
-  if (DataManager* data = DataManager::Instance()) data->resetLiaojiShesu();
-  if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
-  updateMsg();
-  if (VirusGameMrg::instance) VirusGameMrg::instance->playerUp();
-  return true;
+  return Buy(sz, &FuwuqiBean::sheshuLv, &FuwuqiBean::sheshu, true);
 }
 
 void ShowAndHideWepenManager::upHuoli() {

@@ -14,6 +14,7 @@ class UiText;
 }  // namespace engine
 
 class FuwuqiManager;
+struct FuwuqiBean;
 
 class ShowAndHideWepenManager final : public Mono {
  public:
@@ -62,7 +63,6 @@ class ShowAndHideWepenManager final : public Mono {
   void on_destroy() override;
 
  private:
-  template <class Apply>
-  bool Buy(int sz, Apply apply);
+  bool Buy(int sz, int FuwuqiBean::*level, double FuwuqiBean::*value, bool rate);
   bool made_ = false;
 };
