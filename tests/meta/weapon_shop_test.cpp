@@ -183,6 +183,14 @@ TEST_F(WeaponShop, ATryOutLastsOneLevelAndDoesNotOwnTheWeapon) {
   w.step_seconds(3.5);
   EXPECT_FALSE(Open(ShiyongTanchuangManager::instance));
 
+  // The weapon panel's offer asks for its own ad and grants the same try-out, closing the panel.
+  w.record().isShiyongZhong = false;
+  OpenPanel();
+  ASSERT_TRUE(w.tap("ShangdianShiyong"));
+  w.step_seconds(3.5);
+  EXPECT_TRUE(OnDisk().isShiyongZhong);
+  EXPECT_FALSE(ShowAndHideWepenManager::instance->IsOpen());
+
   flow_standin::Journal().clear();
   JiangliTanchuangPlan::instance->OpenLayer();  // the level's reward: the try-out is over
   saved = OnDisk();
