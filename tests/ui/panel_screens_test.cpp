@@ -137,7 +137,7 @@ TEST_F(PanelScreens, WeaponShopPanelConfirmationAndTryOut) {
   w.step_seconds(0.3);
   shot("17_buy_refused");
   ASSERT_TRUE(w.tap("Quxiao"));
-  w.step_seconds(0.5);
+  w.step_seconds(1.5);  // the refusal's tip has gone
   ASSERT_TRUE(w.tap("Suo", w.find("Fuwuqi3")));
   w.step_seconds(0.6);
   shot("18_special_tip");
