@@ -142,6 +142,7 @@ bool AutoplayBot::Decide() {
   if (death_panel && !death_panel_open_) ++deaths_in_level_;
   death_panel_open_ = death_panel;
   if (!sight_.button(Role::PerkSlot) && !sight_.button(Role::PerkConfirm)) perk_picked_ = false;
+  shop_.Saw(sight_);
   if (sight_.buttons.empty()) return false;
 
   // A panel is up: let go of the ship first, as a hand would before reaching for a button.

@@ -10,8 +10,11 @@ bool InShop(const Sight& s) {
 
 }  // namespace
 
-ShopPlan::Step ShopPlan::Next(const Sight& s) {
+void ShopPlan::Saw(const Sight& s) {
   if (!s.viruses.empty()) visited_ = upgraded_ = bought_ = false;  // a level: the next title is a new visit
+}
+
+ShopPlan::Step ShopPlan::Next(const Sight& s) {
   if (!InShop(s) && !s.button(Role::Start)) return {};
   if (const SeenButton* ok = s.button(Role::TipOk)) return {true, ok};
   if (const SeenButton* buy = s.button(Role::BuyConfirm)) return {true, buy};

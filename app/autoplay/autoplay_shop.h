@@ -18,6 +18,8 @@ class ShopPlan {
     bool handled = false;  // the shop has the screen: press `button`, or wait (null)
     const SeenButton* button = nullptr;
   };
+  // Every look, whatever else is on screen.
+  void Saw(const Sight& sight);
   // The next press in the shop, given the look of this frame.
   Step Next(const Sight& sight);
   // The bot pressed `button` (a step is only taken once its button has settled).
