@@ -157,7 +157,7 @@ void Register(engine::Context& context) {
   // Opaque, unlike the popups' panel: the title behind it must not show through the cells.
   book.add(kPanel, {160, 160},
            [](art::Image& img) {
-             art::panel(img, {Color::hex(0x18234A), Color::hex(0x6FA8FF)});
+             art::panel(img, {Color::hex(0x1E2A52), Color::hex(0x6FA8FF)});
            },
            {60, 60, 60, 60});
   book.add(kStrip, {160, 160},
