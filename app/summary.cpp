@@ -48,6 +48,11 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
   line += fmt::format(R"(,"boss_kills":{})", c.boss_kills);
+  const PlayerSave& r = PlayerDataManager::Instance().Data;
+  line += fmt::format(R"(,"diamonds":{},"weapons_owned":{},"weapon":{})", r.zhuanshi,
+                      std::count_if(r.fuwuqiList.begin() + std::min<std::size_t>(1, r.fuwuqiList.size()),
+                                    r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }),
+                      r.currFuwuqi);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

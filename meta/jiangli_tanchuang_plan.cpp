@@ -11,6 +11,7 @@
 #include "flow/virus_game_mrg.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "meta/shop_manager.h"
 #include "meta/sw_buff_manager.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
@@ -55,10 +56,8 @@ void JiangliTanchuangPlan::on_start() {
     r.isKing = false;
     si::SetShootNum(2);
   }
-  if (r.isShiyongZhong) {
-    r.isShiyongZhong = false;
-    si::Note("PlayerInfo.showPicture:0");
-  }
+  // The ship is equipped from the saved selection shortly after launch; only the flag is left.
+  r.isShiyongZhong = false;
   Save();
   citiaoB.clear();
 }
@@ -93,9 +92,11 @@ void JiangliTanchuangPlan::OpenLayer() {
   Save();
   r.isKing = false;
   if (r.isShiyongZhong) {
-    si::Note("ShiyongJaince.huanyuan");
-    r.isShiyongZhong = false;
-    si::Note("PlayerInfo.showPicture:0");
+    if (ShopManager::instance) {
+      ShopManager::instance->huanyuan();
+    } else {
+      r.isShiyongZhong = false;
+    }
   }
   Save();
   si::SetShootNum(2);

@@ -21,6 +21,8 @@ class DataManager final : public NodeInstanceMono<DataManager> {
   std::vector<engine::GameObject*> tezheng;
   // The secondary weapons on the menu ship, one per slot.
   std::vector<engine::GameObject*> liaojList;
+  // The menu's picture of each weapon slot.
+  std::vector<std::string> zhujitu;
   engine::UiText* atk = nullptr;
   // The record's list of kinds met (a copy taken at start; no rule reads it).
   std::vector<std::string> bdData;

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "enemy/virus_tool.h"
+#include "engine/object.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "player/virus_player_data_adapter.h"
+#include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "ui/error_manager.h"
 
@@ -43,6 +45,26 @@ void PlayerMsgData::on_destroy() {
 void PlayerMsgData::on_start() {
   shuaxin();
   resetPlayerZhuanshiTili();
+  invoke("setFuwuqi", kSetFuwuqiDelay, [this] { setFuwuqi(); });
+}
+
+void PlayerMsgData::setImg(int wz) {
+  if (VirusGameMrg::instance) VirusGameMrg::instance->setZb(wz);
+  DataManager* data = DataManager::Instance();
+  if (!data || wz < 0 || wz >= static_cast<int>(data->zhujitu.size())) return;
+  const std::string& picture = data->zhujitu[static_cast<std::size_t>(wz)];
+  for (engine::UiImage* img : {shipImg, mainImg})
+    if (img) img->picture = engine::Picture(picture);
+}
+
+void PlayerMsgData::setFuwuqi() {
+  DataManager* data = DataManager::Instance();
+  const int wz = Record().currFuwuqi;
+  if (!data || wz < 0 || wz >= static_cast<int>(data->tezheng.size())) return;
+  for (engine::GameObject* feature : data->tezheng)
+    if (feature) feature->set_active(false);
+  if (engine::GameObject* feature = data->tezheng[static_cast<std::size_t>(wz)]) feature->set_active(true);
+  setImg(wz);
 }
 
 template <class Apply>

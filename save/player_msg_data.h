@@ -6,8 +6,9 @@
 #include "foundation/mono.h"
 
 namespace engine {
+class UiImage;
 class UiText;
-}
+}  // namespace engine
 
 // What one more level of an upgrade at level `lv` costs; levels have no ceiling, so this is
 // computed wide and saturates instead of wrapping for absurd levels.
@@ -31,6 +32,9 @@ class PlayerMsgData final : public Mono {
   engine::UiText* zhuanshiText = nullptr;
   engine::UiText* jinbiText = nullptr;
   engine::UiText* tiliText = nullptr;
+  // The menu's pictures of the weapon on the ship (`zhujitu` of the data component).
+  engine::UiImage* shipImg = nullptr;
+  engine::UiImage* mainImg = nullptr;
 
   // Buy one level for `sz` coins; false (and nothing changed) when the coins do not suffice.
   bool upHuoli_2(int sz);
@@ -42,6 +46,12 @@ class PlayerMsgData final : public Mono {
   bool upShesu() { return upShesu_2(kFlatPrice); }
   bool upshouyi() { return upshouyi_2(kFlatPrice); }
   bool upJiazhi() { return upJiazhi_2(kFlatPrice); }
+
+  // Equips slot `wz` on the game's ship and shows its pictures.
+  void setImg(int wz);
+  // Shows the saved selection (its feature object and pictures) and equips it.
+  void setFuwuqi();
+  static constexpr float kSetFuwuqiDelay = 1;
 
   void shuaxin();
   void resetPlayerZhuanshiTili();

@@ -142,6 +142,7 @@ bool AutoplayBot::Decide() {
   if (death_panel && !death_panel_open_) ++deaths_in_level_;
   death_panel_open_ = death_panel;
   if (!sight_.button(Role::PerkSlot) && !sight_.button(Role::PerkConfirm)) perk_picked_ = false;
+  shop_.Saw(sight_);
   if (sight_.buttons.empty()) return false;
 
   // A panel is up: let go of the ship first, as a hand would before reaching for a button.
@@ -182,6 +183,8 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
+  } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
+    choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
   } else if ((choice = sight_.button(Role::Start))) {
@@ -197,6 +200,7 @@ bool AutoplayBot::Decide() {
       frame_ - last_tap_frame_ < static_cast<std::uint64_t>(pacing_.retap_frames))
     return true;
   Tap(*choice);
+  shop_.Pressed(*choice);
   return true;
 }
 

@@ -2,7 +2,8 @@
 // queues pointer events into the context's input for the next frame, exactly as a finger on
 // the window would: it never calls game code. So a recorded autoplay run replays without it.
 //
-// What it does: on the title buys the cheapest upgrade its hint marks as affordable, then
+// What it does: on the title shops for weapons (autoplay_shop.h), buys the cheapest upgrade its
+// hint marks as affordable, then
 // presses start; drags the ship from the ship itself, keeping away
 // from the viruses close to it and lining up under the next target; picks a perk and a
 // power-up by its own generator (seeded from the run's seed, so the game's draws are
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/autoplay/autoplay_shop.h"
 #include "app/autoplay/autoplay_view.h"
 #include "engine/random.h"
 
@@ -109,6 +111,7 @@ class AutoplayBot {
   bool perk_picked_ = false;
   int deaths_in_level_ = 0;
   int taps_ = 0;
+  ShopPlan shop_;
   std::uint64_t last_tap_id_ = 0;
   std::uint64_t last_tap_frame_ = 0;
 };

@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (shop, ads, the boosted revive, the tripled reward).
+// never pressed (ads, the boosted revive, the tripled reward).
 #pragma once
 
 #include <string_view>
@@ -19,6 +19,18 @@ enum class Role {
   Next,         // moves an intro dialogue or a tutorial step on
   NoStamina,    // closes the out-of-stamina window: the session is over
   Upgrade,      // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
+  // The weapon shop (see autoplay_shop.h).
+  WeaponsOpen,    // the title's weapons button
+  WeaponsClose,   // closes the weapon panel
+  WeaponBuy,      // the lock of a weapon not owned (slot 1..8)
+  WeaponSelect,   // the cell of an owned weapon (slot 0..8)
+  WeaponUpgrade,  // the selected weapon's upgrades (slot 1: power, 2: rate of fire)
+  BuyConfirm,     // the purchase window's buy
+  BuyCancel,
+  TipOk,       // the tip that a weapon is not sold in the panel
+  TryOutOpen,  // the title's try-out button
+  TryOutTake,  // the try-out popup's try button
+  TryOutClose,
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -48,6 +60,33 @@ inline constexpr RoleName kRoleNames[] = {
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
     {"UpJiazhi", "ShowAndHideManager", Role::Upgrade, 4},
+    {"WeaponsButton", "Jiance", Role::WeaponsOpen},
+    {"CloseWeapons", "ShowAndHideWepenManager", Role::WeaponsClose},
+    {"Suo", "Fuwuqi1", Role::WeaponBuy, 1},
+    {"Suo", "Fuwuqi2", Role::WeaponBuy, 2},
+    {"Suo", "Fuwuqi3", Role::WeaponBuy, 3},
+    {"Suo", "Fuwuqi4", Role::WeaponBuy, 4},
+    {"Suo", "Fuwuqi5", Role::WeaponBuy, 5},
+    {"Suo", "Fuwuqi6", Role::WeaponBuy, 6},
+    {"Suo", "Fuwuqi7", Role::WeaponBuy, 7},
+    {"Suo", "Fuwuqi8", Role::WeaponBuy, 8},
+    {"Fuwuqi0", "Grid", Role::WeaponSelect, 0},
+    {"Fuwuqi1", "Grid", Role::WeaponSelect, 1},
+    {"Fuwuqi2", "Grid", Role::WeaponSelect, 2},
+    {"Fuwuqi3", "Grid", Role::WeaponSelect, 3},
+    {"Fuwuqi4", "Grid", Role::WeaponSelect, 4},
+    {"Fuwuqi5", "Grid", Role::WeaponSelect, 5},
+    {"Fuwuqi6", "Grid", Role::WeaponSelect, 6},
+    {"Fuwuqi7", "Grid", Role::WeaponSelect, 7},
+    {"Fuwuqi8", "Grid", Role::WeaponSelect, 8},
+    {"UpAtk", "ShowAndHideWepenManager", Role::WeaponUpgrade, 1},
+    {"UpSheshu", "ShowAndHideWepenManager", Role::WeaponUpgrade, 2},
+    {"Queren", "JiaoyiChuangManager", Role::BuyConfirm},
+    {"Quxiao", "JiaoyiChuangManager", Role::BuyCancel},
+    {"Zhidaole", "TishiTeshuJiemain", Role::TipOk},
+    {"ShiyongButton", "Jiance", Role::TryOutOpen},
+    {"Shiyong", "ShiyongTanchuangManager", Role::TryOutTake},
+    {"Guanbi", "ShiyongTanchuangManager", Role::TryOutClose},
 };
 
 // The roles a button of this name may have (its panel still has to match).

@@ -11,6 +11,7 @@
 #include "engine/ui.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "ui/weapon_pictures.h"
 
 namespace splitfire::autoplay {
 namespace {
@@ -54,6 +55,15 @@ void ReadUpgrade(const engine::GameObject& o, SeenButton& seen) {
   if (at != std::string::npos) seen.level = std::atoi(t.c_str() + at);
 }
 
+int NumberIn(const engine::GameObject* o) {
+  const auto* text = o ? o->get_component<engine::UiText>() : nullptr;
+  if (!text) return -1;
+  auto at = text->text.find_first_of("0123456789");
+  return at == std::string::npos ? -1 : std::atoi(text->text.c_str() + at);
+}
+
+bool Shown(const engine::GameObject* o) { return o && o->active_in_hierarchy(); }
+
 float GroupAlpha(const engine::GameObject& object) {
   float alpha = 1;
   for (const engine::GameObject* o = &object; o; o = o->parent())
@@ -77,6 +87,7 @@ struct Walker {
       out.ship_world = {p.x, p.y};
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
+      if (o.name() == "ZhuanshiNum") out.diamonds = NumberIn(&o);
       if (MayHaveRole(o.name()))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
@@ -101,7 +112,32 @@ struct Walker {
         seen.centre.y > engine::kReferenceHeight)
       return;
     if (!IsUnder(ui->hit_test(seen.centre), o)) return;  // covered by something else
-    if (role.role == Role::Upgrade) ReadUpgrade(o, seen);
+    switch (role.role) {
+      case Role::Upgrade:
+      case Role::WeaponUpgrade:
+        ReadUpgrade(o, seen);
+        break;
+      case Role::WeaponsOpen:
+        seen.hinted = Shown(Below(o, "Tishi"));
+        break;
+      case Role::TryOutOpen:
+        seen.hinted = Shown(Below(o, "Mianfei"));  // the gift: a free try
+        break;
+      case Role::TryOutTake:
+        if (const engine::GameObject* mark = Below(o, "Tubiao"))
+          if (const auto* img = mark->get_component<engine::UiImage>())
+            seen.hinted = img->picture.name == weapon_pictures::kFreeMark;
+        break;
+      case Role::WeaponBuy:
+        seen.price = NumberIn(Below(o, "N"));
+        break;
+      case Role::WeaponSelect:
+        if (Shown(Below(o, "Suo"))) return;          // locked: the press would land on its lock
+        seen.hinted = Shown(Below(o, "Xuanzhong"));  // already the selection
+        break;
+      default:
+        break;
+    }
     out.buttons.push_back(seen);
   }
 };
@@ -113,6 +149,7 @@ void Look(engine::Context& context, Sight& out) {
   out.ship = false;
   out.viruses.clear();
   out.buttons.clear();
+  out.diamonds = -1;
   Walker walker{context, context.service<engine::UiSystem>(), out};
   for (auto* root : context.scene().roots()) walker.Visit(*root);
 }

@@ -28,9 +28,12 @@ struct SeenButton {
   std::uint64_t id = 0;
   engine::Vec2 centre;    // reference frame, y down
   engine::Vec2 min, max;  // screen box of the rectangle
-  // Upgrade buttons only: the level written on it, and whether its affordable hint is shown.
+  // Upgrade buttons: the level written on it, and whether its affordable hint is shown. The
+  // shop's buttons use `hinted` for what they show (see autoplay_shop.h) and `price` for the
+  // diamonds written on a weapon's lock.
   int level = 0;
   bool hinted = false;
+  int price = 0;
 };
 
 struct Sight {
@@ -40,6 +43,7 @@ struct Sight {
   engine::Vec2 ship_screen;
   std::vector<SeenVirus> viruses;
   std::vector<SeenButton> buttons;  // pressable ones only
+  int diamonds = -1;                // the weapon panel's diamond counter, when it is shown
 
   const SeenButton* button(Role role, int slot = 0) const {
     for (const auto& b : buttons)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,13 +26,14 @@ struct Outcome {
   splitfire::RunCounts counts;
   int jinbi = 0;
   bool save_matches = false;
+  PlayerSave saved;  // as read back from the file
   std::string record;
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
 // either the bot or a replayed script giving the input.
 Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
-             const std::string* replay = nullptr) {
+             const std::string* replay = nullptr, int diamonds = 0, int coins = 0) {
   // A folder of its own: ctest runs the tests of this file side by side, several on one seed.
   std::string pattern = (fs::temp_directory_path() / "splitfire-autoplay-XXXXXX").string();
   EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
@@ -49,6 +49,8 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     engine::Context context(config);
     VirusGameDataAdapter::Unload();
     splitfire::BuildGameScene(context);
+    PlayerDataManager::Instance().Data.zhuanshi = diamonds;
+    PlayerDataManager::Instance().Data.jinbi = coins;
     engine::InputRecorder recorder(context);
     splitfire::RunWatch watch(context, limits);
     context.add_phase_hook(engine::FramePhase::EndOfFrame, [&] { watch.AfterFrame(); });
@@ -70,6 +72,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     out.jinbi = PlayerDataManager::Instance().Data.jinbi;
     auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
     out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
+    if (text) SaveFromJson(*text, out.saved);
     out.record = recorder.text();
     splitfire::ReleaseGameScene();
   }
@@ -84,6 +87,20 @@ TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
   EXPECT_GT(run.counts.peak_live_viruses, 0);
   EXPECT_GE(run.counts.deaths, run.counts.revives);
   EXPECT_GT(run.jinbi, 0);  // the plain claim paid the level's coins
+  EXPECT_TRUE(run.save_matches);
+}
+
+TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTakesTheFreeTryOut) {
+  Outcome run = Play(7, 60 * 60 * 10, {1, 0}, nullptr, 100, 1500);
+  ASSERT_EQ(run.counts.levels_cleared, 1);
+  ASSERT_EQ(run.saved.fuwuqiList.size(), 9u);
+  EXPECT_TRUE(run.saved.fuwuqiList[1].isjiesuo);  // 30 diamonds, the cheapest
+  EXPECT_EQ(run.saved.zhuanshi, 70);
+  EXPECT_EQ(run.saved.currFuwuqi, 1);
+  EXPECT_EQ(run.saved.fuwuqiList[1].atkLv, 2);  // the weapon upgrade came first; 500 coins buy nothing more
+  EXPECT_EQ(run.saved.dataBean.huoliLv, 1);
+  EXPECT_TRUE(run.saved.isYijingshiyong);
+  EXPECT_FALSE(run.saved.isShiyongZhong);  // the level's end took the try-out back
   EXPECT_TRUE(run.save_matches);
 }
 

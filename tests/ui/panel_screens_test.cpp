@@ -1,5 +1,5 @@
 // Pictures of each screen through the software renderer: title, HUD in play, perk choice,
-// reward popup, revive panel, sponsor card, the title's upgrades. They must render; set
+// reward popup, revive panel, sponsor card, the title's upgrades, the weapon shop. They must render; set
 // SPLITFIRE_SCREENS_DIR to keep half-size PNGs for a look.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "flow/reset_game_plan.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "save/data_manager.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
@@ -116,6 +117,37 @@ TEST_F(PanelScreens, TitleUpgradesWithHintsAndARefusal) {
   ASSERT_TRUE(w.tap("UpHuoli"));  // 1150: refused
   w.step_seconds(0.3);
   shot("14_upgrade_refused");
+}
+
+TEST_F(PanelScreens, WeaponShopPanelConfirmationAndTryOut) {
+  w.record().fuwuqiList.clear();
+  DataManager::initFuwuqi();
+  w.record().fuwuqiList[1].isjiesuo = w.record().fuwuqiList[4].isjiesuo = true;
+  w.record().currFuwuqi = 4;
+  w.record().zhuanshi = 100;
+  w.record().jinbi = 1200;
+  w.to_title();
+  ASSERT_TRUE(w.tap("WeaponsButton"));
+  w.step_seconds(0.8);
+  shot("15_weapon_panel");
+  ASSERT_TRUE(w.tap("Suo", w.find("Fuwuqi7")));
+  w.step_seconds(0.6);
+  shot("16_buy_confirmation");
+  ASSERT_TRUE(w.tap("Queren"));  // 160 diamonds: refused
+  w.step_seconds(0.3);
+  shot("17_buy_refused");
+  ASSERT_TRUE(w.tap("Quxiao"));
+  w.step_seconds(1.5);  // the refusal's tip has gone
+  ASSERT_TRUE(w.tap("Suo", w.find("Fuwuqi3")));
+  w.step_seconds(0.6);
+  shot("18_special_tip");
+  ASSERT_TRUE(w.tap("Zhidaole"));
+  w.step_seconds(0.5);
+  ASSERT_TRUE(w.tap("CloseWeapons"));
+  w.step_seconds(0.8);
+  ASSERT_TRUE(w.tap("ShiyongButton"));
+  w.step_seconds(0.6);
+  shot("19_try_out");
 }
 
 }  // namespace

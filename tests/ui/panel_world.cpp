@@ -6,13 +6,15 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "i18n/language.h"
+#include "save/data_manager.h"
 
-PanelWorld::PanelWorld(std::string language) {
+PanelWorld::PanelWorld(std::string language, bool with_menu_data) {
   context().assets().add_root(std::filesystem::path(SPLITFIRE_SOURCE_DIR) / "assets");
   BindSaveFiles(context());
   VirusGameDataAdapter::Unload();
   // The table reads the saved choice when it is created.
   PlayerDataManager::Instance().Data.savelanguage = SystemLanguageFromTag(language);
+  if (with_menu_data) scene().create("DataManager").add_component<DataManager>();
   ship = &scene().create("VirusPlayer");
   ship->set_tag("Player");
   ship->transform().set_position({0.11f, -15, 0});

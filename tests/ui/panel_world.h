@@ -16,7 +16,8 @@
 
 class PanelWorld {
  public:
-  explicit PanelWorld(std::string language = "zh-CN");
+  // `with_menu_data`: also the menu's data component (weapon slots, daily rollover), as in the game.
+  explicit PanelWorld(std::string language = "zh-CN", bool with_menu_data = false);
   ~PanelWorld();
 
   engine::Context& context() { return world.context(); }
