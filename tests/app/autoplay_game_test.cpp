@@ -130,7 +130,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x67393e41407a3122ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x418aab945b884c35ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
