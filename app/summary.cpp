@@ -9,6 +9,7 @@
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
+#include "meta/daily_tally.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
 
@@ -26,6 +27,15 @@ bool SaveMatches(engine::Context& context) {
   auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
   if (!text) return false;
   return *text == SaveToJson(PlayerDataManager::Instance().Data);
+}
+
+// What the daily features hold and paid out during the run.
+std::string DailyFigures() {
+  const PlayerSave& r = PlayerDataManager::Instance().Data;
+  const DailyTally& t = DailyTally::Get();
+  return fmt::format(
+      R"(,"diamonds":{},"signin_days":{},"tasks_claimed":{},"bounties_claimed":{},"wheel_spins":{})",
+      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins);
 }
 
 }  // namespace
@@ -47,6 +57,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  line += DailyFigures();
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

@@ -12,8 +12,10 @@
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
+#include "meta/citiao_table.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
+#include "save/static_tables.h"
 #include "ui/error_manager.h"
 
 int UpgradePrice(int lv) {
@@ -42,7 +44,36 @@ void PlayerMsgData::on_destroy() {
 
 void PlayerMsgData::on_start() {
   shuaxin();
+  initTujianMsg();
+  initPlayerTask();
   resetPlayerZhuanshiTili();
+  initCitiaoMsg();
+  initPlayerXiaozhishi();
+}
+
+namespace {
+template <class Fill>
+void FillAndSave(Fill fill) {
+  if (fill(Record())) PlayerDataManager::Instance().SaveData();
+}
+}  // namespace
+
+void PlayerMsgData::initTujianMsg() { FillAndSave(FillBingduMsgList); }
+void PlayerMsgData::initPlayerTask() { FillAndSave(FillTaskList); }
+void PlayerMsgData::initCitiaoMsg() { FillAndSave(FillCitiaoList); }
+void PlayerMsgData::initPlayerXiaozhishi() { FillAndSave(FillSuijiCitiao); }
+
+void PlayerMsgData::initNewPlayerTask() {
+  Record().newTaskList = ActivityTaskTable();
+  PlayerDataManager::Instance().SaveData();
+}
+
+void PlayerMsgData::RefreshBalances() {
+  if (instance) {
+    instance->resetPlayerZhuanshiTili();
+  } else {
+    flow_standin::CoinPanelRefreshTexts();
+  }
 }
 
 template <class Apply>

@@ -1,4 +1,5 @@
-// The player-info component of the main menu: it performs the four permanent ship upgrades
+// The player-info component of the main menu: it writes the fixed tables into a new record,
+// performs the four permanent ship upgrades
 // (fire power, fire rate, income, value) and writes the balances and upgrade levels into
 // their texts. Every purchase is saved at once.
 #pragma once
@@ -45,6 +46,16 @@ class PlayerMsgData final : public Mono {
 
   void shuaxin();
   void resetPlayerZhuanshiTili();
+
+  // The fixed tables, each written only into an empty list (and saved).
+  static void initTujianMsg();
+  static void initPlayerTask();
+  static void initCitiaoMsg();
+  static void initPlayerXiaozhishi();
+  // Today's activity tasks replace yesterday's, whatever was left of them; saves.
+  static void initNewPlayerTask();
+  // The balances of whichever menu is up, after a reward or a purchase.
+  static void RefreshBalances();
   // The refusal: too few coins.
   void openJinbiDuihuan();
 

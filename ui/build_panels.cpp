@@ -20,6 +20,7 @@
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
+#include "ui/screen_builders_daily.h"
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
@@ -101,6 +102,7 @@ void BuildPanels(engine::Context& context) {
   registry.coinPanel = &screens::BuildCoinPanel(title);
   screens::BuildMenuLayer(title);
   screens::BuildUpgradePanel(title);
+  screens::BuildDailyEntries(title);
   screens::BuildBanners(hud);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);
@@ -110,6 +112,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildStaminaWindow(popups);
   registry.settlePanel = &screens::BuildSettlePanel(popups);
   registry.restartPanel = &screens::BuildRestartPanel(popups);
+  screens::BuildDailyScreens(popups);
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
   ConnectSpawner();

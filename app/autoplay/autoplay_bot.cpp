@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/autoplay/daily_chores.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -182,6 +183,7 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
+  } else if ((choice = DailyChore(sight_))) {
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
   } else if ((choice = sight_.button(Role::Start))) {

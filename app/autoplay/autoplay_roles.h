@@ -8,17 +8,21 @@
 namespace splitfire::autoplay {
 
 enum class Role {
-  Start,        // the title's start button
-  PerkSlot,     // one of the three perk cards between waves (slot 1..3)
-  PerkConfirm,  // takes the selected perk
-  PowerUp,      // one of the two offered power-ups when the experience bar is full (slot 1..2)
-  Claim,        // the plain claim of the level reward
-  Confirm,      // the settlement card's confirm
-  Revive,       // the plain revive after a death
-  GiveUp,       // back to the title after a death
-  Next,         // moves an intro dialogue or a tutorial step on
-  NoStamina,    // closes the out-of-stamina window: the session is over
-  Upgrade,      // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
+  Start,         // the title's start button
+  PerkSlot,      // one of the three perk cards between waves (slot 1..3)
+  PerkConfirm,   // takes the selected perk
+  PowerUp,       // one of the two offered power-ups when the experience bar is full (slot 1..2)
+  Claim,         // the plain claim of the level reward
+  Confirm,       // the settlement card's confirm
+  Revive,        // the plain revive after a death
+  GiveUp,        // back to the title after a death
+  Next,          // moves an intro dialogue or a tutorial step on
+  NoStamina,     // closes the out-of-stamina window: the session is over
+  Upgrade,       // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
+  DailyOpen,     // a title button to a daily screen (pressed only while it is marked)
+  DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
+  DailyDismiss,  // the confirm of a daily reward popup
+  DailyClose,    // closes a daily screen
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -48,6 +52,15 @@ inline constexpr RoleName kRoleNames[] = {
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
     {"UpJiazhi", "ShowAndHideManager", Role::Upgrade, 4},
+    {"DailyButton", "Jiance", Role::DailyOpen},
+    {"QiandaoClaim", "QiandaoManager", Role::DailyClaim},
+    {"XuanshangClaim", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet1", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet2", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet3", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet4", "QiandaoManager", Role::DailyClaim},
+    {"Close", "QiandaoManager", Role::DailyClose},
+    {"Ok", "QiandaoJiesuanJiemian", Role::DailyDismiss},
 };
 
 // The roles a button of this name may have (its panel still has to match).

@@ -28,7 +28,8 @@ struct SeenButton {
   std::uint64_t id = 0;
   engine::Vec2 centre;    // reference frame, y down
   engine::Vec2 min, max;  // screen box of the rectangle
-  // Upgrade buttons only: the level written on it, and whether its affordable hint is shown.
+  // The level written on an upgrade button, and whether a button shows its mark (an upgrade:
+  // affordable; a daily button: something to claim).
   int level = 0;
   bool hinted = false;
 };

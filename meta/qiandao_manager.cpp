@@ -1,0 +1,204 @@
+#include "meta/qiandao_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "enemy/virus_sprite.h"
+#include "engine/clock.h"
+#include "engine/context.h"
+#include "engine/object.h"
+#include "engine/ui_elements.h"
+#include "meta/daily_tally.h"
+#include "meta/qiandao_calendar.h"
+#include "meta/qiandao_jiesuan_jiemian.h"
+#include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
+#include "ui/error_manager.h"
+#include "ui/screen_builders.h"
+#include "ui/text_pattern.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
+void Save() { PlayerDataManager::Instance().SaveData(); }
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->set_active(shown);
+}
+void Fill(engine::UiImage* bar, float amount) {
+  if (bar) bar->fill_amount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+// The track bar's look at a milestone: the week it completes.
+float MilestoneBar(int tongjiZhou) { return tongjiZhou == 7 ? 0.3f : tongjiZhou == 21 ? 0.6f : 1.0f; }
+
+bool BountyClaimable(const PlayerSave& r) {
+  return r.xuanshang && r.xuanshang->needJisha >= r.xuanshang->maxJisha && !r.islingquXuanshang;
+}
+
+const NewMeiriBean* TaskOf(const PlayerSave& r, int renwuId) {
+  for (const NewMeiriBean& t : r.newTaskList)
+    if (t.renwuId == renwuId) return &t;
+  return nullptr;
+}
+
+std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+const std::array<const char*, 16> QiandaoManager::kXuanshangKinds = {
+    "NormalVirus",     "FastVirus",         "CureVirus",      "CollisionVirus",
+    "SlowDownVirus",   "RegenerativeVirus", "SwallowVirus",   "ExplosiveVirus",
+    "AdsorptionVirus", "DefendingVirus",    "TrackingVirus",  "DartVirus",
+    "LaunchVirus",     "VampireVirus",      "ExpansionVirus", "ThreePointsVirus",
+};
+
+void QiandaoManager::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void QiandaoManager::Refuse(const char* key, const char* fallback) {
+  if (ErrorManager::instance) ErrorManager::instance->genterError(screens::T(key, fallback));
+}
+
+bool QiandaoManager::AnythingToClaim() {
+  const PlayerSave& r = Record();
+  if (!r.isJinriQiandao || BountyClaimable(r)) return true;
+  return std::any_of(r.newTaskList.begin(), r.newTaskList.end(),
+                     [](const NewMeiriBean& t) { return t.dangqianJindu >= t.shangxian; });
+}
+
+void QiandaoManager::OpenLayer() {
+  initXuanshang();
+  initHuoyueTask();
+  initMeiriRenwu();
+  UIBase::OpenLayer();
+}
+
+void QiandaoManager::closUpdate() {
+  ui_kit::PlayClick();
+  Record().dangtian = engine::format_date_time(context().clock().now());
+  Save();
+  CloseLayer();
+}
+
+void QiandaoManager::initXuanshang() {
+  const PlayerSave& r = Record();
+  const XuanshangBean bounty = r.xuanshang.value_or(XuanshangBean{});
+  const int kind = std::clamp(bounty.xuanshangId, 0, static_cast<int>(kXuanshangKinds.size()) - 1);
+  if (xuanshangImg)
+    xuanshangImg->picture =
+        engine::Picture(splitfire::BaseVirusSprite::PictureName(kXuanshangKinds[kind], 2, context()));
+  if (jinduTxt)
+    jinduTxt->text =
+        screens::WithNumber(screens::T("KillsLeft", "剩余击杀 {0}"),
+                            std::to_string(bounty.needJisha) + "/" + std::to_string(bounty.maxJisha));
+  if (jiangliCout) jiangliCout->text = "X " + std::to_string(bounty.baoshi);
+  Fill(jishaJindu, bounty.maxJisha > 0 ? static_cast<float>(bounty.needJisha) / bounty.maxJisha : 0);
+  Show(xuanshangTishi, BountyClaimable(r));
+}
+
+void QiandaoManager::initHuoyueTask() {
+  const PlayerSave& r = Record();
+  const QiandaoCalendar c = QiandaoCalendar::For(r.qiandaoTianshu, r.tongjiZhou);
+  Fill(qiandaoZhou, c.trackBar);
+  if (zhouText) zhouText->text = std::to_string(r.tongjiZhou) + "/35";
+  for (int k = 0; k < 5; ++k) {
+    if (tianHuoyueList[k])
+      tianHuoyueList[k]->text = screens::WithNumber(screens::T("DayNumber", "{0} 日"), c.days[k]);
+    Show(zhezhaoGet[k], c.claimed[k]);
+  }
+  Fill(qiandaoRi, c.dayBar);
+  Show(qiandaoTishi, !r.isJinriQiandao);
+}
+
+void QiandaoManager::initMeiriRenwu() {
+  const PlayerSave& r = Record();
+  for (std::size_t i = 0; i < taskList.size(); ++i) {
+    TaskListZilei& row = taskList[i];
+    const bool listed = i < r.newTaskList.size();
+    Show(row.root, listed);
+    if (!listed) {
+      row.renwuId = -1;
+      continue;
+    }
+    const NewMeiriBean& task = r.newTaskList[i];
+    row.renwuId = task.renwuId;
+    if (row.title)
+      row.title->text =
+          screens::T("Activity" + std::to_string(task.renwuId), task.rentuBiaoti.value_or(std::string()));
+    if (row.jindu)
+      row.jindu->text = Number(std::min(task.dangqianJindu, task.shangxian)) + "/" + Number(task.shangxian);
+    Fill(row.bar, task.shangxian > 0 ? static_cast<float>(task.dangqianJindu / task.shangxian) : 0);
+    Show(row.tishi, task.dangqianJindu >= task.shangxian);
+  }
+}
+
+void QiandaoManager::PlayerAdqiandaoRi() {
+  ui_kit::PlayClick();
+  if (Record().isJinriQiandao) {
+    Refuse("RewardClaimedToday", "今日奖励已领取");
+    return;
+  }
+  ZengjiaQiandaoTianshu();
+  baoshishu = 1;
+  QiandaoJiesuanJiemian::Pay(baoshishu);
+  Record().isJinriQiandao = true;
+  Save();
+  initHuoyueTask();
+  PlayerMsgData::RefreshBalances();
+}
+
+void QiandaoManager::ZengjiaQiandaoTianshu() {
+  PlayerSave& r = Record();
+  r.qiandaoTianshu += 1;
+  r.tongjiZhou += 1;
+  Save();
+  if (IsTrackMilestone(r.tongjiZhou)) {
+    r.qiandaoZhou += 1;
+    Fill(qiandaoZhou, MilestoneBar(r.tongjiZhou));
+  }
+  Save();
+  initHuoyueTask();
+}
+
+void QiandaoManager::PlayerAdXuanshang() {
+  ui_kit::PlayClick();
+  PlayerSave& r = Record();
+  const XuanshangBean bounty = r.xuanshang.value_or(XuanshangBean{});
+  if (bounty.needJisha < bounty.maxJisha) {
+    Refuse("KillsNotEnoughToday", "今日击杀数还不够哦");
+    return;
+  }
+  if (r.islingquXuanshang) {
+    Refuse("RewardClaimedToday", "今日奖励已领取");
+    return;
+  }
+  r.islingquXuanshang = true;
+  DailyTally::Get().bountiesClaimed += 1;
+  QiandaoJiesuanJiemian::Pay(bounty.baoshi);
+  initXuanshang();
+}
+
+void QiandaoManager::clickGet(int row) {
+  ui_kit::PlayClick();
+  if (row < 0 || row >= static_cast<int>(taskList.size())) return;
+  const NewMeiriBean* task = TaskOf(Record(), taskList[row].renwuId);
+  if (!task) return;
+  if (task->dangqianJindu < task->shangxian) {
+    Refuse("ConditionNotMet", "条件未达成哦~");
+    return;
+  }
+  const int renwuId = task->renwuId;
+  DailyTally::Get().tasksClaimed += 1;
+  QiandaoJiesuanJiemian::Pay(task->jiangli);
+  xiaohuiWanchengdRenwu(row, renwuId);
+}
+
+void QiandaoManager::xiaohuiWanchengdRenwu(int row, int renwuId) {
+  (void)row;  // the rows are rebound from the list below
+  std::erase_if(Record().newTaskList, [renwuId](const NewMeiriBean& t) { return t.renwuId == renwuId; });
+  Save();
+  initMeiriRenwu();
+}

@@ -1,0 +1,27 @@
+// Pieces the daily features' screens share: a ribbon heading and a claim button that carries
+// a mark ("Tishi") while there is something to claim, the mark the player and the bot look for.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+class UiButton;
+}  // namespace engine
+
+namespace screens {
+
+void DailyRibbon(engine::GameObject& panel, const std::string& key, const std::string& fallback, float top);
+engine::UiButton& DailyClaimButton(engine::GameObject& parent, const std::string& name,
+                                   const std::string& key, const std::string& fallback, engine::Vec2 at,
+                                   engine::Vec2 size, engine::GameObject** mark);
+// The mark alone, at the top-right corner of `owner`.
+engine::GameObject& ClaimMark(engine::GameObject& owner);
+
+void BuildDailyScreen(engine::GameObject& popups);
+void BuildTaskScreen(engine::GameObject& popups);
+void BuildWheelScreen(engine::GameObject& popups);
+
+}  // namespace screens
