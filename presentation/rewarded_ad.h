@@ -18,6 +18,7 @@ enum class GuanggaoType : int {
   zhuanpanX3 = 4,
   jiangliX3 = 5,
   fuhuo = 6,
+  zhuanpan = 7,  // a wheel spin after the day's free one
 };
 
 class RewardedAdService : public engine::Context::Service {

@@ -9,6 +9,8 @@
 #include "engine/ui_elements.h"
 #include "foundation/mono.h"
 #include "meta/qiandao_manager.h"
+#include "meta/zhuanpan_contorl.h"
+#include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "ui/daily_layout.h"
 #include "ui/menu_layer.h"
@@ -79,6 +81,12 @@ void BuildDailyEntries(engine::GameObject& title_canvas) {
                                   if (QiandaoManager::instance) QiandaoManager::instance->OpenLayer();
                                 }),
                          [] { return QiandaoManager::AnythingToClaim(); }});
+
+  marks.marks.push_back({&Entry(layer, "WheelButton", "ui/coin", "Wheel", "幸运转盘", {410, -360},
+                                [] {
+                                  if (ZhuanpanContorl::instance) ZhuanpanContorl::instance->OpenLayer();
+                                }),
+                         [] { return PlayerDataManager::Instance().Data.isMianfei; }});
 
   layer.set_active(true);
   layer.set_active(was_active);

@@ -35,6 +35,9 @@ engine::UiButton& DailyClaimButton(engine::GameObject& parent, const std::string
   return button;
 }
 
-void BuildDailyScreens(engine::GameObject& popups) { BuildDailyScreen(popups); }
+void BuildDailyScreens(engine::GameObject& popups) {
+  BuildDailyScreen(popups);
+  BuildWheelScreen(popups);
+}
 
 }  // namespace screens

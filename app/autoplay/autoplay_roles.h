@@ -61,6 +61,10 @@ inline constexpr RoleName kRoleNames[] = {
     {"TaskGet4", "QiandaoManager", Role::DailyClaim},
     {"Close", "QiandaoManager", Role::DailyClose},
     {"Ok", "QiandaoJiesuanJiemian", Role::DailyDismiss},
+    {"WheelButton", "Jiance", Role::DailyOpen},
+    {"Spin", "ZhuanpanContorl", Role::DailyClaim},
+    {"Close", "ZhuanpanContorl", Role::DailyClose},
+    {"Get", "ZhuanpanZileiManager", Role::DailyDismiss},
 };
 
 // The roles a button of this name may have (its panel still has to match).
