@@ -17,6 +17,7 @@
 #include "save/player_data_manager.h"
 #include "save/static_tables.h"
 #include "ui/error_manager.h"
+#include "ui/menu_layer.h"
 
 int UpgradePrice(int lv) {
   const std::int64_t l = lv;
@@ -69,6 +70,7 @@ void PlayerMsgData::initNewPlayerTask() {
 }
 
 void PlayerMsgData::RefreshBalances() {
+  if (JianCeManager::instance) JianCeManager::instance->RefreshTili();
   if (instance) {
     instance->resetPlayerZhuanshiTili();
   } else {

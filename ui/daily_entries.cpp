@@ -9,6 +9,7 @@
 #include "engine/ui_elements.h"
 #include "foundation/mono.h"
 #include "meta/qiandao_manager.h"
+#include "meta/task_manager.h"
 #include "meta/zhuanpan_contorl.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
@@ -87,6 +88,12 @@ void BuildDailyEntries(engine::GameObject& title_canvas) {
                                   if (ZhuanpanContorl::instance) ZhuanpanContorl::instance->OpenLayer();
                                 }),
                          [] { return PlayerDataManager::Instance().Data.isMianfei; }});
+
+  marks.marks.push_back({&Entry(layer, "TaskButton", "ui/bolt", "Tasks", "任务", {-410, -510},
+                                [] {
+                                  if (TaskManager::instance) TaskManager::instance->OpenLayer();
+                                }),
+                         [] { return TaskManager::AnythingToClaim(); }});
 
   layer.set_active(true);
   layer.set_active(was_active);

@@ -38,6 +38,7 @@ engine::UiButton& DailyClaimButton(engine::GameObject& parent, const std::string
 void BuildDailyScreens(engine::GameObject& popups) {
   BuildDailyScreen(popups);
   BuildWheelScreen(popups);
+  BuildTaskScreen(popups);
 }
 
 }  // namespace screens

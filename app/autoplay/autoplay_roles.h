@@ -65,6 +65,11 @@ inline constexpr RoleName kRoleNames[] = {
     {"Spin", "ZhuanpanContorl", Role::DailyClaim},
     {"Close", "ZhuanpanContorl", Role::DailyClose},
     {"Get", "ZhuanpanZileiManager", Role::DailyDismiss},
+    {"TaskButton", "Jiance", Role::DailyOpen},
+    {"Get1", "TaskManager", Role::DailyClaim},
+    {"Get2", "TaskManager", Role::DailyClaim},
+    {"Get3", "TaskManager", Role::DailyClaim},
+    {"Close", "TaskManager", Role::DailyClose},
 };
 
 // The roles a button of this name may have (its panel still has to match).
