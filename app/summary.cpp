@@ -34,8 +34,9 @@ std::string DailyFigures() {
   const PlayerSave& r = PlayerDataManager::Instance().Data;
   const DailyTally& t = DailyTally::Get();
   return fmt::format(
-      R"(,"diamonds":{},"signin_days":{},"tasks_claimed":{},"bounties_claimed":{},"wheel_spins":{})",
-      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins);
+      R"(,"diamonds":{},"signin_days":{},"tasks_claimed":{},"bounties_claimed":{},"wheel_spins":{},)"
+      R"("lottery_draws":{})",
+      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins, t.lotteryDraws);
 }
 
 }  // namespace

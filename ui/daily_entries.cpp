@@ -8,6 +8,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "foundation/mono.h"
+#include "meta/meiri_choujaing_jiemian.h"
 #include "meta/qiandao_manager.h"
 #include "meta/task_manager.h"
 #include "meta/zhuanpan_contorl.h"
@@ -28,14 +29,20 @@ namespace {
 
 constexpr Vec2 kC{0.5f, 0.5f};
 
+// Keeps the marks current, and runs the lottery's check the first time the menu shows in a
+// launch (the title is where the player first looks).
 struct EntryMarks final : public Mono {
   struct Mark {
     engine::GameObject* object;
     std::function<bool()> shown;
   };
   std::vector<Mark> marks;
+  bool checked = false;
   void on_frame() override {
     for (const Mark& m : marks) m.object->set_active(m.shown());
+    if (checked) return;
+    checked = true;
+    MeiriChoujaingJiemian::isTanchuChoujiang();
   }
 };
 

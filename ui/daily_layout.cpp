@@ -39,6 +39,7 @@ void BuildDailyScreens(engine::GameObject& popups) {
   BuildDailyScreen(popups);
   BuildWheelScreen(popups);
   BuildTaskScreen(popups);
+  BuildLotteryScreen(popups);
 }
 
 }  // namespace screens

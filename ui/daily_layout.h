@@ -23,5 +23,6 @@ engine::GameObject& ClaimMark(engine::GameObject& owner);
 void BuildDailyScreen(engine::GameObject& popups);
 void BuildTaskScreen(engine::GameObject& popups);
 void BuildWheelScreen(engine::GameObject& popups);
+void BuildLotteryScreen(engine::GameObject& popups);
 
 }  // namespace screens

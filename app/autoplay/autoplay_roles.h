@@ -70,6 +70,9 @@ inline constexpr RoleName kRoleNames[] = {
     {"Get2", "TaskManager", Role::DailyClaim},
     {"Get3", "TaskManager", Role::DailyClaim},
     {"Close", "TaskManager", Role::DailyClose},
+    {"Draw", "MeiriChoujaingJiemian", Role::DailyClaim},
+    {"Close", "MeiriChoujaingJiemian", Role::DailyClose},
+    {"Ok", "ChoujiangJiesuan", Role::DailyDismiss},
 };
 
 // The roles a button of this name may have (its panel still has to match).
