@@ -17,6 +17,18 @@ void DailyRibbon(engine::GameObject& panel, const std::string& key, const std::s
       .style.outline_color = engine::Color::hex(0x7A4A00);
 }
 
+RewardCardParts RewardCard(engine::GameObject& content, const std::string& icon) {
+  constexpr engine::Vec2 kC{0.5f, 0.5f};
+  auto& card = ui_kit::Panel(content, "Panel", kC, {0, 0}, {640, 560}).game_object();
+  DailyRibbon(card, "Reward", "奖励", 280);
+  RewardCardParts parts{};
+  parts.icon = &ui_kit::Image(card, "Icon", icon, kC, {0, 60}, {170, 170});
+  parts.amount = &ui_kit::Label(card, "Shuliang", "X 1", 64, kC, {0, -70}, {400, 90}, 4);
+  parts.ok = &ui_kit::Button(card, "Ok", ui_kit::ButtonRole::Primary, "I18n_Confirm", T("Confirm", "确定"),
+                             kC, {0, -190}, {360, 120}, 56);
+  return parts;
+}
+
 engine::GameObject& ClaimMark(engine::GameObject& owner) {
   auto& mark =
       ui_kit::Image(owner, "Tishi", "ui/dot", {1, 1}, {-10, -10}, {44, 44}, engine::Color::hex(0xFF3B3B));

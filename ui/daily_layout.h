@@ -9,6 +9,8 @@
 namespace engine {
 class GameObject;
 class UiButton;
+class UiImage;
+class UiText;
 }  // namespace engine
 
 namespace screens {
@@ -17,6 +19,14 @@ void DailyRibbon(engine::GameObject& panel, const std::string& key, const std::s
 engine::UiButton& DailyClaimButton(engine::GameObject& parent, const std::string& name,
                                    const std::string& key, const std::string& fallback, engine::Vec2 at,
                                    engine::Vec2 size, engine::GameObject** mark);
+// The card of a reward popup: a ribbon, a large icon, the amount and a confirm button.
+struct RewardCardParts {
+  engine::UiImage* icon;
+  engine::UiText* amount;
+  engine::UiButton* ok;
+};
+RewardCardParts RewardCard(engine::GameObject& content, const std::string& icon);
+
 // The mark alone, at the top-right corner of `owner`.
 engine::GameObject& ClaimMark(engine::GameObject& owner);
 

@@ -123,14 +123,10 @@ void BuildDailyScreen(engine::GameObject& popups) {
 
   Popup r = MakePopup(popups, "QiandaoJiesuanJiemian");
   auto& pay = Attach<QiandaoJiesuanJiemian>(r, UIBase::LayerType::Scale, false);
-  auto& card = ui_kit::Panel(*r.content, "Panel", kC, {0, 0}, {640, 560}).game_object();
-  DailyRibbon(card, "Reward", "奖励", 280);
-  Image(card, "Diamond", "ui/diamond", kC, {0, 60}, {170, 170});
-  pay.shuliang = &Label(card, "Shuliang", "X 1", 64, kC, {0, -70}, {400, 90}, 4);
+  const RewardCardParts card = RewardCard(*r.content, "ui/diamond");
+  pay.shuliang = card.amount;
   pay.shuliang->color = Color::hex(0x9FF3FF);
-  ui_kit::Button(card, "Ok", ButtonRole::Primary, "I18n_Confirm", T("Confirm", "确定"), kC, {0, -190},
-                 {360, 120}, 56)
-      .on_click = [&pay] { pay.setDatas(); };
+  card.ok->on_click = [&pay] { pay.setDatas(); };
   p.root->set_active(true);
   r.root->set_active(true);
 }

@@ -67,13 +67,10 @@ void BuildLotteryScreen(engine::GameObject& popups) {
 
   Popup r = MakePopup(popups, "ChoujiangJiesuan");
   auto& result = Attach<ChoujiangJiesuan>(r, UIBase::LayerType::Scale, false);
-  auto& card = ui_kit::Panel(*r.content, "Panel", kC, {0, 0}, {640, 560}).game_object();
-  DailyRibbon(card, "Reward", "奖励", 280);
-  result.shopImg = &Image(card, "ShopImg", "ui/diamond", kC, {0, 60}, {170, 170});
-  result.shuliangTxt = &Label(card, "Shuliang", "X 1", 64, kC, {0, -70}, {400, 90}, 4);
-  ui_kit::Button(card, "Ok", ui_kit::ButtonRole::Primary, "I18n_Confirm", T("Confirm", "确定"), kC, {0, -190},
-                 {360, 120}, 56)
-      .on_click = [&result] { result.closeButton(); };
+  const RewardCardParts card = RewardCard(*r.content, "ui/diamond");
+  result.shopImg = card.icon;
+  result.shuliangTxt = card.amount;
+  card.ok->on_click = [&result] { result.closeButton(); };
   r.root->set_active(true);
 }
 
