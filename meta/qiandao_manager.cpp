@@ -11,6 +11,7 @@
 #include "meta/daily_tally.h"
 #include "meta/qiandao_calendar.h"
 #include "meta/qiandao_jiesuan_jiemian.h"
+#include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "ui/error_manager.h"
@@ -43,6 +44,8 @@ const NewMeiriBean* TaskOf(const PlayerSave& r, int renwuId) {
   return nullptr;
 }
 
+constexpr int kAdTaskId = 3;
+
 std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
 
 }  // namespace
@@ -53,6 +56,22 @@ const std::array<const char*, 16> QiandaoManager::kXuanshangKinds = {
     "AdsorptionVirus", "DefendingVirus",    "TrackingVirus",  "DartVirus",
     "LaunchVirus",     "VampireVirus",      "ExpansionVirus", "ThreePointsVirus",
 };
+
+void QiandaoManager::on_create() {
+  UIBase::on_create();
+  instance = this;
+  GugeGuanggaoManager::SetWatchedListener(&QiandaoManager::CountWatchedAd);
+}
+
+void QiandaoManager::CountWatchedAd() {
+  for (NewMeiriBean& task : Record().newTaskList) {
+    if (task.renwuId != kAdTaskId || task.iswancheng) continue;
+    task.dangqianJindu = std::min(task.dangqianJindu + 1, task.shangxian);
+    task.iswancheng = task.dangqianJindu >= task.shangxian;
+    Save();
+    if (instance && instance->IsOpen()) instance->initMeiriRenwu();
+  }
+}
 
 void QiandaoManager::on_destroy() {
   if (instance == this) instance = nullptr;

@@ -65,9 +65,11 @@ class QiandaoManager final : public UIBase {
 
   // Whether anything on the screen can be claimed now (the title's button shows a mark).
   static bool AnythingToClaim();
+  // A watched rewarded ad advances the day's ad task.
+  static void CountWatchedAd();
 
  protected:
-  void on_create() override { instance = this; }
+  void on_create() override;
   void on_destroy() override;
 
  private:

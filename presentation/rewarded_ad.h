@@ -43,6 +43,8 @@ class GugeGuanggaoManager final : public Mono {
   // The owner of a purpose's reward registers it (the game context's reset forgets them).
   static void SetHandler(GuanggaoType type, std::function<void()> handler);
   static bool HasHandler(GuanggaoType type);
+  // Told of every ad watched to the end that granted a reward (the daily ad task counts them).
+  static void SetWatchedListener(std::function<void()> listener);
 
  protected:
   void on_create() override { instance = this; }

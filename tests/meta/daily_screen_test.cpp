@@ -1,11 +1,12 @@
 // The daily screen as a player uses it from the title: the calendar's cells and bars, a
 // diamond a day and a refused second claim, the track's milestones, the bounty's claim and
-// the activity tasks that pay once and leave the list.
+// the activity tasks that pay once and leave the list, and the ad task a watched ad completes.
 #include <gtest/gtest.h>
 
 #include "engine/ui_elements.h"
 #include "meta/qiandao_calendar.h"
 #include "meta/qiandao_manager.h"
+#include "presentation/rewarded_ad.h"
 #include "save/player_msg_data.h"
 #include "save/static_tables.h"
 #include "tests/ui/panel_world.h"
@@ -144,6 +145,20 @@ TEST_F(DailyScreen, ClosingMovesTheDaysReferenceTimeToNow) {
   PlayerDataManager::ResetInstance();
   // The test clock started at 10:15:00 and has run a few seconds since.
   EXPECT_EQ(PlayerDataManager::Instance().Data.dangtian.value_or("").substr(0, 16), "2026-12-23 10:15");
+}
+
+
+TEST_F(DailyScreen, AWatchedAdCompletesTheAdTaskOnce) {
+  Open();
+  auto& ads = *GugeGuanggaoManager::instance;
+  for (int watched = 0; watched < 2; ++watched) {
+    ads.ggType = GuanggaoType::jiangliX3;  // any ad that pays
+    ads.RequestAndLoadRewardedAd();
+  }
+  const NewMeiriBean& task = w.record().newTaskList[3];
+  EXPECT_EQ(task.dangqianJindu, 1);
+  EXPECT_TRUE(task.iswancheng);
+  EXPECT_TRUE(w.find("Tishi", w.find("Renwu3"))->active_self());
 }
 
 }  // namespace
