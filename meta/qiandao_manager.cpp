@@ -11,6 +11,7 @@
 #include "meta/daily_tally.h"
 #include "meta/qiandao_calendar.h"
 #include "meta/qiandao_jiesuan_jiemian.h"
+#include "meta/zhuanpan_prizes.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
@@ -46,6 +47,13 @@ const NewMeiriBean* TaskOf(const PlayerSave& r, int renwuId) {
 
 constexpr int kAdTaskId = 3;
 
+// The seven-day gift by `signTianshu`: coins and diamonds (the doubled claim pays twice).
+struct SevenDayGift {
+  int jinbi, zhuanshi;
+};
+constexpr SevenDayGift kSevenDays[] = {{1500, 0}, {0, 2}, {2000, 0}, {2500, 0}, {0, 3}, {3000, 0}, {3500, 5}};
+const SevenDayGift& GiftOf(int signTianshu) { return kSevenDays[std::clamp(signTianshu, 1, 7) - 1]; }
+
 std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
 
 }  // namespace
@@ -61,6 +69,9 @@ void QiandaoManager::on_create() {
   UIBase::on_create();
   instance = this;
   GugeGuanggaoManager::SetWatchedListener(&QiandaoManager::CountWatchedAd);
+  GugeGuanggaoManager::SetHandler(GuanggaoType::qiandaoX2, [] {
+    if (instance) instance->chulijiangli(true);
+  });
 }
 
 void QiandaoManager::CountWatchedAd() {
@@ -83,7 +94,7 @@ void QiandaoManager::Refuse(const char* key, const char* fallback) {
 
 bool QiandaoManager::AnythingToClaim() {
   const PlayerSave& r = Record();
-  if (!r.isJinriQiandao || BountyClaimable(r)) return true;
+  if (!r.isJinriQiandao || r.isMeiriLQ || BountyClaimable(r)) return true;
   return std::any_of(r.newTaskList.begin(), r.newTaskList.end(),
                      [](const NewMeiriBean& t) { return t.dangqianJindu >= t.shangxian; });
 }
@@ -91,6 +102,7 @@ bool QiandaoManager::AnythingToClaim() {
 void QiandaoManager::OpenLayer() {
   initXuanshang();
   initHuoyueTask();
+  initSevenDay();
   initMeiriRenwu();
   UIBase::OpenLayer();
 }
@@ -220,4 +232,50 @@ void QiandaoManager::xiaohuiWanchengdRenwu(int row, int renwuId) {
   std::erase_if(Record().newTaskList, [renwuId](const NewMeiriBean& t) { return t.renwuId == renwuId; });
   Save();
   initMeiriRenwu();
+}
+
+void QiandaoManager::initSevenDay() {
+  const PlayerSave& r = Record();
+  const SevenDayGift& gift = GiftOf(r.signTianshu);
+  if (signDay)
+    signDay->text = screens::WithNumber(screens::T("SevenDayGift", "七日礼包 · 第{0}天"),
+                                        std::clamp(r.signTianshu, 1, 7));
+  if (signIcon) signIcon->picture = engine::Picture(gift.jinbi > 0 ? "ui/coin" : "ui/diamond");
+  if (signReward) {
+    // Day seven pays both: the coins by the icon, the diamonds named after them.
+    std::string text = "X " + std::to_string(gift.jinbi > 0 ? gift.jinbi : gift.zhuanshi);
+    if (gift.jinbi > 0 && gift.zhuanshi > 0)
+      text += " + " + std::to_string(gift.zhuanshi) + " " + screens::T("Diamonds", "钻石");
+    signReward->text = text;
+  }
+  Show(signTishi, r.isMeiriLQ);
+}
+
+void QiandaoManager::qiandao() {
+  ui_kit::PlayClick();
+  if (Record().isMeiriLQ) chulijiangli(false);
+}
+
+void QiandaoManager::qiandaoGuanggao() {
+  ui_kit::PlayClick();
+  if (Record().isMeiriLQ && GugeGuanggaoManager::instance)
+    GugeGuanggaoManager::instance->playGuanggao(GuanggaoType::qiandaoX2);
+}
+
+void QiandaoManager::chulijiangli(bool doubled) {
+  PlayerSave& r = Record();
+  if (!r.isMeiriLQ) return;
+  const SevenDayGift& gift = GiftOf(r.signTianshu);
+  const int times = doubled ? 2 : 1;
+  if (gift.jinbi > 0) PayInto(RenwuMeiju::jinbi, gift.jinbi * times);
+  if (gift.zhuanshi > 0) PayInto(RenwuMeiju::zuanshi, gift.zhuanshi * times);
+  r.isMeiriLQ = false;
+  r.signTianshu += 1;
+  Save();
+  if (r.signTianshu > 7) {
+    r.signTianshu = 1;
+    Save();
+  }
+  PlayerMsgData::RefreshBalances();
+  initSevenDay();
 }

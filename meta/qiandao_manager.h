@@ -43,6 +43,11 @@ class QiandaoManager final : public UIBase {
   engine::UiImage* jishaJindu = nullptr;
   engine::UiText* jiangliCout = nullptr;
   engine::GameObject* xuanshangTishi = nullptr;
+  // Seven-day gift.
+  engine::UiText* signDay = nullptr;
+  engine::UiImage* signIcon = nullptr;
+  engine::UiText* signReward = nullptr;
+  engine::GameObject* signTishi = nullptr;
   // Activity tasks.
   std::vector<TaskListZilei> taskList;
   int baoshishu = 1;
@@ -58,6 +63,11 @@ class QiandaoManager final : public UIBase {
   // The claim button of an activity row.
   void clickGet(int row);
   void xiaohuiWanchengdRenwu(int row, int renwuId);
+  // The seven-day gift: plain, or doubled after a rewarded ad; once a day.
+  void qiandao();
+  void qiandaoGuanggao();
+  void chulijiangli(bool doubled);
+  void initSevenDay();
 
   void initXuanshang();
   void initHuoyueTask();

@@ -18,7 +18,8 @@ enum class GuanggaoType : int {
   zhuanpanX3 = 4,
   jiangliX3 = 5,
   fuhuo = 6,
-  zhuanpan = 7,  // a wheel spin after the day's free one
+  zhuanpan = 7,   // a wheel spin after the day's free one
+  qiandaoX2 = 8,  // the doubled seven-day gift
 };
 
 class RewardedAdService : public engine::Context::Service {

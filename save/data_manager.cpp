@@ -111,6 +111,8 @@ void DataManager::ResetDay(PlayerSave& record, bool firstStart) {
   record.upCisu = 0;
   if (!firstStart) record.isMianfei = true;
   record.isJinriQiandao = false;
+  // The seven-day gift is one claim a day; without this it would pay once in a lifetime.
+  record.isMeiriLQ = true;
   record.islingquXuanshang = false;
   record.tilizhi = kDailyTili;
   record.dangtian = engine::format_date_time(context().clock().now());

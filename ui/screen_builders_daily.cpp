@@ -65,8 +65,8 @@ void BuildCalendar(engine::GameObject& panel, QiandaoManager& mgr) {
 }
 
 void BuildBounty(engine::GameObject& panel, QiandaoManager& mgr) {
-  auto& box = ui_kit::Panel(panel, "Xuanshang", kC, {0, -10}, {900, 280}, "ui/card1").game_object();
-  Label(box, "I18n_Bounty", T("Bounty", "今日悬赏"), 44, {0, 1}, {170, -40}, {300, 60}, 3).color =
+  auto& box = ui_kit::Panel(panel, "Xuanshang", kC, {0, -85}, {900, 280}, "ui/card1").game_object();
+  Label(box, "I18n_Bounty", T("Bounty", "今日悬赏"), 44, {0, 1}, {180, -48}, {300, 56}, 3).color =
       Color::hex(0xFFD54A);
   mgr.xuanshangImg = &Image(box, "Bingdu", "ui/skull", {0, 0.5f}, {120, -20}, {150, 150});
   mgr.jinduTxt = &Label(box, "Jindu", "", 40, kC, {-20, 20}, {380, 56}, 3);
@@ -82,13 +82,29 @@ void BuildBounty(engine::GameObject& panel, QiandaoManager& mgr) {
   claim.on_click = [&mgr] { mgr.PlayerAdXuanshang(); };
 }
 
+void BuildSevenDay(engine::GameObject& panel, QiandaoManager& mgr) {
+  auto& strip = ui_kit::Panel(panel, "Qiandao7", kC, {0, 112}, {900, 110}, "ui/card2").game_object();
+  mgr.signDay = &Label(strip, "Tian", "", 38, {0, 0.5f}, {160, 0}, {280, 56}, 3);
+  mgr.signDay->align = engine::TextAlign::Left;
+  mgr.signDay->color = Color::hex(0xFFD54A);
+  auto& reward = Node(strip, "Jiangli", kC, {10, 0}, {240, 60});
+  mgr.signIcon = &Image(reward, "Icon", "ui/coin", kC, {-90, 0}, {52, 52});
+  mgr.signReward = &Label(reward, "N", "", 34, {0, 0.5f}, {150, 0}, {190, 56}, 3);
+  mgr.signReward->align = engine::TextAlign::Left;
+  auto& claim = DailyClaimButton(strip, "GiftClaim", "Claim", "领取", {245, 0}, {150, 80}, &mgr.signTishi);
+  claim.on_click = [&mgr] { mgr.qiandao(); };
+  ui_kit::Button(strip, "GiftX2", ButtonRole::Reward, "I18n_ClaimX2", T("ClaimX2", "双倍"), kC, {378, 0},
+                 {96, 80}, 34)
+      .on_click = [&mgr] { mgr.qiandaoGuanggao(); };
+}
+
 void BuildTasks(engine::GameObject& panel, QiandaoManager& mgr) {
-  Label(panel, "I18n_ActivityTasks", T("ActivityTasks", "活跃任务"), 44, kC, {0, -200}, {600, 60}, 3).color =
+  Label(panel, "I18n_ActivityTasks", T("ActivityTasks", "活跃任务"), 44, kC, {0, -255}, {600, 56}, 3).color =
       Color::hex(0x9FD8FF);
   for (int i = 0; i < 4; ++i) {
     QiandaoManager::TaskListZilei row;
     row.root =
-        &ui_kit::Panel(panel, "Renwu" + std::to_string(i), kC, {0, -285 - 108.0f * i}, {900, 100}, "ui/card2")
+        &ui_kit::Panel(panel, "Renwu" + std::to_string(i), kC, {0, -330 - 100.0f * i}, {900, 92}, "ui/card2")
              .game_object();
     row.title = &Label(*row.root, "Biaoti", "", 36, {0, 0.5f}, {160, 14}, {290, 50}, 2);
     row.title->align = engine::TextAlign::Left;
@@ -100,8 +116,8 @@ void BuildTasks(engine::GameObject& panel, QiandaoManager& mgr) {
     auto& reward = Node(*row.root, "Jiangli", kC, {160, 0}, {130, 56});
     Image(reward, "Diamond", "ui/diamond", kC, {-30, 0}, {48, 48});
     Label(reward, "N", "X 1", 32, kC, {30, 0}, {70, 48}, 2);
-    auto& get = DailyClaimButton(*row.root, "TaskGet" + std::to_string(i + 1), "Claim", "领取", {340, 0},
-                                 {190, 84}, &row.tishi);
+    auto& get = DailyClaimButton(*row.root, "TaskGet" + std::to_string(i + 1), "Claim", "领取", {330, 0},
+                                 {180, 80}, &row.tishi);
     get.on_click = [&mgr, i] { mgr.clickGet(i); };
     mgr.taskList.push_back(row);
   }
@@ -115,6 +131,7 @@ void BuildDailyScreen(engine::GameObject& popups) {
   auto& panel = ui_kit::Panel(*p.content, "Panel", kC, {0, -50}, {980, 1640}).game_object();
   DailyRibbon(panel, "DailySignIn", "每日签到", 770);
   BuildCalendar(panel, mgr);
+  BuildSevenDay(panel, mgr);
   BuildBounty(panel, mgr);
   BuildTasks(panel, mgr);
   ui_kit::Button(panel, "Close", ButtonRole::Close, "I18n_Close", T("Close", "关闭"), kC, {0, -775},

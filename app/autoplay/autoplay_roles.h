@@ -55,6 +55,7 @@ inline constexpr RoleName kRoleNames[] = {
     {"DailyButton", "Jiance", Role::DailyOpen},
     {"QiandaoClaim", "QiandaoManager", Role::DailyClaim},
     {"XuanshangClaim", "QiandaoManager", Role::DailyClaim},
+    {"GiftClaim", "QiandaoManager", Role::DailyClaim},
     {"TaskGet1", "QiandaoManager", Role::DailyClaim},
     {"TaskGet2", "QiandaoManager", Role::DailyClaim},
     {"TaskGet3", "QiandaoManager", Role::DailyClaim},

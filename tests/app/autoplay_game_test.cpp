@@ -113,7 +113,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xc54bf38950180f6eull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xbbfe328f730aac1full) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

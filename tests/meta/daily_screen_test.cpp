@@ -1,6 +1,7 @@
 // The daily screen as a player uses it from the title: the calendar's cells and bars, a
 // diamond a day and a refused second claim, the track's milestones, the bounty's claim and
-// the activity tasks that pay once and leave the list, and the ad task a watched ad completes.
+// the seven-day gift, the activity tasks that pay once and leave the list, and the ad task a
+// watched ad completes.
 #include <gtest/gtest.h>
 
 #include "engine/ui_elements.h"
@@ -147,6 +148,26 @@ TEST_F(DailyScreen, ClosingMovesTheDaysReferenceTimeToNow) {
   EXPECT_EQ(PlayerDataManager::Instance().Data.dangtian.value_or("").substr(0, 16), "2026-12-23 10:15");
 }
 
+TEST_F(DailyScreen, TheSevenDayGiftPaysItsDayOnceAndTheDoubledSeventhStartsOver) {
+  w.record().signTianshu = 2;
+  Open();
+  ASSERT_TRUE(w.tap("GiftClaim"));
+  EXPECT_EQ(w.record().zhuanshi, 2);
+  EXPECT_EQ(w.record().signTianshu, 3);
+  ASSERT_TRUE(w.tap("GiftClaim"));  // once a day
+  EXPECT_EQ(w.record().zhuanshi, 2);
+
+  w.record().signTianshu = 7;
+  w.record().isMeiriLQ = true;
+  const int jinbi = w.record().jinbi;
+  auto& ads = *GugeGuanggaoManager::instance;
+  ads.ggType = GuanggaoType::qiandaoX2;  // the doubled claim's ad, watched
+  ads.RequestAndLoadRewardedAd();
+  EXPECT_EQ(w.record().jinbi, jinbi + 7000);
+  EXPECT_EQ(w.record().zhuanshi, 2 + 10);
+  EXPECT_EQ(w.record().signTianshu, 1);
+  EXPECT_FALSE(w.record().isMeiriLQ);
+}
 
 TEST_F(DailyScreen, AWatchedAdCompletesTheAdTaskOnce) {
   Open();

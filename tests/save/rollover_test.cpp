@@ -38,6 +38,7 @@ class Rollover : public ::testing::Test {
     r.isMianfei = false;
     r.isJinriQiandao = true;
     r.islingquXuanshang = true;
+    r.isMeiriLQ = false;
     r.tilizhi = 57;
     r.suijiFeiji = 6;
     r.currGuanqia = 12;
@@ -145,6 +146,7 @@ TEST_F(Rollover, ANewDayResetsTheDailyCountersAndSavesThem) {
   expected.upCisu = 0;
   expected.isMianfei = true;
   expected.isJinriQiandao = false;
+  expected.isMeiriLQ = true;  // the seven-day gift's claim of the day
   expected.islingquXuanshang = false;
   expected.tilizhi = 20;  // set, not added to the 57
   expected.dangtian = kNow;
