@@ -5,13 +5,11 @@
 #include <numbers>
 #include <string>
 
-#include "engine/clock.h"
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "foundation/game_context.h"
 #include "meta/daily_tally.h"
 #include "meta/zhuanpan_prizes.h"
 #include "presentation/audio_managers.h"
@@ -26,10 +24,7 @@ namespace {
 constexpr int kSpinSound = 1;
 constexpr int kFanfare = 2;
 
-PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
 void Save() { PlayerDataManager::Instance().SaveData(); }
-
-int DayNumber(engine::DateTime t) { return t.year() * 10000 + t.month() * 100 + t.day(); }
 
 }  // namespace
 
@@ -103,28 +98,6 @@ void MeiriChoujaingJiemian::closeButton() {
   ui_kit::PlayClick();
   if (isDianji) return;
   CloseLayer();
-}
-
-// Once a calendar day at most: a draw of the previous day does not block today's, and a new
-// year is a new day too.
-void MeiriChoujaingJiemian::isTanchuChoujiang() {
-  PlayerSave& r = Record();
-  if (r.jici > 0) {
-    r.jici -= 1;
-    Save();
-    return;
-  }
-  const engine::DateTime now = GameContext().clock().now();
-  if (r.shangciTime && !r.shangciTime->empty()) {
-    const auto last = engine::parse_date_time(*r.shangciTime);
-    if (last && DayNumber(*last) >= DayNumber(now)) {
-      Save();
-      return;
-    }
-  }
-  r.shangciTime = engine::format_date_time(now);
-  if (instance) instance->OpenLayer();
-  Save();
 }
 
 void ChoujiangJiesuan::on_destroy() {

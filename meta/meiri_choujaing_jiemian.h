@@ -30,9 +30,6 @@ class MeiriChoujaingJiemian final : public UIBase {
   void openJiemian();
   void closeButton();
 
-  // The popup check of the title: opens the lottery when its day has not had it yet.
-  static void isTanchuChoujiang();
-
  protected:
   void on_create() override { instance = this; }
   void on_destroy() override;

@@ -54,6 +54,8 @@ class PlayerMsgData final : public Mono {
   static void initPlayerXiaozhishi();
   // Today's activity tasks replace yesterday's, whatever was left of them; saves.
   static void initNewPlayerTask();
+  // The lottery's popup check (the title's first look): opens it when its day has not had it.
+  static void isTanchuChoujiang();
   // The balances of whichever menu is up, after a reward or a purchase.
   static void RefreshBalances();
   // The refusal: too few coins.

@@ -42,7 +42,7 @@ struct EntryMarks final : public Mono {
     for (const Mark& m : marks) m.object->set_active(m.shown());
     if (checked) return;
     checked = true;
-    MeiriChoujaingJiemian::isTanchuChoujiang();
+    PlayerMsgData::isTanchuChoujiang();
   }
 };
 

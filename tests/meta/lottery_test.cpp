@@ -4,6 +4,7 @@
 
 #include "meta/daily_tally.h"
 #include "meta/meiri_choujaing_jiemian.h"
+#include "save/player_msg_data.h"
 #include "tests/ui/panel_world.h"
 #include "ui/error_manager.h"
 
@@ -44,7 +45,7 @@ TEST(Lottery, TheCheckOpensItOnceACalendarDayAfterTheFirstSkip) {
   w.record().jici = 1;
   w.record().shangciTime = "";
   auto& lottery = *MeiriChoujaingJiemian::instance;
-  MeiriChoujaingJiemian::isTanchuChoujiang();  // the first check only counts down
+  PlayerMsgData::isTanchuChoujiang();  // the first check only counts down
   EXPECT_EQ(w.record().jici, 0);
   EXPECT_FALSE(lottery.IsOpen());
 
@@ -64,7 +65,7 @@ TEST(Lottery, TheCheckOpensItOnceACalendarDayAfterTheFirstSkip) {
     lottery.CloseLayer();
     w.step_seconds(0.6);
     w.record().shangciTime = c.last;
-    MeiriChoujaingJiemian::isTanchuChoujiang();
+    PlayerMsgData::isTanchuChoujiang();
     EXPECT_EQ(lottery.IsOpen(), c.opens);
     if (c.opens) {
       EXPECT_EQ(w.record().shangciTime.value_or("").substr(0, 10), "2026-12-23");
