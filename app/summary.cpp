@@ -9,6 +9,7 @@
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
+#include "meta/daily_tally.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
 
@@ -26,6 +27,16 @@ bool SaveMatches(engine::Context& context) {
   auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
   if (!text) return false;
   return *text == SaveToJson(PlayerDataManager::Instance().Data);
+}
+
+// What the daily features hold and paid out during the run.
+std::string DailyFigures() {
+  const PlayerSave& r = PlayerDataManager::Instance().Data;
+  const DailyTally& t = DailyTally::Get();
+  return fmt::format(
+      R"(,"diamonds":{},"signin_days":{},"tasks_claimed":{},"bounties_claimed":{},"wheel_spins":{},)"
+      R"("lottery_draws":{})",
+      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins, t.lotteryDraws);
 }
 
 }  // namespace
@@ -48,8 +59,9 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
   line += fmt::format(R"(,"boss_kills":{})", c.boss_kills);
+  line += DailyFigures();
   const PlayerSave& r = PlayerDataManager::Instance().Data;
-  line += fmt::format(R"(,"diamonds":{},"weapons_owned":{},"weapon":{})", r.zhuanshi,
+  line += fmt::format(R"(,"weapons_owned":{},"weapon":{})",
                       std::count_if(r.fuwuqiList.begin() + std::min<std::size_t>(1, r.fuwuqiList.size()),
                                     r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }),
                       r.currFuwuqi);

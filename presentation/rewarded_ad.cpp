@@ -18,7 +18,21 @@ std::map<GuanggaoType, std::function<void()>>& Handlers() {
   return handlers;
 }
 
+std::function<void()>& WatchedListener() {
+  static std::function<void()> listener;
+  static const bool registered = [] {
+    RegisterGameReset([] { listener = nullptr; });
+    return true;
+  }();
+  (void)registered;
+  return listener;
+}
+
 }  // namespace
+
+void GugeGuanggaoManager::SetWatchedListener(std::function<void()> listener) {
+  WatchedListener() = std::move(listener);
+}
 
 void GugeGuanggaoManager::SetHandler(GuanggaoType type, std::function<void()> handler) {
   Handlers()[type] = std::move(handler);
@@ -45,6 +59,7 @@ void GugeGuanggaoManager::RequestAndLoadRewardedAd() {
   auto found = Handlers().find(ggType);
   if (ggType == GuanggaoType::test || found == Handlers().end() || !found->second) return;
   found->second();
+  if (WatchedListener()) WatchedListener()();
 }
 
 void GugeGuanggaoManager::on_physics_step() {

@@ -18,6 +18,8 @@ enum class GuanggaoType : int {
   zhuanpanX3 = 4,
   jiangliX3 = 5,
   fuhuo = 6,
+  zhuanpan = 7,   // a wheel spin after the day's free one
+  qiandaoX2 = 8,  // the doubled seven-day gift
 };
 
 class RewardedAdService : public engine::Context::Service {
@@ -42,6 +44,8 @@ class GugeGuanggaoManager final : public Mono {
   // The owner of a purpose's reward registers it (the game context's reset forgets them).
   static void SetHandler(GuanggaoType type, std::function<void()> handler);
   static bool HasHandler(GuanggaoType type);
+  // Told of every ad watched to the end that granted a reward (the daily ad task counts them).
+  static void SetWatchedListener(std::function<void()> listener);
 
  protected:
   void on_create() override { instance = this; }

@@ -7,8 +7,10 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui_elements.h"
+#include "meta/qiandao_manager.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
 #include "save/rollover_standins.h"
 
 namespace {
@@ -27,6 +29,16 @@ struct XuanshangBand {
 constexpr XuanshangBand kXuanshangBands[] = {
     {5, 2, 3}, {10, 4, 3}, {15, 6, 4}, {20, 8, 4}, {25, 10, 4}, {30, 12, 5}, {35, 14, 5},
 };
+
+// The login task counts the day's first start, which is the start that began the day.
+void MarkDailyLogin(PlayerSave& record) {
+  for (NewMeiriBean& task : record.newTaskList) {
+    if (task.renwuId != 0) continue;
+    task.dangqianJindu = task.shangxian;
+    task.iswancheng = true;
+  }
+  PlayerDataManager::Instance().SaveData();
+}
 
 }  // namespace
 
@@ -66,7 +78,9 @@ void DataManager::chongzhiXuanshang() {
   record.xuanshang = bean;
 }
 
-void DataManager::yanchiJianceOpen() { rollover_standin::QiandaoOpenLayer(); }
+void DataManager::yanchiJianceOpen() {
+  if (QiandaoManager::instance) QiandaoManager::instance->OpenLayer();
+}
 
 bool DataManager::DailyRollover() {
   PlayerSave& record = Record();
@@ -97,13 +111,16 @@ void DataManager::ResetDay(PlayerSave& record, bool firstStart) {
   record.upCisu = 0;
   if (!firstStart) record.isMianfei = true;
   record.isJinriQiandao = false;
+  // The seven-day gift is one claim a day; without this it would pay once in a lifetime.
+  record.isMeiriLQ = true;
   record.islingquXuanshang = false;
   record.tilizhi = kDailyTili;
   record.dangtian = engine::format_date_time(context().clock().now());
   if (!firstStart) record.suijiFeiji = context().random().range(0, 7);
   chongzhiXuanshang();
   PlayerDataManager::Instance().SaveData();
-  rollover_standin::initNewPlayerTask();
+  PlayerMsgData::initNewPlayerTask();
+  MarkDailyLogin(record);
   invoke("yanchiJianceOpen", 0.2f, [this] { yanchiJianceOpen(); });
 }
 

@@ -7,16 +7,23 @@
 #include <string>
 
 #include "enemy/virus_tool.h"
+#include "engine/clock.h"
+#include "engine/context.h"
 #include "engine/object.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
+#include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
+#include "meta/citiao_table.h"
+#include "meta/meiri_choujaing_jiemian.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
+#include "save/static_tables.h"
 #include "ui/error_manager.h"
+#include "ui/menu_layer.h"
 
 int UpgradePrice(int lv) {
   const std::int64_t l = lv;
@@ -31,6 +38,7 @@ PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
 void Put(engine::UiText* text, const std::string& value) {
   if (text) text->text = value;
 }
+int CalendarDay(engine::DateTime t) { return t.year() * 10000 + t.month() * 100 + t.day(); }
 std::string Lv(int level) { return "Lv." + std::to_string(level); }
 std::string Compact(double value) {
   return splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::llround(value)));
@@ -44,7 +52,11 @@ void PlayerMsgData::on_destroy() {
 
 void PlayerMsgData::on_start() {
   shuaxin();
+  initTujianMsg();
+  initPlayerTask();
   resetPlayerZhuanshiTili();
+  initCitiaoMsg();
+  initPlayerXiaozhishi();
   invoke("setFuwuqi", kSetFuwuqiDelay, [this] { setFuwuqi(); });
 }
 
@@ -65,6 +77,54 @@ void PlayerMsgData::setFuwuqi() {
     if (feature) feature->set_active(false);
   if (engine::GameObject* feature = data->tezheng[static_cast<std::size_t>(wz)]) feature->set_active(true);
   setImg(wz);
+}
+
+namespace {
+template <class Fill>
+void FillAndSave(Fill fill) {
+  if (fill(Record())) PlayerDataManager::Instance().SaveData();
+}
+}  // namespace
+
+void PlayerMsgData::initTujianMsg() { FillAndSave(FillBingduMsgList); }
+void PlayerMsgData::initPlayerTask() { FillAndSave(FillTaskList); }
+void PlayerMsgData::initCitiaoMsg() { FillAndSave(FillCitiaoList); }
+void PlayerMsgData::initPlayerXiaozhishi() { FillAndSave(FillSuijiCitiao); }
+
+void PlayerMsgData::initNewPlayerTask() {
+  Record().newTaskList = ActivityTaskTable();
+  PlayerDataManager::Instance().SaveData();
+}
+
+// Once a calendar day at most: a draw of the previous day does not block today's, and a new
+// year is a new day too.
+void PlayerMsgData::isTanchuChoujiang() {
+  PlayerSave& r = Record();
+  if (r.jici > 0) {
+    r.jici -= 1;
+    PlayerDataManager::Instance().SaveData();
+    return;
+  }
+  const engine::DateTime now = GameContext().clock().now();
+  if (r.shangciTime && !r.shangciTime->empty()) {
+    const auto last = engine::parse_date_time(*r.shangciTime);
+    if (last && CalendarDay(*last) >= CalendarDay(now)) {
+      PlayerDataManager::Instance().SaveData();
+      return;
+    }
+  }
+  r.shangciTime = engine::format_date_time(now);
+  if (MeiriChoujaingJiemian::instance) MeiriChoujaingJiemian::instance->OpenLayer();
+  PlayerDataManager::Instance().SaveData();
+}
+
+void PlayerMsgData::RefreshBalances() {
+  if (JianCeManager::instance) JianCeManager::instance->RefreshTili();
+  if (instance) {
+    instance->resetPlayerZhuanshiTili();
+  } else {
+    flow_standin::CoinPanelRefreshTexts();
+  }
 }
 
 template <class Apply>
@@ -149,6 +209,7 @@ void PlayerMsgData::shuaxin() {
 void PlayerMsgData::resetPlayerZhuanshiTili() {
   const PlayerSave& r = Record();
   Put(zhuanshiText, Compact(r.zhuanshi));
+  Put(fuwuqiZhuanshiText, Compact(r.zhuanshi));
   Put(jinbiText, Compact(r.jinbi));
   Put(tiliText, Compact(r.tilizhi));
   flow_standin::CoinPanelRefreshTexts();

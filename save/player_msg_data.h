@@ -1,4 +1,5 @@
-// The player-info component of the main menu: it performs the four permanent ship upgrades
+// The player-info component of the main menu: it writes the fixed tables into a new record,
+// performs the four permanent ship upgrades
 // (fire power, fire rate, income, value) and writes the balances and upgrade levels into
 // their texts. Every purchase is saved at once.
 #pragma once
@@ -30,6 +31,7 @@ class PlayerMsgData final : public Mono {
   engine::UiText* jiazhiLvText = nullptr;
   // Balances.
   engine::UiText* zhuanshiText = nullptr;
+  engine::UiText* fuwuqiZhuanshiText = nullptr;  // the weapon panel's own balance
   engine::UiText* jinbiText = nullptr;
   engine::UiText* tiliText = nullptr;
   // The menu's pictures of the weapon on the ship (`zhujitu` of the data component).
@@ -55,6 +57,18 @@ class PlayerMsgData final : public Mono {
 
   void shuaxin();
   void resetPlayerZhuanshiTili();
+
+  // The fixed tables, each written only into an empty list (and saved).
+  static void initTujianMsg();
+  static void initPlayerTask();
+  static void initCitiaoMsg();
+  static void initPlayerXiaozhishi();
+  // Today's activity tasks replace yesterday's, whatever was left of them; saves.
+  static void initNewPlayerTask();
+  // The lottery's popup check (the title's first look): opens it when its day has not had it.
+  static void isTanchuChoujiang();
+  // The balances of whichever menu is up, after a reward or a purchase.
+  static void RefreshBalances();
   // The refusal: too few coins.
   void openJinbiDuihuan();
 

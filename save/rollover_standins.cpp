@@ -26,8 +26,6 @@ bool WasCalled(std::string_view call) {
   return std::find(Journal().begin(), Journal().end(), call) != Journal().end();
 }
 
-void initNewPlayerTask() { Note("initNewPlayerTask"); }
-void QiandaoOpenLayer() { Note("QiandaoManager.OpenLayer"); }
 void ResetShesu(int slot) { Note("resetShesu " + std::to_string(slot)); }
 
 }  // namespace rollover_standin

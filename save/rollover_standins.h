@@ -1,5 +1,5 @@
-// Where the daily rollover reaches features that do not stand yet (the activity tasks and the
-// daily screen of the sign-in, the secondary weapons on the menu ship). Each function is the
+// Where the daily rollover reaches a feature that does not stand yet (the secondary weapons on
+// the menu ship). Each function is the
 // one place its real call goes once that feature exists; until then it only notes the call.
 #pragma once
 
@@ -13,10 +13,6 @@ namespace rollover_standin {
 std::vector<std::string>& Journal();
 bool WasCalled(std::string_view call);
 
-// Rebuilds today's activity tasks (and saves them).
-void initNewPlayerTask();
-// Opens the daily screen.
-void QiandaoOpenLayer();
 // Tells the secondary weapon of one slot to re-read its rate of fire.
 void ResetShesu(int slot);
 

@@ -21,6 +21,7 @@
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
 #include "ui/shop_screens.h"
+#include "ui/screen_builders_daily.h"
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
@@ -103,6 +104,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildMenuLayer(title);
   screens::BuildUpgradePanel(title);
   screens::BuildShop(title);
+  screens::BuildDailyEntries(title);
   screens::BuildBanners(hud);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);
@@ -112,6 +114,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildStaminaWindow(popups);
   registry.settlePanel = &screens::BuildSettlePanel(popups);
   registry.restartPanel = &screens::BuildRestartPanel(popups);
+  screens::BuildDailyScreens(popups);
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
   ConnectSpawner();

@@ -12,6 +12,7 @@
 #include "meta/sw_buff2_jiemian.h"
 #include "meta/sw_buff_manager.h"
 #include "ui/menu_layer.h"
+#include "ui/popup_frame.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
 #include "ui/ui_kit.h"
@@ -26,41 +27,6 @@ using ui_kit::Image;
 using ui_kit::Label;
 using ui_kit::Node;
 constexpr Vec2 kC{0.5f, 0.5f};
-
-namespace {
-
-// A popup's root (inactive while its component is attached), backdrop and content.
-struct Popup {
-  engine::GameObject* root;
-  engine::UiImage* mask;
-  engine::GameObject* content;
-};
-
-Popup MakePopup(engine::GameObject& canvas, const std::string& name, bool with_mask = true) {
-  auto& root = ui_kit::Fill(canvas, name);
-  root.set_active(false);
-  engine::UiImage* mask = nullptr;
-  if (with_mask) {
-    auto& m = ui_kit::Fill(root, "Mask");
-    mask = &m.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.78f));
-    m.set_active(false);
-  }
-  auto& content = Node(root, "Content", kC, {0, 0}, {1080, 1920});
-  content.set_active(false);
-  return {&root, mask, &content};
-}
-
-template <class T>
-T& Attach(Popup& p, UIBase::LayerType type, bool suspend) {
-  auto& c = p.root->add_component<T>();
-  c.layerType = type;
-  c.isSuspend = suspend;
-  c.mask = p.mask;
-  c.activeLayer = p.content;
-  return c;
-}
-
-}  // namespace
 
 SwBuffManager& BuildPerkChoice(engine::GameObject& canvas) {
   Popup p = MakePopup(canvas, "SwBuffManager");

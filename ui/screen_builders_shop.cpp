@@ -288,7 +288,7 @@ void BuildShop(engine::GameObject& canvas) {
                     .game_object();
   auto& head = Label(panel, "I18n_Weapons", T("Weapons", "武器"), 64, {0, 1}, {200, -60}, {340, 80}, 4);
   head.align = engine::TextAlign::Left;
-  auto& gems = ui_kit::Panel(panel, "Zhuanshi", {1, 1}, {-330, -62}, {300, 90}).game_object();
+  auto& gems = ui_kit::Panel(panel, "FuwuqiZhuanshi", {1, 1}, {-330, -62}, {300, 90}).game_object();
   gems.get_component<engine::UiImage>()->raycast_target = false;
   Image(gems, "Icon", "ui/diamond", {0, 0.5f}, {52, 0}, {60, 60});
   auto& gem_count = Label(gems, "ZhuanshiNum", "0", 48, {0, 0.5f}, {180, 0}, {200, 70}, 3);
@@ -372,7 +372,7 @@ void BuildShop(engine::GameObject& canvas) {
     mgr.hideWhileOpen.push_back(ShowAndHideManager::instance->plan);
 
   if (PlayerMsgData::instance) {
-    PlayerMsgData::instance->zhuanshiText = &gem_count;
+    PlayerMsgData::instance->fuwuqiZhuanshiText = &gem_count;
   }
   if (DataManager* data = DataManager::Instance()) {
     data->tezheng = features;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/autoplay/daily_chores.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -183,6 +184,7 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
+  } else if ((choice = DailyChore(sight_))) {
   } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
     choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {

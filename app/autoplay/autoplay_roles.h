@@ -31,6 +31,11 @@ enum class Role {
   TryOutOpen,  // the title's try-out button
   TryOutTake,  // the try-out popup's try button
   TryOutClose,
+  // The daily screens (see daily_chores.h).
+  DailyOpen,     // a title button to a daily screen (pressed only while it is marked)
+  DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
+  DailyDismiss,  // the confirm of a daily reward popup
+  DailyClose,    // closes a daily screen
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -87,6 +92,28 @@ inline constexpr RoleName kRoleNames[] = {
     {"ShiyongButton", "Jiance", Role::TryOutOpen},
     {"Shiyong", "ShiyongTanchuangManager", Role::TryOutTake},
     {"Guanbi", "ShiyongTanchuangManager", Role::TryOutClose},
+    {"DailyButton", "Jiance", Role::DailyOpen},
+    {"QiandaoClaim", "QiandaoManager", Role::DailyClaim},
+    {"XuanshangClaim", "QiandaoManager", Role::DailyClaim},
+    {"GiftClaim", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet1", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet2", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet3", "QiandaoManager", Role::DailyClaim},
+    {"TaskGet4", "QiandaoManager", Role::DailyClaim},
+    {"Close", "QiandaoManager", Role::DailyClose},
+    {"Ok", "QiandaoJiesuanJiemian", Role::DailyDismiss},
+    {"WheelButton", "Jiance", Role::DailyOpen},
+    {"Spin", "ZhuanpanContorl", Role::DailyClaim},
+    {"Close", "ZhuanpanContorl", Role::DailyClose},
+    {"Get", "ZhuanpanZileiManager", Role::DailyDismiss},
+    {"TaskButton", "Jiance", Role::DailyOpen},
+    {"Get1", "TaskManager", Role::DailyClaim},
+    {"Get2", "TaskManager", Role::DailyClaim},
+    {"Get3", "TaskManager", Role::DailyClaim},
+    {"Close", "TaskManager", Role::DailyClose},
+    {"Draw", "MeiriChoujaingJiemian", Role::DailyClaim},
+    {"Close", "MeiriChoujaingJiemian", Role::DailyClose},
+    {"Ok", "ChoujiangJiesuan", Role::DailyDismiss},
 };
 
 // The roles a button of this name may have (its panel still has to match).

@@ -43,7 +43,8 @@ const engine::GameObject* Below(const engine::GameObject& o, std::string_view na
   return nullptr;
 }
 
-// What an upgrade button says: "Lv.N", and a hint arrow when the coins would pay for it.
+// What an upgrade button says: "Lv.N", and a hint arrow when the coins would pay for it; other
+// buttons carry the same kind of mark when they have something to give.
 void ReadUpgrade(const engine::GameObject& o, SeenButton& seen) {
   const engine::GameObject* hint = Below(o, "Tishi");
   seen.hinted = hint && hint->active_in_hierarchy();
@@ -136,6 +137,7 @@ struct Walker {
         seen.hinted = Shown(Below(o, "Xuanzhong"));  // already the selection
         break;
       default:
+        ReadUpgrade(o, seen);  // the daily screens' claim marks are read the same way
         break;
     }
     out.buttons.push_back(seen);

@@ -28,9 +28,9 @@ struct SeenButton {
   std::uint64_t id = 0;
   engine::Vec2 centre;    // reference frame, y down
   engine::Vec2 min, max;  // screen box of the rectangle
-  // Upgrade buttons: the level written on it, and whether its affordable hint is shown. The
-  // shop's buttons use `hinted` for what they show (see autoplay_shop.h) and `price` for the
-  // diamonds written on a weapon's lock.
+  // Upgrade buttons: the level written on it, and whether its affordable hint is shown; a daily
+  // button: whether it shows its mark (something to claim). The shop's buttons use `hinted` for
+  // what they show (see autoplay_shop.h) and `price` for the diamonds written on a weapon's lock.
   int level = 0;
   bool hinted = false;
   int price = 0;

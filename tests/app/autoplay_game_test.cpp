@@ -95,10 +95,10 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   ASSERT_EQ(run.counts.levels_cleared, 1);
   ASSERT_EQ(run.saved.fuwuqiList.size(), 9u);
   EXPECT_TRUE(run.saved.fuwuqiList[1].isjiesuo);  // 30 diamonds, the cheapest
-  EXPECT_EQ(run.saved.zhuanshi, 70);
+  EXPECT_EQ(run.saved.zhuanshi, 100 - 30 + 6);    // the weapon, and the day's sign-in and tasks
   EXPECT_EQ(run.saved.currFuwuqi, 1);
-  EXPECT_EQ(run.saved.fuwuqiList[1].atkLv, 2);  // the weapon upgrade came first; 500 coins buy nothing more
-  EXPECT_EQ(run.saved.dataBean.huoliLv, 1);
+  EXPECT_EQ(run.saved.fuwuqiList[1].atkLv, 2);  // the weapon upgrade came first
+  EXPECT_EQ(run.saved.dataBean.huoliLv, 2);     // then the ship's, with the coins the day's tasks paid
   EXPECT_TRUE(run.saved.isYijingshiyong);
   EXPECT_FALSE(run.saved.isShiyongZhong);  // the level's end took the try-out back
   EXPECT_TRUE(run.save_matches);
@@ -130,7 +130,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x418aab945b884c35ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x96b06c888677c6eaull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

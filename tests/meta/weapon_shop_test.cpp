@@ -11,6 +11,7 @@
 #include "flow/flow_standins.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/jiaoyi_chuang_manager.h"
+#include "meta/qiandao_manager.h"
 #include "meta/shop_manager.h"
 #include "save/save_json.h"
 #include "save/yindao_data_manager.h"
@@ -23,7 +24,14 @@ namespace {
 
 class WeaponShop : public ::testing::Test {
  protected:
-  WeaponShop() : w("en-US", true) { w.to_title(); }
+  WeaponShop() : w("en-US", true) {
+    w.to_title();
+    // A first launch opens the day's sign-in over the title; a player closes it first.
+    if (QiandaoManager::instance && QiandaoManager::instance->IsOpen()) {
+      w.tap("Close", w.find("QiandaoManager"));
+      w.step_seconds(0.6);
+    }
+  }
 
   PlayerSave OnDisk() {
     PlayerSave saved;

@@ -9,9 +9,10 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "meta/qiandao_manager.h"
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
-#include "save/rollover_standins.h"
+#include "save/static_tables.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -37,6 +38,7 @@ class Rollover : public ::testing::Test {
     r.isMianfei = false;
     r.isJinriQiandao = true;
     r.islingquXuanshang = true;
+    r.isMeiriLQ = false;
     r.tilizhi = 57;
     r.suijiFeiji = 6;
     r.currGuanqia = 12;
@@ -51,8 +53,16 @@ class Rollover : public ::testing::Test {
     PlayerDataManager::ResetInstance();
   }
   void Start() {
+    daily = &world.scene().create("QiandaoManager").add_component<QiandaoManager>();
     world.scene().create("DataManager").add_component<DataManager>();
     world.step();
+  }
+  // The day's activity tasks as a new day leaves them: the login of this start counted.
+  static std::vector<NewMeiriBean> TodaysTasks() {
+    std::vector<NewMeiriBean> tasks = ActivityTaskTable();
+    tasks[0].dangqianJindu = 1;
+    tasks[0].iswancheng = true;
+    return tasks;
   }
   // What the file holds now, read as the next launch would.
   static PlayerSave OnDisk() {
@@ -62,6 +72,7 @@ class Rollover : public ::testing::Test {
   static PlayerSave& Live() { return PlayerDataManager::Instance().Data; }
 
   TestWorld world;
+  QiandaoManager* daily = nullptr;
   std::vector<std::string> problems;
 
  private:
@@ -85,10 +96,10 @@ TEST_F(Rollover, FirstStartFillsSlotsGivesTwentyStaminaAndOpensTheDailyScreenLat
     EXPECT_EQ(s, (FuwuqiBean{id, 1.0, 1.0, 1, 1, id == 0, prices[id]})) << "slot " << id;
   }
 
-  EXPECT_TRUE(rollover_standin::WasCalled("initNewPlayerTask"));
-  EXPECT_FALSE(rollover_standin::WasCalled("QiandaoManager.OpenLayer"));
+  EXPECT_EQ(r.newTaskList, TodaysTasks());
+  EXPECT_FALSE(daily->IsOpen());
   world.step_seconds(0.25);
-  EXPECT_TRUE(rollover_standin::WasCalled("QiandaoManager.OpenLayer"));
+  EXPECT_TRUE(daily->IsOpen());
   EXPECT_TRUE(problems.empty());
 }
 
@@ -118,7 +129,6 @@ TEST_F(Rollover, ANewDayIsTwentyFourHoursAfterTheLastOneWhateverTheCalendarSays)
     } else {
       EXPECT_EQ(r, Played(c.dangtian));
       EXPECT_EQ(Live(), Played(c.dangtian));
-      EXPECT_FALSE(rollover_standin::WasCalled("initNewPlayerTask"));
     }
   }
 }
@@ -136,6 +146,7 @@ TEST_F(Rollover, ANewDayResetsTheDailyCountersAndSavesThem) {
   expected.upCisu = 0;
   expected.isMianfei = true;
   expected.isJinriQiandao = false;
+  expected.isMeiriLQ = true;  // the seven-day gift's claim of the day
   expected.islingquXuanshang = false;
   expected.tilizhi = 20;  // set, not added to the 57
   expected.dangtian = kNow;
@@ -146,11 +157,11 @@ TEST_F(Rollover, ANewDayResetsTheDailyCountersAndSavesThem) {
   EXPECT_EQ(r.xuanshang->baoshi, 4);  // level 12
   EXPECT_TRUE(r.xuanshang->xuanshangId >= 0 && r.xuanshang->xuanshangId < 6);
   expected.xuanshang = r.xuanshang;
+  expected.newTaskList = TodaysTasks();
   EXPECT_EQ(r, expected);
 
-  EXPECT_TRUE(rollover_standin::WasCalled("initNewPlayerTask"));
   world.step_seconds(0.25);
-  EXPECT_TRUE(rollover_standin::WasCalled("QiandaoManager.OpenLayer"));
+  EXPECT_TRUE(daily->IsOpen());
 }
 
 TEST_F(Rollover, AnUnreadableDayStartsANewDayKeepsTheRestAndSaysSoOnce) {
@@ -212,7 +223,7 @@ TEST_F(Rollover, CountedSecondsCompleteTheOnlineTaskAndStopAfterTheHour) {
   EXPECT_EQ(d.newTaskList[0], r.newTaskList[0]);
 
   Live().jilu = 3600;
-  world.step_seconds(3.5);  // three counted seconds, away from a frame boundary
+  world.step_seconds(3.5);         // three counted seconds, away from a frame boundary
   EXPECT_EQ(OnDisk().jilu, 3601);  // the last counted second of the day
 }
 

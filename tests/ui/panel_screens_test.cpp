@@ -1,6 +1,6 @@
 // Pictures of each screen through the software renderer: title, HUD in play, perk choice,
-// reward popup, revive panel, sponsor card, the title's upgrades, the weapon shop. They must render; set
-// SPLITFIRE_SCREENS_DIR to keep half-size PNGs for a look.
+// reward popup, revive panel, sponsor card, the title's upgrades, the weapon shop, the daily screens. They
+// must render; set SPLITFIRE_SCREENS_DIR to keep half-size PNGs for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -148,6 +148,29 @@ TEST_F(PanelScreens, WeaponShopPanelConfirmationAndTryOut) {
   ASSERT_TRUE(w.tap("ShiyongButton"));
   w.step_seconds(0.6);
   shot("19_try_out");
+}
+
+TEST_F(PanelScreens, TheDailyScreensFromTheTitle) {
+  w.record().jici = 0;  // the lottery opens at the title's first look
+  w.to_title();
+  shot("20_daily_lottery");
+  w.tap("Close", w.find("MeiriChoujaingJiemian"));
+  w.step_seconds(0.6);
+  for (const char* entry : {"DailyButton", "TaskButton", "WheelButton"}) {
+    SCOPED_TRACE(entry);
+    ASSERT_TRUE(w.tap(entry));
+    w.step_seconds(0.6);
+    shot(std::string("21_") + entry);
+    ASSERT_TRUE(w.tap("Close", w.find(entry == std::string("DailyButton")  ? "QiandaoManager"
+                                      : entry == std::string("TaskButton") ? "TaskManager"
+                                                                           : "ZhuanpanContorl")));
+    w.step_seconds(0.6);
+  }
+  ASSERT_TRUE(w.tap("WheelButton"));
+  w.step_seconds(0.6);
+  ASSERT_TRUE(w.tap("Spin"));
+  w.step_seconds(1.5);
+  shot("22_wheel_turning");
 }
 
 }  // namespace

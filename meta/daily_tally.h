@@ -1,0 +1,13 @@
+// What the daily features paid out during this run, for the run's summary line. The save
+// keeps balances, not how they were earned, so the counts are kept here.
+#pragma once
+
+struct DailyTally {
+  int tasksClaimed = 0;  // activity tasks and stages of the staged tasks
+  int bountiesClaimed = 0;
+  int wheelSpins = 0;
+  int lotteryDraws = 0;
+
+  // The run's tally; cleared with the game context.
+  static DailyTally& Get();
+};
