@@ -16,9 +16,6 @@ void VirusStandIns::Reset() {
   HurtEffect = nullptr;
   CureEffectStart = nullptr;
   CureEffectStop = nullptr;
-  BuffsClear = nullptr;
-  BuffStart = nullptr;
-  BuffStop = nullptr;
 }
 
 void VirusStandIns::EnsureReset() {
