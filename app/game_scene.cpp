@@ -1,14 +1,15 @@
 #include "app/game_scene.h"
 
+#include "enemy/layers.h"
 #include "engine/context.h"
 #include "engine/physics.h"
-#include "enemy/layers.h"
 #include "flow/virus_game_mrg.h"
+#include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
 #include "presentation/build_presentation.h"
-#include "foundation/game_context.h"
 #include "save/data_manager.h"
+#include "save/handbook_recorder.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -28,15 +29,16 @@ void BuildGameScene(engine::Context& context) {
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Bullet, false);
   context.physics().set_layers_touch(GameLayers::Bullet, GameLayers::Player, false);
 
-  scene.create("ReadTextConfig")
-      .add_component<ReadTextConfig>(player.Data.savelanguage,
-                                     [](int code) { PlayerDataManager::Instance().SetGameingLanuage(code); });
+  scene.create("ReadTextConfig").add_component<ReadTextConfig>(player.Data.savelanguage, [](int code) {
+    PlayerDataManager::Instance().SetGameingLanuage(code);
+  });
 
   // Before everything that reads the record when it starts (stamina on the title, the ship's
   // weapon slot): the rollover fills the slots and starts the day in its own start.
   scene.create("DataManager").add_component<DataManager>();
 
   InstallVirusSide(scene);
+  SaveHandbookRecorder::Install();
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
@@ -49,6 +51,7 @@ void BuildGameScene(engine::Context& context) {
 }
 
 void ReleaseGameScene() {
+  SaveHandbookRecorder::Uninstall();
   UnbindSaveFiles();
   SetGameContext(nullptr);
 }

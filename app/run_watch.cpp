@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemy/base_virus.h"
+#include "enemy/standard_virus.h"
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
 #include "waves/virus_mrg.h"
@@ -44,6 +45,10 @@ void RunWatch::CountKills(bool in_play) {
   if (spawner)
     for (engine::GameObject* v : spawner->_virusObjects) now_.push_back(v->id());
   counts_.peak_live_viruses = std::max(counts_.peak_live_viruses, static_cast<int>(now_.size()));
+  if (spawner)
+    for (engine::GameObject* v : spawner->_virusObjects)
+      if (std::find(live_.begin(), live_.end(), v->id()) == live_.end())
+        if (const auto* kind = v->get_component<StandardVirus>()) ++counts_.kinds_seen[kind->kindName];
   if (in_play) {
     for (std::uint64_t id : live_) {
       if (std::find(now_.begin(), now_.end(), id) != now_.end()) continue;

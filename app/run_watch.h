@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct RunCounts {
   int revives = 0;
   int peak_live_viruses = 0;
   std::uint64_t peak_objects = 0;
+  std::map<std::string, int> kinds_seen;  // kind name -> viruses of it born in the run
 };
 
 class RunWatch {

@@ -47,6 +47,10 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  std::string kinds;
+  for (const auto& [name, born] : c.kinds_seen)
+    kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", name, born);
+  line += fmt::format(R"(,"kinds_seen":{{{}}})", kinds);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");
