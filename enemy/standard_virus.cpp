@@ -76,15 +76,18 @@ void StandardVirus::StopCure(ICure* iCure) {
   VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
 }
 
-void StandardVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
-  if (bountyId >= 0) {
-    PlayerDataManager& players = PlayerDataManager::Instance();
-    auto& bounty = players.Data.xuanshang;
-    if (bounty && bounty->xuanshangId == bountyId && bounty->needJisha < bounty->maxJisha) {
-      ++bounty->needJisha;
-      players.SaveData();
-    }
+void StandardVirus::CountBounty() {
+  if (bountyId < 0) return;
+  PlayerDataManager& players = PlayerDataManager::Instance();
+  auto& bounty = players.Data.xuanshang;
+  if (bounty && bounty->xuanshangId == bountyId && bounty->needJisha < bounty->maxJisha) {
+    ++bounty->needJisha;
+    players.SaveData();
   }
+}
+
+void StandardVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
+  CountBounty();
   if (isDivide) Divide(kindName, OriginColorLevel, childCount);
   BaseVirus::Death(isEffect, isDivide, isCoin, isProp);
   Pools::Despawn(&game_object());

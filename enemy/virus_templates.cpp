@@ -9,19 +9,21 @@
 #include "enemy/standard_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_collision.h"
+#include "enemy/virus_effects2.h"
 #include "enemy/virus_fade_action.h"
-#include "enemy/virus_kinds.h"
-#include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
+#include "enemy/virus_kinds.h"
 #include "enemy/virus_move.h"
+#include "enemy/virus_parts2.h"
+#include "enemy/virus_scale_action.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "enemy/virus_types.h"
 #include "engine/art.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "engine/picture.h"
 #include "engine/physics.h"
+#include "engine/picture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/world_text.h"
@@ -100,8 +102,8 @@ std::string PartPicture(engine::Context& context, bool shield, bool dot = false)
         return;
       }
       const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
-      const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
-                                      : art::polygon({{18, 42}, {78, 42}, {48, 4}});
+      const art::Shape shape =
+          shield ? art::capsule({14, 24}, {82, 24}, 12) : art::polygon({{18, 42}, {78, 42}, {48, 4}});
       art::glow(image, shape, 6, c.with_alpha(0.4f));
       art::fill(image, shape, art::Paint::solid(c), 1.5f);
     });
@@ -184,6 +186,7 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
       return v;
     }
     default:
+      if (StandardVirus* v = AddKind2(root, kind)) return *v;
       return root.add_component<StandardVirus>();
   }
 }
@@ -234,6 +237,7 @@ void RegisterVirusTemplates(engine::Scene& scene) {
   scene.register_template(std::string(kBossTableName), [](engine::GameObject& root) {
     BuildVirus(root, std::string(kBossTableName), true);
   });
+  RegisterVirusEffects2(scene);
 }
 
 void ManageVirusPools(int preallocate) {
@@ -245,6 +249,7 @@ void ManageVirusPools(int preallocate) {
     bin->InstancesToAllocateIfEmpty = 2;
     Pools::ManageRecycleBin(std::move(bin));
   }
+  ManageVirusEffectPools2(preallocate);
 }
 
 }  // namespace splitfire
