@@ -57,16 +57,16 @@ void Draw(art::Image& image, Look look) {
     case Look::Spokes:  // the slower's frost: spokes with a bar
       for (int i = 0; i < 6; ++i) {
         const float d = 60.0f * i + 30;
-        shape(art::capsule(At(d, 46), At(d, 60), 2.5f));
-        shape(art::capsule(At(d - 6, 55), At(d + 6, 55), 2));
+        shape(art::capsule(At(d, 44), At(d, 62), 3));
+        shape(art::capsule(At(d - 7, 56), At(d + 7, 56), 2.5f));
       }
       break;
     case Look::JawTop:
-    case Look::JawBottom: {  // a row of teeth
+    case Look::JawBottom: {  // a row of teeth on the rim; the jaws bite towards the middle
       const bool top = look == Look::JawTop;
-      const float y = top ? 44 : 84, tip = top ? 62 : 66;
-      shape(art::capsule({30, y}, {98, y}, 4));
-      for (float x : {40.0f, 56.0f, 72.0f, 88.0f}) shape(art::polygon({{x - 7, y}, {x + 7, y}, {x, tip}}));
+      const float y = top ? 22 : 106, tip = top ? 38 : 90;
+      shape(art::capsule({40, y}, {88, y}, 4));
+      for (float x : {46.0f, 58.0f, 70.0f, 82.0f}) shape(art::polygon({{x - 6, y}, {x + 6, y}, {x, tip}}));
       break;
     }
     case Look::Spark:  // a fuse with its spark at the outer end
@@ -77,10 +77,11 @@ void Draw(art::Image& image, Look look) {
     case Look::Hooks:  // five anchor rings
       for (int i = 0; i < 5; ++i) art::stroke(image, art::circle(At(90 + 72.0f * i, 52), 7), 3, solid);
       break;
-    case Look::Fangs:
-      for (int i = 0; i < 3; ++i) {
-        const float d = 120.0f * i + 90;
-        shape(art::polygon({At(d - 9, 44), At(d + 9, 44), At(d, 62)}));
+    case Look::Fangs:  // a ring of fangs biting inward, with a drop at each
+      for (int i = 0; i < 6; ++i) {
+        const float d = 60.0f * i + 30;
+        shape(art::polygon({At(d - 8, 58), At(d + 8, 58), At(d, 44)}));
+        art::fill(image, art::circle(At(d, 42), 2.5f), art::Paint::solid(engine::Color::hex(0xB71C1C)), 1);
       }
       break;
     case Look::Blades:  // a three-bladed star, curved like a thrown dart

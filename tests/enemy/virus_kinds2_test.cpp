@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "enemy/virus_effects2.h"
+#include "engine/render.h"
 #include "player/player_templates.h"
 #include "player/virus_player.h"
 #include "tests/enemy/virus_world.h"
@@ -37,11 +40,6 @@ bool StepUntil(VirusWorld& w, double seconds, Pred done) {
     w.step();
   }
   return done();
-}
-
-bool IsLive(VirusWorld& w, BaseVirus& v) {
-  const auto live = w.Live();
-  return std::find(live.begin(), live.end(), &v) != live.end();
 }
 
 TEST(CureVirus, HealsOthersInRangeNeverAHealerAndLetsGoOfOneThatLeaves) {
@@ -257,6 +255,46 @@ TEST(DartVirus, ThrowsThreeSmallerDartsOneIntoEachThirdOfTheCircle) {
     }
     EXPECT_GE(dart._rotateSpeed, 1000);
   }
+}
+
+}  // namespace
+}  // namespace splitfire::testing
+
+namespace splitfire::testing {
+namespace {
+
+// A sheet of the eight kinds in the nine colours, then a moment later with their links drawn;
+// SPLITFIRE_SCREENS_DIR keeps the pictures for a look.
+TEST(VirusKinds2, EveryKindRendersInEveryColourWithItsLinks) {
+  VirusWorld w(70);
+  const char* dir = std::getenv("SPLITFIRE_SCREENS_DIR");
+  const std::filesystem::path out = dir ? std::filesystem::path(dir) : w.data_folder() / "screens";
+  std::filesystem::create_directories(out);
+  engine::Renderer& renderer = engine::Renderer::install_headless(w.context(), 1080, 1920);
+  const char* kinds[] = {"CureVirus",      "RegenerativeVirus", "SlowDownVirus", "SwallowVirus",
+                         "ExplosiveVirus", "AdsorptionVirus",   "VampireVirus",  "DartVirus"};
+  for (int k = 0; k < 8; ++k)
+    for (int c = 0; c < 9; ++c) {
+      BaseVirus& v = w.Spawn(kinds[k], Data(c, 100, 1), {-4.8f + 1.2f * c, 8.4f - 1.3f * k, 0});
+      v.VirusMove()->IsUpdate = false;
+    }
+  // A healer and a vampire beside hurt neighbours, low on the field, to show their links.
+  w.Spawn("CureVirus", Data(6, 100, 2), {-3, -5, 0}).VirusMove()->IsUpdate = false;
+  Hurt(w, "NormalVirus", 100, 30, {-1.5f, -4.2f, 0}, 2).VirusMove()->IsUpdate = false;
+  BaseVirus& vampire = w.Spawn("VampireVirus", Data(2, 100, 2), {2.5f, -5, 0});
+  vampire.VirusMove()->IsUpdate = false;
+  vampire.VirusHealth->Value(40);
+  Hurt(w, "NormalVirus", 100, 90, {3.8f, -3.8f, 0}, 2).VirusMove()->IsUpdate = false;
+  auto shot = [&](const std::string& name) {
+    renderer.draw_frame();
+    std::string error;
+    ASSERT_TRUE(renderer.save_png(out / (name + ".png"), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(out / (name + ".png")), 1000u);
+  };
+  w.step_seconds(0.5);
+  shot("virus_kinds2_sheet");
+  w.step_seconds(3.2);
+  shot("virus_kinds2_links");
 }
 
 }  // namespace
