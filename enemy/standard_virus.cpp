@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemy/standins.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
@@ -64,17 +65,15 @@ void StandardVirus::Injured(float damageValue, bool isEffect) {
 float StandardVirus::StartCure(ICure* iCure, float healthValue) {
   const bool full = std::abs(static_cast<float>(TotalHealth) - Health()) <= 0.1f;
   if (!full)
-    VirusStandIns::Call(VirusStandIns::CureEffectStart, *this, iCure);
+    VirusHealSigns::Start(game_object(), iCure);
   else if (stopsCureWhenFull)
-    VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
+    VirusHealSigns::Stop(game_object(), iCure);
   const float healed = BaseVirus::StartCure(iCure, healthValue);
   UpdateColour();
   return healed;
 }
 
-void StandardVirus::StopCure(ICure* iCure) {
-  VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
-}
+void StandardVirus::StopCure(ICure* iCure) { VirusHealSigns::Stop(game_object(), iCure); }
 
 void StandardVirus::CountBounty() {
   if (bountyId < 0) return;

@@ -14,8 +14,6 @@ void VirusStandIns::Reset() {
   BubbleInit = nullptr;
   BubbleSprite = nullptr;
   HurtEffect = nullptr;
-  CureEffectStart = nullptr;
-  CureEffectStop = nullptr;
 }
 
 void VirusStandIns::EnsureReset() {

@@ -1,5 +1,5 @@
 // Everything a virus reaches that belongs to systems not built yet (combo counter, vibration,
-// camera shake, sound, bubbles, hurt and heal effects, death explosions, energy orbs).
+// camera shake, sound, bubbles, hurt effects, death explosions, energy orbs).
 // Each is a replaceable call, a no-op until its owner assigns it; the owners assign them when
 // they start, and a new game context puts the no-ops back.
 #pragma once
@@ -32,10 +32,8 @@ struct VirusStandIns {
   static inline std::function<void(engine::GameObject& virus, int order, int splitLevel, int colorLevel)>
       BubbleInit;
   static inline std::function<void(engine::GameObject& virus, int colorLevel)> BubbleSprite;
-  // Hurt flash (main gun hits) and the heal effect per healer.
+  // Hurt flash (main gun hits).
   static inline std::function<void(BaseVirus& virus)> HurtEffect;
-  static inline std::function<void(BaseVirus& virus, ICure* healer)> CureEffectStart;
-  static inline std::function<void(BaseVirus& virus, ICure* healer)> CureEffectStop;
 
   template <class F, class... Args>
   static void Call(const F& f, Args&&... args) {

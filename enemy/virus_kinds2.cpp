@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "enemy/layers.h"
-#include "enemy/standins.h"
 #include "enemy/virus_effects2.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_part_actions.h"
 #include "enemy/virus_sprite.h"
@@ -177,13 +177,13 @@ void RegenerativeVirus::Step(float dt) {
   if (_totalTime >= 0) return;
   _ishurt = false;
   if (std::abs(Health() - static_cast<float>(TotalHealth)) > 0.1f)
-    VirusStandIns::Call(VirusStandIns::CureEffectStart, *this, static_cast<ICure*>(this));
+    VirusHealSigns::Start(game_object(), static_cast<ICure*>(this));
 }
 
 void RegenerativeVirus::Injured(float damageValue, bool isEffect) {
   StandardVirus::Injured(damageValue, isEffect);
   if (IsDeath) return;
-  VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, static_cast<ICure*>(this));
+  VirusHealSigns::Stop(game_object(), static_cast<ICure*>(this));
   _totalTime = 0.5f;
   _ishurt = true;
 }
@@ -193,7 +193,7 @@ float RegenerativeVirus::StartCure(ICure* iCure, float healthValue) {
   const float healed = BaseVirus::StartCure(iCure, healthValue);
   UpdateColour();
   if (std::abs(Health() - static_cast<float>(TotalHealth)) < 0.1f)
-    VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, static_cast<ICure*>(this));
+    VirusHealSigns::Stop(game_object(), static_cast<ICure*>(this));
   return healed;
 }
 
@@ -548,12 +548,14 @@ void VampireVirus::Step(float dt) {
   }
   const engine::Vec3 preyAt = prey->Position();
   const float healed = StartCure(nullptr, dt);
+  // A whole bite, up to the rounding of the health's float sum.
+  const bool full = healed >= dt * 0.999f;
   // Also when nothing was healed: a full vampire still bites.
   prey->Injured(healed, false);
   if (VirusLinkLine* line = LineOf(_vampireLine))
-    line->UpdateLine(at, preyAt, engine::Color::hex(0xE53935, 0.85f), healed >= dt, dt);
-  if (healed < dt)
-    VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, static_cast<ICure*>(nullptr));
+    line->UpdateLine(at, preyAt, engine::Color::hex(0xE53935, 0.85f), full, dt);
+  if (!full)
+    VirusHealSigns::Stop(game_object(), static_cast<ICure*>(nullptr));
   else
     Turn(_rotateTransform, 200 * dt);
 }

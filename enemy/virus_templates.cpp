@@ -9,21 +9,22 @@
 #include "enemy/standard_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_collision.h"
-#include "enemy/virus_effects2.h"
 #include "enemy/virus_fade_action.h"
-#include "enemy/virus_health_bar.h"
+#include "enemy/virus_effects2.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_kinds.h"
-#include "enemy/virus_move.h"
 #include "enemy/virus_parts2.h"
 #include "enemy/virus_scale_action.h"
+#include "enemy/virus_health_bar.h"
+#include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "enemy/virus_types.h"
 #include "engine/art.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "engine/physics.h"
 #include "engine/picture.h"
+#include "engine/physics.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/world_text.h"
@@ -102,8 +103,8 @@ std::string PartPicture(engine::Context& context, bool shield, bool dot = false)
         return;
       }
       const engine::Color c = shield ? engine::Color::hex(0xE3F2FD) : engine::Color::hex(0xFFE082);
-      const art::Shape shape =
-          shield ? art::capsule({14, 24}, {82, 24}, 12) : art::polygon({{18, 42}, {78, 42}, {48, 4}});
+      const art::Shape shape = shield ? art::capsule({14, 24}, {82, 24}, 12)
+                                      : art::polygon({{18, 42}, {78, 42}, {48, 4}});
       art::glow(image, shape, 6, c.with_alpha(0.4f));
       art::fill(image, shape, art::Paint::solid(c), 1.5f);
     });
@@ -220,6 +221,7 @@ void BuildVirus(engine::GameObject& root, const std::string& kind, bool isBoss) 
   sprite.bodyRadius = kVirusRadius;
   root.add_component<VirusHealthBar>();
   root.add_component<engine::CircleCollider>(kVirusRadius);
+  VirusHealSigns::Build(root);
 
   engine::GameObject& label = root.scene().create("HealthText", &root);
   auto& text = label.add_component<engine::WorldText>();

@@ -113,7 +113,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xd983af32259a5ffcull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x45e73750bfb9e20aull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "enemy/virus_effects2.h"
+#include "enemy/virus_heal_signs.h"
 #include "engine/render.h"
 #include "player/player_templates.h"
 #include "player/virus_player.h"
@@ -32,6 +33,8 @@ BaseVirus& Hurt(VirusWorld& w, const char* name, int total, float health, engine
   v.VirusHealth->Value(health);
   return v;
 }
+
+VirusHealSigns& Signs(BaseVirus& v) { return *v.game_object().get_component<VirusHealSigns>(); }
 
 template <class Pred>
 bool StepUntil(VirusWorld& w, double seconds, Pred done) {
@@ -55,6 +58,7 @@ TEST(CureVirus, HealsOthersInRangeNeverAHealerAndLetsGoOfOneThatLeaves) {
   const float start = near.Health();
   w.step_seconds(1);
   EXPECT_NEAR(near.Health() - start, 10, 0.5f);
+  EXPECT_TRUE(Signs(near).Showing());
   EXPECT_FLOAT_EQ(other.Health(), 40);
   EXPECT_FLOAT_EQ(far.Health(), 40);
 
@@ -62,6 +66,7 @@ TEST(CureVirus, HealsOthersInRangeNeverAHealerAndLetsGoOfOneThatLeaves) {
   w.step();
   const float left = near.Health();
   EXPECT_EQ(healer._lines[0], nullptr);  // its link went back to the pool
+  EXPECT_FALSE(Signs(near).Showing());
   w.step_seconds(0.5);
   EXPECT_FLOAT_EQ(near.Health(), left);
 }
@@ -294,6 +299,7 @@ TEST(VirusKinds2, EveryKindRendersInEveryColourWithItsLinks) {
   w.step_seconds(0.5);
   shot("virus_kinds2_sheet");
   w.step_seconds(3.2);
+  EXPECT_TRUE(Signs(vampire).Showing());
   shot("virus_kinds2_links");
 }
 
