@@ -177,6 +177,25 @@ TEST(ExplosiveVirus, TheSmallestPaysNothingStandsTwoSecondsThenBurstsOnWhatIsNea
   EXPECT_FLOAT_EQ(near.Health(), 100 - bomb.BurstDamage());
   EXPECT_FLOAT_EQ(far.Health(), 100);
 
+  // The burst also takes the ship that stands in it, like any virus's body.
+  auto& shipObject = w.scene().create("VirusPlayer");
+  shipObject.set_tag("Player");
+  InstallPlayerSide(w.scene(), shipObject);
+  shipObject.transform().set_position({3, -6, 0});
+  w.step();
+  auto& second = SpawnKind<ExplosiveVirus>(w, "ExplosiveVirus", Data(8, 20, 0), {4.3f, -6, 0});
+  w.step();
+  const auto losses = [&] {
+    return std::count(bus.states.begin(), bus.states.end(), VirusGameState::GameOver);
+  };
+  const auto before = losses();
+  EXPECT_EQ(before, 0);  // out of reach of its body, within reach of its burst
+  second.Injured(1000, true);
+  w.step_seconds(1.9);
+  EXPECT_EQ(losses(), before);  // the fuse alone is not the burst
+  w.step_seconds(0.4);
+  EXPECT_EQ(losses(), before + 1);
+
   // A larger one splits as usual.
   BaseVirus& big = w.Spawn("ExplosiveVirus", Data(8, 20, 2), {0, 2, 0});
   const std::size_t now = w.Live().size();
