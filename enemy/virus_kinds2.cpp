@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/pools.h"
 #include "player/virus_player.h"
@@ -49,6 +50,13 @@ bool Alive(const BaseVirus* virus) {
   return virus && !virus->IsDeath && virus->game_object().active_in_hierarchy();
 }
 
+// A virus held across frames is looked up again by its id: the boss is destroyed, not pooled,
+// when it dies, and a pointer kept to it would dangle.
+BaseVirus* Find(const engine::Component& self, engine::ObjectId id) {
+  engine::GameObject* object = self.game_object().scene().find(id);
+  return object ? object->get_component<BaseVirus>() : nullptr;
+}
+
 VirusLinkLine* SpawnLine(const char* kind, engine::Vec3 at, engine::GameObject*& slot) {
   slot = Pools::Spawn(kind, at);
   return slot ? slot->get_component<VirusLinkLine>() : nullptr;
@@ -81,6 +89,7 @@ void CureVirus::on_enable() {
   _cureTotalTime = _totalTime = 0;
   _isCure = false;
   _beCuredVirus.clear();
+  curedIds_.clear();
   _lines.clear();
 }
 
@@ -100,6 +109,7 @@ void CureVirus::Step(float dt) {
     for (BaseVirus* target : VirusesAround(*this, at, _cureRadius)) {
       if (dynamic_cast<CureVirus*>(target)) continue;
       _beCuredVirus.push_back(target);
+      curedIds_.push_back(target->game_object().id());
       engine::GameObject* slot = nullptr;
       if (VirusLinkLine* line = SpawnLine(kCureLine, at, slot))
         line->UpdateLine(at, target->Position(), BaseVirusSprite::ColorOf(target->CurColorLevel), false, dt);
@@ -116,7 +126,7 @@ void CureVirus::Step(float dt) {
     return;
   }
   for (std::size_t i = 0; i < _beCuredVirus.size(); ++i) {
-    BaseVirus* target = _beCuredVirus[i];
+    BaseVirus* target = Find(*this, curedIds_[i]);
     if (!Alive(target)) {
       ReturnLine(_lines[i]);
       continue;
@@ -134,9 +144,10 @@ void CureVirus::Step(float dt) {
 }
 
 void CureVirus::Release() {
-  for (BaseVirus* target : _beCuredVirus)
-    if (Alive(target)) target->StopCure(this);
+  for (engine::ObjectId id : curedIds_)
+    if (BaseVirus* target = Find(*this, id); Alive(target)) target->StopCure(this);
   _beCuredVirus.clear();
+  curedIds_.clear();
   for (engine::GameObject*& line : _lines) ReturnLine(line);
   _lines.clear();
 }
@@ -428,6 +439,7 @@ void AdsorptionVirus::Born(VirusData virusData) {
   _cornerCache = {};
   _transformCache.clear();
   _virusList.clear();
+  captiveIds_.clear();
 }
 
 void AdsorptionVirus::on_frame() { Step(FrameTime(*this)); }
@@ -442,7 +454,8 @@ void AdsorptionVirus::Place(splitfire::VirusMove& captive, int anchor) {
 
 void AdsorptionVirus::Step(float dt) {
   std::erase_if(_virusList, [this](splitfire::VirusMove* captive) {
-    if (captive->game_object().active_in_hierarchy()) return false;
+    if (Find(*this, captiveIds_[captive]) && captive->game_object().active_in_hierarchy()) return false;
+    captiveIds_.erase(captive);
     _cornerCache[static_cast<std::size_t>(_transformCache[captive])] = false;
     _transformCache.erase(captive);
     return true;
@@ -472,6 +485,7 @@ void AdsorptionVirus::RunAway() {
     Place(*move, anchor);
     *free = true;
     _virusList.push_back(move);
+    captiveIds_[move] = other->game_object().id();
     _transformCache[move] = anchor;
     float largest = 0;
     for (splitfire::VirusMove* captive : _virusList) largest = std::max(largest, captive->Radius());
@@ -482,8 +496,10 @@ void AdsorptionVirus::RunAway() {
 
 void AdsorptionVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
   for (splitfire::VirusMove* captive : _virusList)
-    if (captive->game_object().active_in_hierarchy()) captive->IsUpdate = true;
+    if (Find(*this, captiveIds_[captive]) && captive->game_object().active_in_hierarchy())
+      captive->IsUpdate = true;
   _virusList.clear();
+  captiveIds_.clear();
   _transformCache.clear();
   _cornerCache = {};
   StandardVirus::Death(isEffect, isDivide, isCoin, isProp);
@@ -513,6 +529,7 @@ void VampireVirus::RunAway() {
     if (!dynamic_cast<VampireVirus*>(other)) prey.push_back(other);
   if (prey.empty()) return;
   _targetVirus = prey[static_cast<std::size_t>(context().random().range(0, static_cast<int>(prey.size())))];
+  preyId_ = _targetVirus->game_object().id();
   _isVampire = true;
   engine::GameObject* slot = nullptr;
   if (VirusLinkLine* line = SpawnLine(kVampireLine, at, slot))
@@ -540,7 +557,7 @@ void VampireVirus::Step(float dt) {
     return;
   }
   const engine::Vec3 at = Position();
-  BaseVirus* prey = _targetVirus;
+  BaseVirus* prey = Find(*this, preyId_);
   if (!Alive(prey) || Distance2(prey->Position(), at) >= _vampireRadius * _vampireRadius) {
     _isVampire = false;
     StopFeeding();

@@ -45,6 +45,7 @@ class CureVirus : public StandardVirus, public ICure {
 
  private:
   void Release();
+  std::vector<std::uint64_t> curedIds_;  // object ids, index-aligned with _beCuredVirus
   float dt_ = 0;
 };
 
@@ -162,6 +163,7 @@ class AdsorptionVirus : public StandardVirus {
 
  private:
   void Place(splitfire::VirusMove& captive, int anchor);
+  std::map<splitfire::VirusMove*, std::uint64_t> captiveIds_;
 };
 
 // Every 3 s it picks a random nearby virus (vampires excepted) and drains up to 1 health a
@@ -186,6 +188,7 @@ class VampireVirus : public StandardVirus {
 
  private:
   void StopFeeding();
+  std::uint64_t preyId_ = 0;  // the prey's object id
 };
 
 // Spins up every 4 to 10 s and throws three smaller darts, one into each third of the circle.

@@ -324,3 +324,33 @@ TEST(VirusKinds2, EveryKindRendersInEveryColourWithItsLinks) {
 
 }  // namespace
 }  // namespace splitfire::testing
+
+namespace splitfire::testing {
+namespace {
+
+// The boss is destroyed when it dies, not pooled: whoever was healing, draining or carrying
+// it lets go without touching it again (the sanitizer build sees any stale touch).
+TEST(VirusKinds2, TheyLetGoOfABossThatDiesUnderThem) {
+  VirusWorld w(50);
+  w.mrg->generBoss();
+  ASSERT_FALSE(w.mrg->_virusObjects.empty());
+  BaseVirus& boss = *w.mrg->_virusObjects.back()->get_component<BaseVirus>();
+  boss.game_object().transform().set_position({0, 2, 0});
+  boss.VirusMove()->IsUpdate = false;
+  boss.VirusHealth->Value(boss.Health() / 2);
+  auto& healer = SpawnKind<CureVirus>(w, "CureVirus", Data(8, 100, 1), {-2, 2, 0});
+  auto& vampire = SpawnKind<VampireVirus>(w, "VampireVirus", Data(8, 100, 1), {2, 2, 0});
+  vampire.VirusHealth->Value(50);
+  ASSERT_TRUE(StepUntil(w, 3.2, [&] { return healer._isCure && vampire._isVampire; }));
+  ASSERT_EQ(vampire._targetVirus, &boss);
+  ASSERT_FALSE(healer._beCuredVirus.empty());
+
+  boss.Death(false, false, false, false);
+  w.step_seconds(0.5);
+  EXPECT_FALSE(vampire._isVampire);
+  EXPECT_EQ(vampire._vampireLine, nullptr);
+  EXPECT_TRUE(std::all_of(healer._lines.begin(), healer._lines.end(), [](auto* line) { return !line; }));
+}
+
+}  // namespace
+}  // namespace splitfire::testing
