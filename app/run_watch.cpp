@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemy/base_virus.h"
-#include "enemy/standard_virus.h"
+#include "enemy/virus_births.h"
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
 #include "waves/virus_mrg.h"
@@ -27,6 +27,7 @@ void RunWatch::AfterFrame() {
   const VirusGameMrg* mrg = VirusGameMrg::instance;
   const bool ship_out = mrg && mrg->VirusPlayer() && mrg->VirusPlayer()->active_in_hierarchy();
   CountKills(ship_out && state != VirusGameState::GameOver && !mrg->isGameOver);
+  counts_.kinds_seen = VirusBirths::All();
   counts_.peak_objects = std::max<std::uint64_t>(counts_.peak_objects, context_.scene().object_count());
 
   if (Done()) return;
@@ -45,10 +46,6 @@ void RunWatch::CountKills(bool in_play) {
   if (spawner)
     for (engine::GameObject* v : spawner->_virusObjects) now_.push_back(v->id());
   counts_.peak_live_viruses = std::max(counts_.peak_live_viruses, static_cast<int>(now_.size()));
-  if (spawner)
-    for (engine::GameObject* v : spawner->_virusObjects)
-      if (std::find(live_.begin(), live_.end(), v->id()) == live_.end())
-        if (const auto* kind = v->get_component<StandardVirus>()) ++counts_.kinds_seen[kind->kindName];
   if (in_play) {
     for (std::uint64_t id : live_) {
       if (std::find(now_.begin(), now_.end(), id) != now_.end()) continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemy/standins.h"
+#include "enemy/virus_births.h"
 #include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_move.h"
@@ -37,6 +38,7 @@ void StandardVirus::on_physics_step() { StepHitSlowDown(context().time().delta()
 
 void StandardVirus::Born(VirusData virusData) {
   BaseVirus::Born(virusData);
+  VirusBirths::Count(kindName);
   if (splitfire::VirusMove* move = VirusMove(); applyJiansulv && move) move->Speed(move->Speed() * jiansulv);
 }
 
