@@ -10,6 +10,7 @@
 #include "player/player_templates.h"
 #include "presentation/build_presentation.h"
 #include "save/data_manager.h"
+#include "save/handbook_recorder.h"
 #include "save/player_data_manager.h"
 #include "save/save_binding.h"
 #include "ui/build_panels.h"
@@ -38,6 +39,7 @@ void BuildGameScene(engine::Context& context) {
   scene.create("DataManager").add_component<DataManager>();
 
   InstallVirusSide(scene);
+  SaveHandbookRecorder::Install();
 
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
@@ -51,6 +53,7 @@ void BuildGameScene(engine::Context& context) {
 }
 
 void ReleaseGameScene() {
+  SaveHandbookRecorder::Uninstall();
   UnbindSaveFiles();
   SetGameContext(nullptr);
 }

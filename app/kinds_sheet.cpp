@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/world_text.h"
+#include "flow/virus_game_data_adapter.h"
 #include "foundation/game_context.h"
 #include "waves/virus_side.h"
 
@@ -43,7 +44,15 @@ BaseVirus* Place(engine::Scene& scene, const std::string& kind, int colour, engi
   if (!go) return nullptr;
   auto* virus = go->get_component<BaseVirus>();
   if (virus) {
-    const int health = 150 + 1200 * (8 - colour);
+    // A health inside the colour's band, so a kind that recolours itself (one that heals
+    // itself, say) keeps the colour it is shown in.
+    int health = 150 + 1200 * (8 - colour);
+    for (int h = 1; h < 400000; h += 1 + h / 50)
+      if (VirusTool::GetVirusColorLevel(kind, VirusGameDataAdapter::GetLevel(), static_cast<float>(h)) ==
+          colour) {
+        health = h;
+        break;
+      }
     virus->Born(VirusData{colour, health, 0, {0, -1, 0}, 2});
   }
   go->transform().set_position(at);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemy/base_virus.h"
+#include "enemy/virus_births.h"
 #include "engine/context.h"
 #include "flow/virus_game_mrg.h"
 #include "save/player_data_manager.h"
@@ -32,6 +33,7 @@ void RunWatch::AfterFrame() {
     if (boss_kills_at_start_ < 0) boss_kills_at_start_ = bosses;
     counts_.boss_kills = bosses - boss_kills_at_start_;
   }
+  counts_.kinds_seen = VirusBirths::All();
   counts_.peak_objects = std::max<std::uint64_t>(counts_.peak_objects, context_.scene().object_count());
 
   if (Done()) return;

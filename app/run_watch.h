@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct RunCounts {
   int boss_kills = 0;  // bosses beaten during the run (the record's count, from its value at start)
   int peak_live_viruses = 0;
   std::uint64_t peak_objects = 0;
+  std::map<std::string, int> kinds_seen;  // kind name -> viruses of it born in the run
 };
 
 class RunWatch {

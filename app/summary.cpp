@@ -65,6 +65,10 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
                       std::count_if(r.fuwuqiList.begin() + std::min<std::size_t>(1, r.fuwuqiList.size()),
                                     r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }),
                       r.currFuwuqi);
+  std::string kinds;
+  for (const auto& [name, born] : c.kinds_seen)
+    kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", name, born);
+  line += fmt::format(R"(,"kinds_seen":{{{}}})", kinds);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

@@ -1,13 +1,14 @@
 // One frame (logic and physics, no drawing) at the peak load of play: level 50, fifteen
-// viruses of split level 4 breaking up under steady fire. Each frame ten hits land on random
-// live viruses (four hits kill one); the splits fill the playfield with children, and a fresh
-// fifteen arrive whenever the field is cleared; each kill bursts from the effect pool. Reported per frame:
-// time, live viruses and physics bodies.
+// viruses of split level 4 (plain ones, or the kinds that act on others) breaking up under steady fire. Each
+// frame ten hits land on random live viruses (four hits kill one); the splits fill the playfield with
+// children, and a fresh fifteen arrive whenever the field is cleared; each kill bursts from the effect pool.
+// Reported per frame: time, live viruses and physics bodies.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "enemy/base_virus.h"
 #include "enemy/death_explosion.h"
@@ -38,8 +39,10 @@ struct Peak {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "splitfire-virus-bench";
   std::unique_ptr<engine::Context> ctx;
   VirusMrg* mrg = nullptr;
+  // The kinds of each fresh fifteen, in turn.
+  std::vector<std::string> kinds;
 
-  Peak() {
+  explicit Peak(std::vector<std::string> mix) : kinds(std::move(mix)) {
     engine::set_log_quiet(true);
     std::filesystem::create_directories(folder);
     ctx = std::make_unique<engine::Context>(Config(folder));
@@ -66,7 +69,7 @@ struct Peak {
       const int health = VirusTool::GetVirusHealthByColorLevel("NormalVirus", 50, colour, random);
       const float angle = random.range(-20.0f, 20.0f) * engine::kDegToRad;
       const engine::Vec3 at{random.range(-4.5f, 4.5f), random.range(-2.0f, 9.0f), 0};
-      mrg->SpawnVirus(i % 5 == 0 ? "ThreePointsVirus" : "NormalVirus",
+      mrg->SpawnVirus(kinds[static_cast<std::size_t>(i) % kinds.size()],
                       VirusData{colour, health, 3, {std::sin(angle), -std::cos(angle), 0}, 4}, at, true);
     }
   }
@@ -82,8 +85,7 @@ struct Peak {
   }
 };
 
-void BM_VirusPeakFrame(benchmark::State& state) {
-  Peak peak;
+void Run(benchmark::State& state, Peak& peak) {
   // Warm the pools up to the largest crowd of the cycle.
   for (int i = 0; i < 600; ++i) peak.Frame();
   double live = 0, bodies = 0, most = 0;
@@ -98,7 +100,20 @@ void BM_VirusPeakFrame(benchmark::State& state) {
   state.counters["live_max"] = most;
   state.counters["bodies_avg"] = bodies / n;
 }
+void BM_VirusPeakFrame(benchmark::State& state) {
+  Peak peak({"ThreePointsVirus", "NormalVirus", "NormalVirus", "NormalVirus", "NormalVirus"});
+  Run(state, peak);
+}
 BENCHMARK(BM_VirusPeakFrame)->Unit(benchmark::kMicrosecond);
+
+// The same load with the kinds that search their neighbours every frame or round (healer,
+// adsorber, vampire, swallower), the dart thrower's darts and the exploder's bursts.
+void BM_VirusPeakFrameActingKinds(benchmark::State& state) {
+  Peak peak({"NormalVirus", "CureVirus", "AdsorptionVirus", "VampireVirus", "SwallowVirus", "DartVirus",
+             "ExplosiveVirus", "RegenerativeVirus", "SlowDownVirus"});
+  Run(state, peak);
+}
+BENCHMARK(BM_VirusPeakFrameActingKinds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

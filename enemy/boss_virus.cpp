@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemy/standins.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
 #include "engine/context.h"
@@ -97,7 +98,7 @@ void BossVirus::Injured(float damageValue, bool isEffect) {
 // Heals like any virus; the boss bar only ever shows damage.
 float BossVirus::StartCure(ICure* iCure, float healthValue) {
   if (std::abs(static_cast<float>(TotalHealth) - Health()) > 0.1f)
-    VirusStandIns::Call(VirusStandIns::CureEffectStart, *this, iCure);
+    VirusHealSigns::Start(game_object(), iCure);
   const float healed = BaseVirus::StartCure(iCure, healthValue);
   FlashColour();
   return healed;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "enemy/standins.h"
+#include "enemy/virus_births.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
@@ -36,6 +38,7 @@ void StandardVirus::on_physics_step() { StepHitSlowDown(context().time().delta()
 
 void StandardVirus::Born(VirusData virusData) {
   BaseVirus::Born(virusData);
+  VirusBirths::Count(kindName);
   if (splitfire::VirusMove* move = VirusMove(); applyJiansulv && move) move->Speed(move->Speed() * jiansulv);
 }
 
@@ -63,27 +66,28 @@ void StandardVirus::Injured(float damageValue, bool isEffect) {
 float StandardVirus::StartCure(ICure* iCure, float healthValue) {
   const bool full = std::abs(static_cast<float>(TotalHealth) - Health()) <= 0.1f;
   if (!full)
-    VirusStandIns::Call(VirusStandIns::CureEffectStart, *this, iCure);
+    VirusHealSigns::Start(game_object(), iCure);
   else if (stopsCureWhenFull)
-    VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
+    VirusHealSigns::Stop(game_object(), iCure);
   const float healed = BaseVirus::StartCure(iCure, healthValue);
   UpdateColour();
   return healed;
 }
 
-void StandardVirus::StopCure(ICure* iCure) {
-  VirusStandIns::Call(VirusStandIns::CureEffectStop, *this, iCure);
+void StandardVirus::StopCure(ICure* iCure) { VirusHealSigns::Stop(game_object(), iCure); }
+
+void StandardVirus::CountBounty() {
+  if (bountyId < 0) return;
+  PlayerDataManager& players = PlayerDataManager::Instance();
+  auto& bounty = players.Data.xuanshang;
+  if (bounty && bounty->xuanshangId == bountyId && bounty->needJisha < bounty->maxJisha) {
+    ++bounty->needJisha;
+    players.SaveData();
+  }
 }
 
 void StandardVirus::Death(bool isEffect, bool isDivide, bool isCoin, bool isProp) {
-  if (bountyId >= 0) {
-    PlayerDataManager& players = PlayerDataManager::Instance();
-    auto& bounty = players.Data.xuanshang;
-    if (bounty && bounty->xuanshangId == bountyId && bounty->needJisha < bounty->maxJisha) {
-      ++bounty->needJisha;
-      players.SaveData();
-    }
-  }
+  CountBounty();
   if (isDivide) Divide(kindName, OriginColorLevel, childCount);
   BaseVirus::Death(isEffect, isDivide, isCoin, isProp);
   Pools::Despawn(&game_object());

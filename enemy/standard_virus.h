@@ -35,6 +35,8 @@ class StandardVirus : public BaseVirus {
 
   // Redraws the virus when its health crossed into another colour level.
   void UpdateColour();
+  // The first step of every death: one more kill for a running bounty of this kind.
+  void CountBounty();
 
  private:
   // Looked up on first use: a template adds its components one by one, after this one.

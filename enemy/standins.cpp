@@ -12,11 +12,6 @@ void VirusStandIns::Reset() {
   EnergyOrb = nullptr;
   BubbleInit = nullptr;
   BubbleSprite = nullptr;
-  CureEffectStart = nullptr;
-  CureEffectStop = nullptr;
-  BuffsClear = nullptr;
-  BuffStart = nullptr;
-  BuffStop = nullptr;
 }
 
 void VirusStandIns::EnsureReset() {

@@ -1,5 +1,5 @@
 // Everything a virus reaches that belongs to systems not built yet (combo counter, vibration,
-// camera shake, sound, bubbles, heal effects, energy orbs, buffs).
+// camera shake, sound, bubbles, energy orbs).
 // Each is a replaceable call, a no-op until its owner assigns it; the owners assign them when
 // they start, and a new game context puts the no-ops back.
 #pragma once
@@ -30,14 +30,6 @@ struct VirusStandIns {
   static inline std::function<void(engine::GameObject& virus, int order, int splitLevel, int colorLevel)>
       BubbleInit;
   static inline std::function<void(engine::GameObject& virus, int colorLevel)> BubbleSprite;
-  // The heal effect per healer.
-  static inline std::function<void(BaseVirus& virus, ICure* healer)> CureEffectStart;
-  static inline std::function<void(BaseVirus& virus, ICure* healer)> CureEffectStop;
-  // The virus buffs (speed-up, growth, weakening): cleared at birth, started and stopped by
-  // the spawner's hooks for every live virus.
-  static inline std::function<void(BaseVirus& virus)> BuffsClear;
-  static inline std::function<void(BaseVirus& virus, int buff)> BuffStart;
-  static inline std::function<void(BaseVirus& virus, int buff)> BuffStop;
 
   template <class F, class... Args>
   static void Call(const F& f, Args&&... args) {
@@ -48,8 +40,5 @@ struct VirusStandIns {
   // Registers Reset with the game-context reset, once; the spawner and births call it.
   static void EnsureReset();
 };
-
-// Buff numbers of BuffStart/BuffStop, in the order of the spawner's three lists.
-enum class VirusBuffKind : int { Active = 1, Bigger = 2, Weaken = 3 };
 
 }  // namespace splitfire

@@ -12,7 +12,10 @@
 #include "enemy/virus_collision.h"
 #include "enemy/virus_effect.h"
 #include "enemy/virus_fade_action.h"
+#include "enemy/virus_effects2.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_kinds.h"
+#include "enemy/virus_parts2.h"
 #include "enemy/virus_scale_action.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_hurt_effect.h"
@@ -187,6 +190,7 @@ StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
       return v;
     }
     default:
+      if (StandardVirus* v = AddKind2(root, kind)) return *v;
       return root.add_component<StandardVirus>();
   }
 }
@@ -223,6 +227,7 @@ void BuildVirusBody(engine::GameObject& root, StandardVirus& virus, const std::s
   root.add_component<VirusHurtEffect>();
   root.add_component<VirusHealthBar>();
   root.add_component<engine::CircleCollider>(kVirusRadius);
+  VirusHealSigns::Build(root);
 
   engine::GameObject& label = root.scene().create("HealthText", &root);
   auto& text = label.add_component<engine::WorldText>();
@@ -237,6 +242,7 @@ void RegisterVirusTemplates(engine::Scene& scene) {
         kind, [kind](engine::GameObject& root) { BuildVirusBody(root, AddKind(root, kind), kind); });
   }
   RegisterBossTemplate(scene);
+  RegisterVirusEffects2(scene);
 }
 
 void ManageVirusPools(int preallocate) {
@@ -248,6 +254,7 @@ void ManageVirusPools(int preallocate) {
     bin->InstancesToAllocateIfEmpty = 2;
     Pools::ManageRecycleBin(std::move(bin));
   }
+  ManageVirusEffectPools2(preallocate);
 }
 
 }  // namespace splitfire

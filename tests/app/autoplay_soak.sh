@@ -41,8 +41,11 @@ echo "$(grep -c . "$work/input.txt") input events recorded"
 mkdir -p "$work/alone"
 "$bin" --assets "$assets" --replay "$work/input.txt" --data-dir "$work/alone" >/dev/null 2>"$work/alone.err" ||
   { echo "FAIL: the record replayed alone did not end as recorded" >&2; cat "$work/alone.err" >&2; exit 1; }
-# An edited record is caught: one touch moved far away changes the game.
-awk '!/^#/ && / move / && !done { $4 = 100; done = 1 } { print }' "$work/input.txt" >"$work/edited.txt"
+# An edited record is caught: the drags of the middle third of the run pinned to one corner
+# change the game.
+moves=$(grep -c ' move ' "$work/input.txt")
+awk -v from=$((moves / 3)) -v to=$((2 * moves / 3)) '/ move / && ++n >= from && n <= to { $3 = 100; $4 = 1700 } { print }' \
+  "$work/input.txt" >"$work/edited.txt"
 mkdir -p "$work/edited"
 if "$bin" --assets "$assets" --replay "$work/edited.txt" --data-dir "$work/edited" >/dev/null 2>"$work/edited.err"; then
   echo "FAIL: an edited record replayed as if it were the same" >&2; exit 1

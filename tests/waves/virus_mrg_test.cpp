@@ -285,19 +285,18 @@ TEST(VirusMrgQueries, NearestAndRandomLiveVirus) {
 
 TEST(VirusMrgQueries, ABuffHookGivesEachLiveVirusOneBuff) {
   VirusWorld w;
-  std::map<BaseVirus*, int> started, stopped;
-  VirusStandIns::BuffStart = [&](BaseVirus& v, int) { ++started[&v]; };
-  VirusStandIns::BuffStop = [&](BaseVirus& v, int) { ++stopped[&v]; };
   BaseVirus& a = w.Spawn("NormalVirus", Data(8, 5, 0), {0, 0, 0});
   BaseVirus& b = w.Spawn("FastVirus", Data(8, 5, 0), {1, 0, 0});
+  auto buffs = [](BaseVirus& v) { return v.game_object().get_component<VirusBuffMrg>(); };
   w.mrg->ActiveVirus();
+  const BaseVirusBuff* first = buffs(a)->Buff(VirusBuffKind::Active);
   w.mrg->ActiveVirus();
-  EXPECT_EQ(started[&a], 1);
-  EXPECT_EQ(started[&b], 1);
+  EXPECT_EQ(buffs(a)->Buff(VirusBuffKind::Active), first);
+  EXPECT_TRUE(buffs(b)->HasBuff(VirusBuffKind::Active));
   b.Death(false, false, false, false);  // a dead virus leaves the buff list
   w.mrg->UnActiveVirus();
-  EXPECT_EQ(stopped[&a], 1);
-  EXPECT_EQ(stopped[&b], 0);
+  w.step(60);
+  EXPECT_FALSE(buffs(a)->HasBuff(VirusBuffKind::Active));
 }
 
 }  // namespace
