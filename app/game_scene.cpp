@@ -6,6 +6,8 @@
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "player/virus_friend.h"
+#include "props/prop_templates.h"
 #include "presentation/build_presentation.h"
 #include "foundation/game_context.h"
 #include "save/data_manager.h"
@@ -41,10 +43,11 @@ void BuildGameScene(engine::Context& context) {
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
-  InstallPlayerSide(scene, ship);
+  InstallPropSide(scene, InstallPlayerSide(scene, ship));
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;
+  manager._virusFriend = &BuildVirusFriend(scene);
   BuildPanels(context);
 }
 

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/demo_scene.h"
 #include "app/run_watch.h"
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
+#include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
 
@@ -47,6 +49,10 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  line += fmt::format(R"(,"pickups":{},"powerups":{{)", PropStats::pickups);
+  for (const char* sep = ""; const auto& [name, starts] : PropStats::powerups)
+    line += fmt::format(R"({}"{}":{})", std::exchange(sep, ","), name, starts);
+  line += "}";
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

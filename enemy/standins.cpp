@@ -10,7 +10,6 @@ void VirusStandIns::Reset() {
   CameraShake = nullptr;
   PlaySound = nullptr;
   DeathExplosion = nullptr;
-  EnergyOrb = nullptr;
   BubbleInit = nullptr;
   BubbleSprite = nullptr;
   HurtEffect = nullptr;

@@ -29,4 +29,5 @@ class UIVirusPlayerView : public engine::Component {
 
  private:
   int FreeSlot() const;
+  static void SetFill(engine::GameObject& icon, float fill);
 };

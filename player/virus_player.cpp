@@ -14,6 +14,7 @@
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
+#include "player/virus_player_prop_check.h"
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
 #include "save/player_data_manager.h"
@@ -73,7 +74,7 @@ void VirusPlayer::SetPlayerState(bool isShoot, bool isControl) {
     _playerMove->OnAwake();
     _playerMove->IsControl = isControl;
   }
-  PlayerStandIns::Call(PlayerStandIns::PropCheckControl, isControl);
+  if (_propCheck) _propCheck->IsControl = isControl;
   PlayerStandIns::Call(PlayerStandIns::ShotSound, isShoot,
                        isShoot && PlayerDataManager::Instance().Data.yinxiaoKaiguan);
   if (_shootEffect) _shootEffect->IsShoot(isShoot);

@@ -22,6 +22,7 @@ class BaseVirus;
 class IViceWeapon;
 class UIVirusPlayerView;
 class VirusPlayerMove;
+class VirusPlayerPropCheck;
 class VirusPlayerShoot;
 class VirusPlayerShootEffect;
 
@@ -34,6 +35,7 @@ class VirusPlayer : public engine::Component {
   VirusPlayerMove* _playerMove = nullptr;
   UIVirusPlayerView* _playerView = nullptr;
   VirusPlayerShootEffect* _shootEffect = nullptr;
+  VirusPlayerPropCheck* _propCheck = nullptr;
   engine::Transform* _slowTransform = nullptr;
   std::vector<engine::GameObject*> _weaponList;  // 0: the bare ship; 1..8: secondary weapons
   engine::GameObject* _upgradeEffect = nullptr;

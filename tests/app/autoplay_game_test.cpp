@@ -23,6 +23,7 @@ namespace {
 
 struct Outcome {
   std::uint64_t frames = 0;
+  double game_seconds = 0;
   std::uint64_t hash = 0;
   splitfire::RunCounts counts;
   int jinbi = 0;
@@ -65,6 +66,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
       context.frame(1.0 / 60);
       ++out.frames;
     }
+    out.game_seconds = context.time().time();
     out.hash = context.scene().state_hash();
     out.counts = watch.Counts();
     out.jinbi = PlayerDataManager::Instance().Data.jinbi;
@@ -105,7 +107,9 @@ TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) 
 
 TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
   Outcome run = Play(7, 100000, {0, 20.0});
-  EXPECT_NEAR(static_cast<double>(run.frames), 1200, 1);  // 20 s of 1/60 s frames
+  EXPECT_NEAR(run.game_seconds, 20.0, 1.0 / 60);
+  // Hit-stops and the paused power-up chooser stretch game time over more frames, never fewer.
+  EXPECT_GE(run.frames, 1199u);
 }
 
 // Pins the whole game under the bot: any change to what the game does with the same input

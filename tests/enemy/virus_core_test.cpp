@@ -9,6 +9,8 @@
 #include "enemy/virus_sprite.h"
 #include "enemy/virus_tool.h"
 #include "engine/world_text.h"
+#include "props/prop_templates.h"
+#include "props/virus_base_prop.h"
 #include "save/player_data_manager.h"
 #include "tests/enemy/virus_world.h"
 
@@ -94,9 +96,10 @@ TEST(VirusCore, AKillPaysItsCoinsSevenTimesInTen) {
   EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), before);
 }
 
-TEST(VirusCore, KillWithEffectReachesTheStandIns) {
+TEST(VirusCore, KillWithEffectReachesTheStandInsAndDropsAnEnergyBlock) {
   VirusWorld w;
-  int explosions = 0, orbs = 0, combos = 0;
+  RegisterPropTemplates(w.scene());
+  int explosions = 0, combos = 0;
   VirusStandIns::DeathExplosion = [&](int n, int fragments, engine::Vec3, float scale) {
     ++explosions;
     EXPECT_GE(n, 1);
@@ -105,11 +108,13 @@ TEST(VirusCore, KillWithEffectReachesTheStandIns) {
     EXPECT_LE(fragments, 9);
     EXPECT_FLOAT_EQ(scale, 2 * VirusTool::GetScaleByLevel(2));
   };
-  VirusStandIns::EnergyOrb = [&](engine::Vec3) { ++orbs; };
   VirusStandIns::ComboKill = [&] { ++combos; };
   w.Spawn("NormalVirus", Data(8, 5, 2), kMid).Injured(5, true);
   EXPECT_EQ(explosions, 1);
-  EXPECT_EQ(orbs, 1);
+  std::vector<ShootCoinProp2*> blocks;
+  w.scene().find_objects_of_type<ShootCoinProp2>(blocks);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_NEAR(blocks[0]->transform().position().x, kMid.x, 0.2f);
   EXPECT_EQ(combos, 1);
 }
 
