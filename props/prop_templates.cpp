@@ -84,15 +84,15 @@ void BuildEnergyBlock(engine::GameObject& root) {
 
 void BuildPropIcon(engine::GameObject& root) {
   auto& item = root.add_component<UIPropItem>();
-  item.icon = &AddSprite(root, PropPicture(VirusPropEnum::Active), {0.46f, 0.46f}, kIconOrder + 1);
+  item.icon = &AddSprite(root, PropPicture(VirusPropEnum::Active), {0.6f, 0.6f}, kIconOrder + 1);
   auto& back = root.add_component<PropRing>();
   back.picture = engine::Picture("props/ring_back");
-  back.size = {0.62f, 0.62f};
+  back.size = {0.8f, 0.8f};
   back.sorting_order = kIconOrder;
   engine::GameObject& ringObject = root.scene().create("Ring", &root);
   auto& ring = ringObject.add_component<PropRing>();
   ring.picture = engine::Picture("props/ring");
-  ring.size = {0.62f, 0.62f};
+  ring.size = {0.8f, 0.8f};
   ring.sorting_order = kIconOrder + 2;
   item.ring = &ring;
 }

@@ -2,6 +2,7 @@
 // and the input it gave, replayed without it, makes the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "flow/virus_game_data_adapter.h"
+#include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "ui/ui_main_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +32,9 @@ struct Outcome {
   int jinbi = 0;
   bool save_matches = false;
   std::string record;
+  float peak_energy = 0;
+  int pickups = 0;
+  int powerup_starts = 0;
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
@@ -65,6 +71,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
       if (script) script->before_frame(context);
       context.frame(1.0 / 60);
       ++out.frames;
+      if (UIMainPanel::instance) out.peak_energy = std::max(out.peak_energy, UIMainPanel::instance->nenglzhi);
     }
     out.game_seconds = context.time().time();
     out.hash = context.scene().state_hash();
@@ -73,6 +80,8 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     auto text = context.storage().read_all(std::string(PlayerDataManager::jsonName) + ".Json");
     out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
     out.record = recorder.text();
+    out.pickups = PropStats::pickups;
+    for (const auto& [name, starts] : PropStats::powerups) out.powerup_starts += starts;
     splitfire::ReleaseGameScene();
   }
   fs::remove_all(folder);
@@ -87,6 +96,11 @@ TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
   EXPECT_GE(run.counts.deaths, run.counts.revives);
   EXPECT_GT(run.jinbi, 0);  // the plain claim paid the level's coins
   EXPECT_TRUE(run.save_matches);
+  // Kills left energy blocks, the bot collected them, the bar filled and the experience
+  // overflow offered a power-up that it took.
+  EXPECT_GT(run.pickups, 5);
+  EXPECT_FLOAT_EQ(run.peak_energy, 1);
+  EXPECT_GE(run.powerup_starts, 1);
 }
 
 TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {
@@ -117,7 +131,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x5b496c6775ff421aull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xa3e848608ab6721cull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
