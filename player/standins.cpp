@@ -4,7 +4,6 @@
 
 void PlayerStandIns::Reset() {
   PlaySound = nullptr;
-  ShotSound = nullptr;
   GetNenglzhi = nullptr;
   SetNenglzhi = nullptr;
   nenglzhi_ = 0;

@@ -36,8 +36,6 @@ class IViceWeaponEffect {
 struct PlayerStandIns {
   // One-shot sound by its VirusSoundType name ("PlayerDeath", "Unlock").
   static inline std::function<void(std::string_view sound, float volume)> PlaySound;
-  // The looping shot sound: its source enabled, and playing when asked.
-  static inline std::function<void(bool enabled, bool play)> ShotSound;
   // The HUD's energy value nenglzhi (0..1); the default keeps its own value.
   static inline std::function<float()> GetNenglzhi;
   static inline std::function<void(float)> SetNenglzhi;

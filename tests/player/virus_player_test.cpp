@@ -112,8 +112,6 @@ TEST(ShipDeath, ARevivalForgetsSlowDownSourcesTheFlagGoesWithTheNextState) {
 
 TEST(ShipState, SwitchesReachTheGunTheMovementTheEffectAndTheSound) {
   PlayerWorld w;
-  std::vector<std::pair<bool, bool>> shotSound;
-  PlayerStandIns::ShotSound = [&](bool enabled, bool play) { shotSound.emplace_back(enabled, play); };
   struct Case {
     bool shoot, control;
   };
@@ -123,12 +121,14 @@ TEST(ShipState, SwitchesReachTheGunTheMovementTheEffectAndTheSound) {
     EXPECT_EQ(w.Move().IsControl, c.control);
     EXPECT_EQ(w.ship->_shootEffect->IsShoot(), c.shoot);
     EXPECT_EQ(w.ship->_shootEffect->game_object().active_self(), c.shoot);
-    EXPECT_EQ(shotSound.back(), std::make_pair(c.shoot, c.shoot));
+    EXPECT_EQ(w.ship->ShotSoundEnabled(), c.shoot);
+    EXPECT_EQ(w.ship->ShotSoundPlaying(), c.shoot);
     EXPECT_EQ(w.ship->_propCheck->IsControl, c.control);
   }
   PlayerDataManager::Instance().Data.yinxiaoKaiguan = false;
   w.ship->SetPlayerState(true, true);
-  EXPECT_EQ(shotSound.back(), std::make_pair(true, false)) << "sound effects off: enabled, silent";
+  EXPECT_TRUE(w.ship->ShotSoundEnabled());
+  EXPECT_FALSE(w.ship->ShotSoundPlaying()) << "sound effects off: enabled, silent";
 }
 
 // A weapon and its wings on a mount that note what the ship asks of them.

@@ -61,6 +61,23 @@ Buffer prop() {  // picking something up: a quick upward pair of pulses
   return finish(std::move(b), 7000, -10);
 }
 
+// The ship's gun while it fires, looped: one muffled tick per volley (0.1 s), each over well
+// before the next, so the loop joins without a seam. Quieter than any hit.
+Buffer player_shoot() {
+  Buffer b(samples(0.4));
+  for (int i = 0; i < 4; ++i) {
+    add_burst(b, {.start = 0.1 * i, .length = 0.035, .amp = 0.6, .tau = 0.008, .lp0 = 5000, .lp1 = 1500, .seed = 41});
+    add_tone(b, {.start = 0.1 * i,
+                 .length = 0.05,
+                 .f0 = 520,
+                 .f1 = 260,
+                 .wave = Wave::Sine,
+                 .amp = 0.5,
+                 .tau = 0.015});
+  }
+  return finish(std::move(b), 6000, -16);
+}
+
 Buffer orb_hit() {  // a soft pop
   Buffer b(samples(0.18));
   add_tone(b, {.length = 0.12, .f0 = 600, .f1 = 150, .wave = Wave::Sine, .amp = 0.8, .tau = 0.04});
@@ -236,6 +253,7 @@ constexpr Clip kEffects[] = {
     {"Clear", clear},
     {"LevelCoin", level_coin},
     {"PlayerDeath", player_death},
+    {"PlayerShoot", player_shoot},
     {"Prop", prop},
     {"TotalCoin", total_coin},
     {"ViceBullet1Explosion", orb_hit},
