@@ -1,7 +1,7 @@
 // What the ship reaches that belongs to systems not built yet: the secondary weapons and
-// their wing effects, the HUD's energy value, and sound. Each is one replaceable piece here; the owners assign the calls (or
-// implement the two interfaces) when they exist, and a new game context puts the defaults
-// back.
+// their wing effects, the HUD's energy value, and sound. Each is one replaceable piece here; the owners
+// assign the calls (or implement the two interfaces) when they exist, and a new game context puts the
+// defaults back.
 #pragma once
 
 #include <functional>

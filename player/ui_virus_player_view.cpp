@@ -54,6 +54,5 @@ void UIVirusPlayerView::UpdatePropItem(VirusPropEnum propEnum, float curTime, fl
   auto found = _cacheObjects.find(propEnum);
   if (found == _cacheObjects.end()) return;
   const float fraction = curTime / totalTime;
-  if (fraction >= 0 && fraction <= 1)
-    SetFill(*found->second, fraction);
+  if (fraction >= 0 && fraction <= 1) SetFill(*found->second, fraction);
 }

@@ -75,11 +75,13 @@ VirusFriend& BuildVirusFriend(engine::Scene& scene) {
   // A pale green-cyan hull: a friend, not a second player ship.
   if (!book.has("player/friend"))
     book.add("player/friend", {110, 135}, [](art::Image& img) {
-      art::ship(img, {engine::Color::hex(0xE8FFF4), engine::Color::hex(0x5CF2B5), engine::Color::hex(0x35E8A0)});
+      art::ship(img,
+                {engine::Color::hex(0xE8FFF4), engine::Color::hex(0x5CF2B5), engine::Color::hex(0x35E8A0)});
     });
   engine::GameObject& go = scene.create("VirusFriend");
   go.transform().set_position({0, VirusFriend::kWaitY, 0});
-  auto& sprite = go.add_component<engine::Sprite>(engine::Picture("player/friend"), engine::Vec2{1.0f, 1.23f});
+  auto& sprite =
+      go.add_component<engine::Sprite>(engine::Picture("player/friend"), engine::Vec2{1.0f, 1.23f});
   sprite.sorting_order = 20009;  // just under the ship
   engine::GameObject& muzzle = scene.create("ShootPos", &go);
   muzzle.transform().set_local_position({0, 0.6f, 0});

@@ -46,9 +46,11 @@ void AddPictures(engine::Context& context) {
   book.add("props/energy", {70, 70}, [](art::Image& img) {
     art::Shape gem = art::polygon({{35, 6}, {60, 24}, {60, 46}, {35, 64}, {10, 46}, {10, 24}});
     art::glow(img, gem, 8, kEnergy.with_alpha(0.55f));
-    art::fill(img, gem, art::Paint::radial({30, 26}, 34, art::lighter(kEnergy, 0.5f), art::darker(kEnergy, 0.25f)));
+    art::fill(img, gem,
+              art::Paint::radial({30, 26}, 34, art::lighter(kEnergy, 0.5f), art::darker(kEnergy, 0.25f)));
     art::stroke(img, gem, 3, art::Paint::solid(Color{1, 1, 1, 0.85f}));
-    art::fill(img, art::polygon({{35, 18}, {44, 35}, {35, 52}, {26, 35}}), art::Paint::solid(Color{1, 1, 1, 0.9f}));
+    art::fill(img, art::polygon({{35, 18}, {44, 35}, {35, 52}, {26, 35}}),
+              art::Paint::solid(Color{1, 1, 1, 0.9f}));
   });
   // The ring around an icon, emptied clockwise as its power-up runs down.
   book.add("props/ring", {150, 150}, [](art::Image& img) {
@@ -121,19 +123,25 @@ struct PropObjectRow {
 };
 
 constexpr PropObjectRow kPropObjects[] = {
-    {VirusPropEnum::Active, [](engine::GameObject& r) { BuildPropObject<ActiveProp>(r, VirusPropEnum::Active); }},
+    {VirusPropEnum::Active,
+     [](engine::GameObject& r) { BuildPropObject<ActiveProp>(r, VirusPropEnum::Active); }},
     {VirusPropEnum::Big, [](engine::GameObject& r) { BuildPropObject<BigProp>(r, VirusPropEnum::Big); }},
     {VirusPropEnum::CallFriend,
      [](engine::GameObject& r) { BuildPropObject<CallFriendProp>(r, VirusPropEnum::CallFriend); }},
     {VirusPropEnum::LimitMove,
      [](engine::GameObject& r) { BuildPropObject<LimitMoveProp>(r, VirusPropEnum::LimitMove); }},
     {VirusPropEnum::ReinforceShootSpeed,
-     [](engine::GameObject& r) { BuildPropObject<ReinforceShootSpeedProp>(r, VirusPropEnum::ReinforceShootSpeed); }},
+     [](engine::GameObject& r) {
+       BuildPropObject<ReinforceShootSpeedProp>(r, VirusPropEnum::ReinforceShootSpeed);
+     }},
     {VirusPropEnum::ReinforceShootPower,
-     [](engine::GameObject& r) { BuildPropObject<ReinforceShootPowerProp>(r, VirusPropEnum::ReinforceShootPower); }},
+     [](engine::GameObject& r) {
+       BuildPropObject<ReinforceShootPowerProp>(r, VirusPropEnum::ReinforceShootPower);
+     }},
     {VirusPropEnum::ShootCoin,
      [](engine::GameObject& r) { BuildPropObject<ShootCoinProp>(r, VirusPropEnum::ShootCoin); }},
-    {VirusPropEnum::Weaken, [](engine::GameObject& r) { BuildPropObject<WeakenProp>(r, VirusPropEnum::Weaken); }},
+    {VirusPropEnum::Weaken,
+     [](engine::GameObject& r) { BuildPropObject<WeakenProp>(r, VirusPropEnum::Weaken); }},
     {VirusPropEnum::ShootRepulse,
      [](engine::GameObject& r) { BuildPropObject<ShootRepulseProp>(r, VirusPropEnum::ShootRepulse); }},
 };

@@ -101,5 +101,6 @@ void VirusPlayerPropMrg::AddProp(VirusPropEnum kind, float duration) {
     if (VirusPlayer* ship = Ship()) ship->RemovePropItem(kind);
     TimerManager::Instance().RemoveTimer(name);
   };
-  TimerManager::Instance().AddTimer(name, std::make_shared<Timer>(duration, onFrame, onEnd, onStart, onCreate));
+  TimerManager::Instance().AddTimer(name,
+                                    std::make_shared<Timer>(duration, onFrame, onEnd, onStart, onCreate));
 }

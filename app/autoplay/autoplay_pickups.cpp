@@ -5,7 +5,7 @@
 namespace splitfire::autoplay {
 namespace {
 
-constexpr float kReach = 2.2f;    // blocks farther than this are not worth a detour
+constexpr float kReach = 2.2f;     // blocks farther than this are not worth a detour
 constexpr float kPerBlock = 0.6f;  // a block right at the ship
 constexpr float kMostPull = 1.5f;  // about three units of being off the target's column
 

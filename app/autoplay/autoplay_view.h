@@ -40,7 +40,7 @@ struct Sight {
   engine::Vec2 ship_screen;
   std::vector<SeenVirus> viruses;
   std::vector<engine::Vec2> blocks;  // energy blocks lying in the field (world)
-  std::vector<SeenButton> buttons;  // pressable ones only
+  std::vector<SeenButton> buttons;   // pressable ones only
 
   const SeenButton* button(Role role, int slot = 0) const {
     for (const auto& b : buttons)

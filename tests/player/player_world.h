@@ -1,6 +1,6 @@
 // A test world with the ship in it: the virus side of VirusWorld, the ship's templates, the
-// bullet, effect and prop pools filled, its pick-up sensor and power-up manager, and the ship built at the bottom of the playfield. Helpers
-// press the pointer in world coordinates and count the bullets in flight.
+// bullet, effect and prop pools filled, its pick-up sensor and power-up manager, and the ship built at the
+// bottom of the playfield. Helpers press the pointer in world coordinates and count the bullets in flight.
 #pragma once
 
 #include <string>
