@@ -18,7 +18,11 @@ void PropEffect::Initi(float duration) {
 }
 
 void PropEffect::on_frame() {
-  _totalTime += context().time().delta();
+  const float dt = context().time().delta();
+  _totalTime += dt;
+  if (rotateObj)
+    rotateObj->transform().set_local_rotation(rotateObj->transform().local_rotation() +
+                                              kHaloDegreesPerSecond * dt);
   if (_isUpdate) {
     if (_totalTime > _duration) {
       _isUpdate = false;

@@ -13,6 +13,7 @@ class PropEffect : public engine::Component {
  public:
   static constexpr float kBlinkSeconds = 2;
   static constexpr float kDimAlpha = 80.0f / 255.0f;
+  static constexpr float kHaloDegreesPerSecond = 90;
 
   engine::GameObject* rotateObj = nullptr;
   engine::GameObject* propObj = nullptr;
