@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "foundation/named_pools.h"
+#include "props/scene_prop_mrg.h"
 
 // Runs on every enable, not once: a pooled object must start its steady phase afresh.
 void PropEffect::Initi(float duration) {
@@ -31,6 +32,8 @@ void PropEffect::on_frame() {
     return;
   }
   if (_totalTime >= kBlinkSeconds) {
+    // Off the list first: cleared again at the end of the level, it would sit in its pool twice.
+    if (ScenePropMrg::instance) ScenePropMrg::instance->Remove(&game_object());
     PropPools::Instance().DeSpawn(&game_object());
     return;
   }

@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "flow/virus_game_mrg.h"
 #include "foundation/named_pools.h"
+#include "props/scene_prop_mrg.h"
 
 using splitfire::VirusTool;
 
@@ -41,8 +42,10 @@ bool VirusPropMove::Step(float deltaTime) {
 void VirusPropMove::on_frame() {
   if (Step(context().time().delta())) return;
   engine::GameObject& go = game_object();
-  // An energy block must leave the flow controller's list with its object.
+  // Off its list with its object: the list would keep a destroyed block, or clear a pooled
+  // power-up object a second time.
   if (go.compare_tag(splitfire::GameTags::Nengliang) && VirusGameMrg::instance)
     std::erase(VirusGameMrg::instance->nengliang, &go);
+  if (ScenePropMrg::instance) ScenePropMrg::instance->Remove(&go);
   PropPools::Instance().DeSpawn(&go);
 }

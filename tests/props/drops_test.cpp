@@ -143,11 +143,14 @@ TEST(PropObjects, BlinkOutAfterFiveSteadySecondsAndAreClearedAtOnce) {
   }
   EXPECT_NE(std::find(alphas.begin(), alphas.end(), PropEffect::kDimAlpha), alphas.end());
   EXPECT_TRUE(prop.active_self()) << "still blinking";
+  const std::string name = PropObjectName(VirusPropEnum::Big);
+  const int idle = PropPools::Instance().IdleCount(name);
   w.step_seconds(1.1);
   EXPECT_FALSE(prop.active_self()) << "back in the pool";
-
-  ScenePropMrg::Instance()._propObjects.clear();
+  EXPECT_EQ(PropPools::Instance().IdleCount(name), idle + 1);
+  EXPECT_TRUE(ScenePropMrg::Instance()._propObjects.empty()) << "and off the list";
   ScenePropMrg::Instance().RemoveAll();  // empty: nothing happens
+  EXPECT_EQ(PropPools::Instance().IdleCount(name), idle + 1) << "not pooled twice";
   engine::GameObject& a = LayProp(VirusPropEnum::Big, kFarFromShip);
   engine::GameObject& b = LayProp(VirusPropEnum::ShootCoin, kFarFromShip);
   ScenePropMrg::Instance().RemoveAll();
