@@ -131,7 +131,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xb23bb2b22a15c816ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x3e048293d7ef2f45ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

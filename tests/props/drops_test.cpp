@@ -25,11 +25,11 @@ constexpr engine::Vec3 kFarFromShip{3, 4, 0};
 TEST(Drift, AStraightUpBlockTurnsAtTheCeilingAndLeavesThroughTheFloor) {
   PropsWorld w;
   engine::GameObject& block = w.Block(kFarFromShip, {0, 1, 0});
-  auto& move = *block.get_component<VirusPropMove>();
+  const float radius = block.get_component<VirusPropMove>()->_radius;
   const auto id = block.id();
   float top = -100;
   bool lost = false;
-  for (int frame = 0; frame < 60 * 20 && !lost; ++frame) {
+  for (int frame = 0; frame < 60 * 20; ++frame) {
     w.step();
     engine::GameObject* alive = w.scene().find(id);
     if (!alive) {
@@ -40,7 +40,7 @@ TEST(Drift, AStraightUpBlockTurnsAtTheCeilingAndLeavesThroughTheFloor) {
     EXPECT_FLOAT_EQ(alive->transform().position().x, kFarFromShip.x) << "straight up and down";
   }
   EXPECT_TRUE(lost) << "nothing stops it at the floor";
-  EXPECT_FLOAT_EQ(top, VirusTool::TopY - move._radius);
+  EXPECT_FLOAT_EQ(top, VirusTool::TopY - radius);
 }
 
 TEST(Drift, SideWallsTurnTheBlockBackAndKeepTheOtherAxisMoving) {
