@@ -1,17 +1,11 @@
 // What the ship reaches that belongs to systems not built yet: the secondary weapons and
-// their wing effects, the HUD's energy value, and sound. Each is one replaceable piece here; the owners
-// assign the calls (or implement the two interfaces) when they exist, and a new game context puts the
-// defaults back.
+// their wing effects, the HUD's energy value, and sound. Each is one replaceable piece here;
+// the owners assign the calls (or implement the two interfaces) when they exist, and a new
+// game context puts the defaults back.
 #pragma once
 
 #include <functional>
 #include <string_view>
-
-#include "props/virus_prop_enum.h"
-
-namespace engine {
-class GameObject;
-}
 
 // The secondary weapon on a mount of the ship's _weaponList. The real weapon base implements
 // it; the ship finds it on the mount with get_component.
