@@ -15,6 +15,9 @@
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "flow/virus_game_data_adapter.h"
+#include "foundation/timer_manager.h"
+#include "player/ui_virus_player_view.h"
+#include "player/virus_player.h"
 #include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
@@ -35,6 +38,7 @@ struct Outcome {
   float peak_energy = 0;
   int pickups = 0;
   int powerup_starts = 0;
+  std::size_t timers_left = 0, icons_left = 0;
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
@@ -81,6 +85,8 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
     out.record = recorder.text();
     out.pickups = PropStats::pickups;
+    out.timers_left = TimerManager::Instance().TimerCount();
+    if (VirusPlayer::instance) out.icons_left = VirusPlayer::instance->_playerView->_cacheObjects.size();
     for (const auto& [name, starts] : PropStats::powerups) out.powerup_starts += starts;
     splitfire::ReleaseGameScene();
   }
@@ -101,6 +107,8 @@ TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
   EXPECT_GT(run.pickups, 5);
   EXPECT_FLOAT_EQ(run.peak_energy, 1);
   EXPECT_GE(run.powerup_starts, 1);
+  EXPECT_EQ(run.timers_left, 0u) << "the settlement ended every power-up";
+  EXPECT_EQ(run.icons_left, 0u);
 }
 
 TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {
