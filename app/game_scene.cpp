@@ -8,7 +8,9 @@
 #include "foundation/game_context.h"
 #include "i18n/read_text_config.h"
 #include "player/player_templates.h"
+#include "player/virus_friend.h"
 #include "presentation/build_presentation.h"
+#include "props/prop_templates.h"
 #include "save/data_manager.h"
 #include "save/handbook_recorder.h"
 #include "save/player_data_manager.h"
@@ -44,11 +46,12 @@ void BuildGameScene(engine::Context& context) {
   auto& ship = scene.create("VirusPlayer");
   ship.set_tag("Player");
   ship.transform().set_position({0.11f, -15, 0});
-  InstallPlayerSide(scene, ship);
+  InstallPropSide(scene, InstallPlayerSide(scene, ship));
   InstallDeathBursts(scene);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;
+  manager._virusFriend = &BuildVirusFriend(scene);
   BuildPanels(context);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/demo_scene.h"
 #include "app/run_watch.h"
@@ -10,6 +11,7 @@
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/daily_tally.h"
+#include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
 
@@ -69,6 +71,10 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   for (const auto& [name, born] : c.kinds_seen)
     kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", name, born);
   line += fmt::format(R"(,"kinds_seen":{{{}}})", kinds);
+  line += fmt::format(R"(,"pickups":{},"powerups":{{)", PropStats::pickups);
+  for (const char* sep = ""; const auto& [name, starts] : PropStats::powerups)
+    line += fmt::format(R"({}"{}":{})", std::exchange(sep, ","), name, starts);
+  line += "}";
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

@@ -16,6 +16,7 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "props/prop_templates.h"
 #include "waves/virus_mrg.h"
 
 namespace splitfire {
@@ -78,7 +79,7 @@ void BaseVirus::Death(bool isEffect, bool /*isDivide*/, bool isCoin, bool isProp
       Tool::EventManager::TriggerEvent(Events::UIVirusAddLevelCoinEvent(engine::Vec2{at.x, at.y}));
   }
 
-  if (isProp) VirusStandIns::Call(VirusStandIns::EnergyOrb, at);
+  if (isProp) DropEnergyBlock(game_object().scene(), at);
 
   VirusMrg::Instance().Remove(game_object());
 }

@@ -13,6 +13,7 @@ struct GameLayers {
   static constexpr int Player = 9;
   static constexpr int Bullet = 10;
   static constexpr int Prop = 11;
+  static constexpr int PropCheck = 12;  // the ship's pick-up sensor, apart from its hull
 
   static constexpr std::uint32_t VirusMask = 1u << Virus;
 };

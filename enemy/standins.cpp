@@ -9,7 +9,6 @@ void VirusStandIns::Reset() {
   Vibrate = nullptr;
   CameraShake = nullptr;
   PlaySound = nullptr;
-  EnergyOrb = nullptr;
   BubbleInit = nullptr;
   BubbleSprite = nullptr;
 }

@@ -1,5 +1,5 @@
 // Everything a virus reaches that belongs to systems not built yet (combo counter, vibration,
-// camera shake, sound, bubbles, energy orbs).
+// camera shake, sound, bubbles).
 // Each is a replaceable call, a no-op until its owner assigns it; the owners assign them when
 // they start, and a new game context puts the no-ops back.
 #pragma once
@@ -24,8 +24,6 @@ struct VirusStandIns {
   static inline std::function<void()> CameraShake;
   // One-shot sound by its VirusSoundType name, at a world point.
   static inline std::function<void(std::string_view sound, float volume, engine::Vec3 at)> PlaySound;
-  // The energy orb every kill by damage leaves (a copy of the HUD's orb template).
-  static inline std::function<void(engine::Vec3 at)> EnergyOrb;
   // Bubble effect of a virus: set up at spawn, recoloured when the colour level changes.
   static inline std::function<void(engine::GameObject& virus, int order, int splitLevel, int colorLevel)>
       BubbleInit;

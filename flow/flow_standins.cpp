@@ -172,7 +172,6 @@ void TingdunLong() {
   Note("Tingdun.tingdunGjiLong");
   if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
 }
-void ScenePropRemoveAll() { Note("ScenePropMrg.RemoveAll"); }
 void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
 // The ship is real: each call reaches it when it is in the scene (flow tests run without one).

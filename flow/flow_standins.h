@@ -50,7 +50,6 @@ void FloatTip(const std::string& text, engine::GameObject* at);
 // Presentation and props.
 void PlaySound(std::string_view name, float volume);
 void TingdunLong();
-void ScenePropRemoveAll();
 void SpawnDeathEffect(engine::GameObject* at);
 
 // The ship.

@@ -7,6 +7,9 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
+#include "player/virus_friend.h"
+#include "player/virus_player_move.h"
+#include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 
 using MirtStateMachine::FSMActionName;
@@ -161,7 +164,7 @@ void VirusGameMrg::AdvanceLevelTask() {
 }
 
 void VirusGameMrg::OnSettleEnter() {
-  si::ScenePropRemoveAll();
+  if (ScenePropMrg::instance) ScenePropMrg::instance->RemoveAll();
   TimerManager::Instance().FinishTimers();
 
   PlayerSave& record = Record();
@@ -293,8 +296,13 @@ void VirusGameMrg::yijianEnd() {
 
 void VirusGameMrg::tingzhisheji() { si::ShipSetPlayerState(false, true); }
 void VirusGameMrg::kaishisheji() { si::ShipSetPlayerState(true, true); }
-void VirusGameMrg::AddFriend() { si::Note("VirusFriend.follow"); }
-void VirusGameMrg::RemoveFriend() { si::Note("VirusFriend.NotFllowTarget"); }
+void VirusGameMrg::AddFriend() {
+  if (_virusFriend && _virusPlayer) _virusFriend->FllowTarget(_virusPlayer->get_component<VirusPlayerMove>());
+}
+
+void VirusGameMrg::RemoveFriend() {
+  if (_virusFriend) _virusFriend->NotFllowTarget();
+}
 
 void VirusGameMrg::playerUp() {
   si::ShipUpgrade();

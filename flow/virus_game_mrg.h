@@ -14,6 +14,8 @@
 #include "foundation/singleton.h"
 #include "foundation/state_machine.h"
 
+class VirusFriend;
+
 class VirusGameMrg final : public Singleton<VirusGameMrg>,
                            public Tool::IEventListener<Events::VirusGameStateEvent>,
                            public Tool::IEventListener<FirstByteClick5DownEvent> {
@@ -25,6 +27,7 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   engine::GameObject* VirusPlayer() const { return _virusPlayer; }
   engine::GameObject* guanqia = nullptr;      // the title screen's level badge
   engine::GameObject* zuojiantou = nullptr;   // the title screen's arrow hint
+  VirusFriend* _virusFriend = nullptr;        // the wingman, waiting until called
 
   std::vector<engine::GameObject*> nengliang;  // energy orbs lying in the playfield
   int upZb = 1;

@@ -207,7 +207,7 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
   engine::GameObject& flash = Child(ship, "UpgradeEffect", {0, 0, 0});
   AddSprite(flash, "player/upgrade", {2.6f, 2.6f}, kShipOrder + 4);
   engine::GameObject& slow = Child(ship, "SlowPoint", {0, 0.2f, 0});
-  engine::GameObject& column = Child(ship, "PlayerView", {-1.3f, -0.4f, 0});
+  engine::GameObject& column = Child(ship, "PlayerView", {-1.45f, 1.1f, 0});
 
   auto& shoot = ship.add_component<VirusPlayerShoot>();
   shoot._shootPos = &muzzle.transform();

@@ -4,13 +4,8 @@
 
 void PlayerStandIns::Reset() {
   PlaySound = nullptr;
-  ShotSound = nullptr;
-  PropCheckControl = nullptr;
   GetNenglzhi = nullptr;
   SetNenglzhi = nullptr;
-  SpawnPropIcon = nullptr;
-  DespawnPropIcon = nullptr;
-  SetPropIconFill = nullptr;
   nenglzhi_ = 0;
 }
 

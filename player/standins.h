@@ -1,18 +1,11 @@
 // What the ship reaches that belongs to systems not built yet: the secondary weapons and
-// their wing effects, the power-up pick-up sensor, the power-up icons, the HUD's energy
-// value, and sound. Each is one replaceable piece here; the owners assign the calls (or
-// implement the two interfaces) when they exist, and a new game context puts the defaults
-// back.
+// their wing effects, the HUD's energy value, and sound. Each is one replaceable piece here;
+// the owners assign the calls (or implement the two interfaces) when they exist, and a new
+// game context puts the defaults back.
 #pragma once
 
 #include <functional>
 #include <string_view>
-
-#include "props/virus_prop_enum.h"
-
-namespace engine {
-class GameObject;
-}
 
 // The secondary weapon on a mount of the ship's _weaponList. The real weapon base implements
 // it; the ship finds it on the mount with get_component.
@@ -37,19 +30,9 @@ class IViceWeaponEffect {
 struct PlayerStandIns {
   // One-shot sound by its VirusSoundType name ("PlayerDeath", "Unlock").
   static inline std::function<void(std::string_view sound, float volume)> PlaySound;
-  // The looping shot sound: its source enabled, and playing when asked.
-  static inline std::function<void(bool enabled, bool play)> ShotSound;
-  // VirusPlayerPropCheck.IsControl: pick-ups follow the control switch.
-  static inline std::function<void(bool isControl)> PropCheckControl;
   // The HUD's energy value nenglzhi (0..1); the default keeps its own value.
   static inline std::function<float()> GetNenglzhi;
   static inline std::function<void(float)> SetNenglzhi;
-  // A power-up icon for the column over the ship: the default makes a plain object, and
-  // drops it again on release (the prop pool's "PropItem" replaces both).
-  static inline std::function<engine::GameObject*(VirusPropEnum propEnum)> SpawnPropIcon;
-  static inline std::function<void(engine::GameObject& icon)> DespawnPropIcon;
-  // The ring of an icon: fill 0..1 (1 on a refill).
-  static inline std::function<void(engine::GameObject& icon, float fill)> SetPropIconFill;
 
   template <class F, class... Args>
   static void Call(const F& f, Args&&... args) {

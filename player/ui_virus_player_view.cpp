@@ -2,10 +2,16 @@
 
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "player/standins.h"
+#include "foundation/named_pools.h"
+#include "props/prop_templates.h"
+#include "props/ui_prop_item.h"
 
 void UIVirusPlayerView::on_create() {
   for (int slot = 0; slot < kSlots; ++slot) _cacheBools[slot] = false;
+}
+
+void UIVirusPlayerView::SetFill(engine::GameObject& icon, float fill) {
+  if (auto* item = icon.get_component<UIPropItem>()) item->SetFill(fill);
 }
 
 // With every slot busy the new icon shares slot 0.
@@ -17,16 +23,16 @@ int UIVirusPlayerView::FreeSlot() const {
 
 void UIVirusPlayerView::AddPropItem(VirusPropEnum propEnum) {
   if (auto found = _cacheObjects.find(propEnum); found != _cacheObjects.end()) {
-    PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *found->second, 1.0f);
+    SetFill(*found->second, 1);
     return;
   }
-  engine::GameObject* icon = PlayerStandIns::SpawnPropIcon ? PlayerStandIns::SpawnPropIcon(propEnum)
-                                                           : &game_object().scene().create("PropItem");
+  engine::GameObject* icon = PropPools::Instance().Spawn(kPropIconTemplate);
   if (!icon) return;
+  if (auto* item = icon->get_component<UIPropItem>()) item->SetKind(propEnum);
   const int slot = FreeSlot();
   icon->set_parent(&game_object(), false);
   icon->transform().set_local_position({0, _offset * static_cast<float>(slot), 0});
-  PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *icon, 1.0f);
+  SetFill(*icon, 1);
   _cacheBools[slot] = true;
   _propDictionary[propEnum] = slot;
   _cacheObjects[propEnum] = icon;
@@ -41,16 +47,12 @@ void UIVirusPlayerView::RemovePropItem(VirusPropEnum propEnum) {
   if (found == _cacheObjects.end()) return;
   engine::GameObject* icon = found->second;
   _cacheObjects.erase(found);
-  if (PlayerStandIns::DespawnPropIcon)
-    PlayerStandIns::DespawnPropIcon(*icon);
-  else
-    icon->scene().destroy(*icon);
+  PropPools::Instance().DeSpawn(icon);
 }
 
 void UIVirusPlayerView::UpdatePropItem(VirusPropEnum propEnum, float curTime, float totalTime) {
   auto found = _cacheObjects.find(propEnum);
   if (found == _cacheObjects.end()) return;
   const float fraction = curTime / totalTime;
-  if (fraction >= 0 && fraction <= 1)
-    PlayerStandIns::Call(PlayerStandIns::SetPropIconFill, *found->second, fraction);
+  if (fraction >= 0 && fraction <= 1) SetFill(*found->second, fraction);
 }

@@ -15,7 +15,7 @@ class UIVirusPlayerView : public engine::Component {
  public:
   static constexpr int kSlots = 9;
 
-  float _offset = 0.6f;  // world units between icons
+  float _offset = 0.85f;  // world units between icons
   std::map<VirusPropEnum, engine::GameObject*> _cacheObjects;
   std::map<int, bool> _cacheBools;  // slot -> busy
   std::map<VirusPropEnum, int> _propDictionary;
@@ -29,4 +29,5 @@ class UIVirusPlayerView : public engine::Component {
 
  private:
   int FreeSlot() const;
+  static void SetFill(engine::GameObject& icon, float fill);
 };

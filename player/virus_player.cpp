@@ -14,6 +14,7 @@
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
+#include "player/virus_player_prop_check.h"
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
 #include "save/player_data_manager.h"
@@ -44,13 +45,15 @@ void VirusPlayer::on_create() {
 }
 
 void VirusPlayer::on_destroy() {
+  if (_shotPlaying)
+    if (auto* audio = context().service<engine::Audio>()) audio->stop(_shootAudioSource);
   if (instance == this) instance = nullptr;
 }
 
 void VirusPlayer::on_start() {
   _invincible = false;
   VirusPlayerDataAdapter::Load();
-  PlayerStandIns::Call(PlayerStandIns::ShotSound, false, false);
+  ShotSound(false, false);
   if (_shootEffect) _shootEffect->InitiShootEffect(ShootEffectEnum::Normal);
   for (auto* mount : _weaponList)
     if (mount) mount->set_active(false);
@@ -73,14 +76,26 @@ void VirusPlayer::SetPlayerState(bool isShoot, bool isControl) {
     _playerMove->OnAwake();
     _playerMove->IsControl = isControl;
   }
-  PlayerStandIns::Call(PlayerStandIns::PropCheckControl, isControl);
-  PlayerStandIns::Call(PlayerStandIns::ShotSound, isShoot,
-                       isShoot && PlayerDataManager::Instance().Data.yinxiaoKaiguan);
+  if (_propCheck) _propCheck->IsControl = isControl;
+  ShotSound(isShoot, isShoot && PlayerDataManager::Instance().Data.yinxiaoKaiguan);
   if (_shootEffect) _shootEffect->IsShoot(isShoot);
   if (_curViceWeapon) {
     _curViceWeapon->SetIsUpdate(isShoot);
     _curViceWeapon->Initi();
   }
+}
+
+void VirusPlayer::ShotSound(bool enabled, bool play) {
+  _shotEnabled = enabled;
+  const bool playing = enabled && play;
+  if (playing == _shotPlaying) return;  // a loop already running is not restarted
+  _shotPlaying = playing;
+  auto* audio = context().service<engine::Audio>();
+  if (!audio) return;
+  if (playing)
+    _shootAudioSource = audio->play("Sounds/PlayerShoot", kShotVolume, true);
+  else
+    audio->stop(_shootAudioSource);
 }
 
 // Every virus touching an unprotected ship raises game over, two in one step twice; the

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "props/virus_prop_enum.h"
 
@@ -22,6 +23,7 @@ class BaseVirus;
 class IViceWeapon;
 class UIVirusPlayerView;
 class VirusPlayerMove;
+class VirusPlayerPropCheck;
 class VirusPlayerShoot;
 class VirusPlayerShootEffect;
 
@@ -34,6 +36,7 @@ class VirusPlayer : public engine::Component {
   VirusPlayerMove* _playerMove = nullptr;
   UIVirusPlayerView* _playerView = nullptr;
   VirusPlayerShootEffect* _shootEffect = nullptr;
+  VirusPlayerPropCheck* _propCheck = nullptr;
   engine::Transform* _slowTransform = nullptr;
   std::vector<engine::GameObject*> _weaponList;  // 0: the bare ship; 1..8: secondary weapons
   engine::GameObject* _upgradeEffect = nullptr;
@@ -43,6 +46,7 @@ class VirusPlayer : public engine::Component {
   int currWp = 0;
 
   static constexpr float kUpgradeFlashSeconds = 0.75f;
+  static constexpr float kShotVolume = 0.5f;
 
   void SetPlayerState(bool isShoot, bool isControl);
   void Revive();
@@ -58,6 +62,9 @@ class VirusPlayer : public engine::Component {
   void UpdatePropItem(VirusPropEnum propEnum, float curTime, float totalTime);
 
   bool Invincible() const { return _invincible; }
+  // The looping shot sound: its source on, and the loop asked to play.
+  bool ShotSoundEnabled() const { return _shotEnabled; }
+  bool ShotSoundPlaying() const { return _shotPlaying; }
   void Invincible(bool value) { _invincible = value; }
   IViceWeapon* CurViceWeapon() const { return _curViceWeapon; }
   engine::Transform* SlowTransform() const { return _slowTransform; }
@@ -71,7 +78,11 @@ class VirusPlayer : public engine::Component {
   void on_trigger_enter(engine::Collider& other) override;
 
  private:
+  void ShotSound(bool enabled, bool play);
+
   bool _invincible = false;
+  engine::Voice _shootAudioSource;
+  bool _shotEnabled = false, _shotPlaying = false;
   IViceWeapon* _curViceWeapon = nullptr;
   std::vector<splitfire::BaseVirus*> _forceViruses;
 };

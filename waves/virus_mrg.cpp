@@ -19,6 +19,7 @@
 #include "foundation/events.h"
 #include "foundation/game_tools.h"
 #include "foundation/pools.h"
+#include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "waves/wave_standins.h"
 #include "waves/wave_virus_data.h"
@@ -152,12 +153,12 @@ void VirusMrg::generBoss() {
 
 void VirusMrg::on_frame() {
   if (WaveStandIns::GameOver()) {
+    if (ScenePropMrg::instance) ScenePropMrg::instance->RemoveAll();
     if (_virusObjects.empty()) return;
     const auto live = _virusObjects;
     for (engine::GameObject* go : live)
       if (BaseVirus* virus = VirusOf(*go); virus && !virus->IsDeath) virus->Death(false, false, false, false);
     _virusObjects.clear();
-    if (WaveStandIns::RemoveAllProps) WaveStandIns::RemoveAllProps();
   }
   if (context().input().key_down(engine::Key::G)) generBoss();
 

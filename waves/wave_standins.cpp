@@ -35,7 +35,6 @@ void WaveStandIns::Reset() {
   IsPerkPanelOpen = nullptr;
   BossFanfareStart = nullptr;
   BossFanfareStop = nullptr;
-  RemoveAllProps = nullptr;
   HideMainPanel = nullptr;
   ResetRewardPerks = nullptr;
   gameOver_ = false;

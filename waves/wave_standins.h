@@ -36,8 +36,7 @@ struct WaveStandIns {
   // AudioManagers.playYx(2) / tingzhiYx(2).
   static inline std::function<void()> BossFanfareStart;
   static inline std::function<void()> BossFanfareStop;
-  // ScenePropMrg.RemoveAll, UIMainPanel.UnActive.
-  static inline std::function<void()> RemoveAllProps;
+  // UIMainPanel.UnActive.
   static inline std::function<void()> HideMainPanel;
   // JiangliTanchuangPlan: a new empty perk list, the second perk picture hidden.
   static inline std::function<void()> ResetRewardPerks;

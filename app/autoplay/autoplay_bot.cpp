@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/autoplay/autoplay_pickups.h"
 #include "app/autoplay/daily_chores.h"
 #include "engine/context.h"
 #include "engine/render.h"
@@ -290,8 +291,10 @@ engine::Vec2 AutoplayBot::SteerTarget() {
       engine::Vec2 c{x, y};
       float off = std::max(0.0f, std::abs(x - target_x) - kOnTarget);
       float cost = kAim * off + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
-      if (!threats_.empty())
-        cost += Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+      const float danger =
+          threats_.empty() ? 0 : Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+      cost += danger;
+      if (danger == 0) cost -= PickupPull(c, sight_.blocks);
       if (cost < best_cost) best_cost = cost, best = c;
     }
   }

@@ -3,14 +3,14 @@
 // the window would: it never calls game code. So a recorded autoplay run replays without it.
 //
 // What it does: on the title shops for weapons (autoplay_shop.h), buys the cheapest upgrade its
-// hint marks as affordable, then
-// presses start; drags the ship from the ship itself, keeping away
-// from the viruses close to it and lining up under the next target; picks a perk and a
-// power-up by its own generator (seeded from the run's seed, so the game's draws are
-// untouched); claims the plain reward; revives plainly after a death and gives up after the
-// third death of a level; with no stamina left for a level it quits the game. It taps like a
-// person: a short press, a pause between taps, and only on a button that has stayed in place
-// for a while (an opening panel has settled).
+// hint marks as affordable, then presses start; drags the ship from the ship itself, keeping
+// away from the viruses close to it, lining up under the next target and, where no virus
+// threatens, passing over energy blocks; picks a perk and a power-up by its own generator
+// (seeded from the run's seed, so the game's draws are untouched); claims the plain reward;
+// revives plainly after a death and gives up after the third death of a level; with no stamina
+// left for a level it quits the game. It taps like a person: a short press, a pause between
+// taps, and only on a button that has stayed in place for a while (an opening panel has
+// settled).
 #pragma once
 
 #include <cstdint>

@@ -82,6 +82,8 @@ struct Walker {
     if (o.compare_tag("Virus")) {
       auto p = o.transform().position();
       out.viruses.push_back({o.id(), {p.x, p.y}, kVirusBodyRadius * std::abs(o.transform().lossy_scale().x)});
+    } else if (o.compare_tag("Nengliang")) {
+      out.blocks.push_back(o.transform().position().xy());
     } else if (!out.ship && o.compare_tag("Player")) {
       auto p = o.transform().position();
       out.ship = true;
@@ -150,6 +152,7 @@ void Look(engine::Context& context, Sight& out) {
   out.view = engine::CameraView::current(context);
   out.ship = false;
   out.viruses.clear();
+  out.blocks.clear();
   out.buttons.clear();
   out.diamonds = -1;
   Walker walker{context, context.service<engine::UiSystem>(), out};

@@ -1,5 +1,5 @@
-// What the player bot sees of one frame, as a person would: where the ship and the viruses
-// are, and which known buttons are on screen and can be pressed (visible, interactable,
+// What the player bot sees of one frame, as a person would: where the ship, the viruses and
+// the energy blocks are, and which known buttons are on screen and can be pressed (visible, interactable,
 // opaque, and the topmost thing under their centre).
 #pragma once
 
@@ -42,8 +42,9 @@ struct Sight {
   engine::Vec2 ship_world;
   engine::Vec2 ship_screen;
   std::vector<SeenVirus> viruses;
-  std::vector<SeenButton> buttons;  // pressable ones only
-  int diamonds = -1;                // the weapon panel's diamond counter, when it is shown
+  std::vector<engine::Vec2> blocks;  // energy blocks lying in the field (world)
+  std::vector<SeenButton> buttons;   // pressable ones only
+  int diamonds = -1;                 // the weapon panel's diamond counter, when it is shown
 
   const SeenButton* button(Role role, int slot = 0) const {
     for (const auto& b : buttons)

@@ -247,6 +247,11 @@ struct Field {
     v.set_tag("Virus");
     v.transform().set_position({at.x, at.y, 0});
   }
+  void Block(Vec2 at) {
+    auto& b = screen.context().scene().create("Nengliang");
+    b.set_tag("Nengliang");
+    b.transform().set_position({at.x, at.y, 0});
+  }
   Vec2 Screen(Vec2 world) { return engine::world_to_screen(screen.context(), world); }
 };
 
@@ -274,6 +279,28 @@ TEST(AutoplayBot, LinesUpUnderTheNextVirusWhenNothingIsClose) {
   auto& ev = field.screen.events;
   ASSERT_GE(ev.size(), 2u);
   EXPECT_NEAR(ev.back().at.x, field.Screen({3, 0}).x, 25);
+}
+
+TEST(AutoplayBot, GoesForEnergyBlocksOnlyWhereNoVirusIsNear) {
+  struct Case {
+    bool guarded;  // a virus sits right by the blocks
+    bool takes;
+  };
+  for (Case c : {Case{false, true}, Case{true, false}}) {
+    Field field({0, -6.4f});
+    field.Virus({0, 8});  // the next target, straight above
+    // Within a drag's reach of the ship: this field's ship does not follow the finger.
+    for (float dy : {-0.3f, 0.0f, 0.3f}) field.Block({1.8f, -6.4f + dy});
+    if (c.guarded) field.Virus({1.8f, -5.2f});
+    field.screen.Run(90);
+    auto& ev = field.screen.events;
+    ASSERT_GE(ev.size(), 2u);
+    Vec2 goal = engine::screen_to_world(field.screen.context(), ev.back().at);
+    if (c.takes)
+      EXPECT_NEAR(goal.x, 1.8f, 0.5f) << "off the target's column for the blocks";
+    else
+      EXPECT_LT(goal.x, 0.9f) << "the virus keeps it away";
+  }
 }
 
 TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {

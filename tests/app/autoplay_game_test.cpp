@@ -2,6 +2,7 @@
 // and the input it gave, replayed without it, makes the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -13,8 +14,13 @@
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "flow/virus_game_data_adapter.h"
+#include "foundation/timer_manager.h"
+#include "player/ui_virus_player_view.h"
+#include "player/virus_player.h"
+#include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "ui/ui_main_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +28,17 @@ namespace {
 
 struct Outcome {
   std::uint64_t frames = 0;
+  double game_seconds = 0;
   std::uint64_t hash = 0;
   splitfire::RunCounts counts;
   int jinbi = 0;
   bool save_matches = false;
   PlayerSave saved;  // as read back from the file
   std::string record;
+  float peak_energy = 0;
+  int pickups = 0;
+  int powerup_starts = 0;
+  std::size_t timers_left = 0, icons_left = 0;
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
@@ -66,7 +77,9 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
       if (script) script->before_frame(context);
       context.frame(1.0 / 60);
       ++out.frames;
+      if (UIMainPanel::instance) out.peak_energy = std::max(out.peak_energy, UIMainPanel::instance->nenglzhi);
     }
+    out.game_seconds = context.time().time();
     out.hash = context.scene().state_hash();
     out.counts = watch.Counts();
     out.jinbi = PlayerDataManager::Instance().Data.jinbi;
@@ -74,6 +87,10 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     out.save_matches = text && *text == SaveToJson(PlayerDataManager::Instance().Data);
     if (text) SaveFromJson(*text, out.saved);
     out.record = recorder.text();
+    out.pickups = PropStats::pickups;
+    out.timers_left = TimerManager::Instance().TimerCount();
+    if (VirusPlayer::instance) out.icons_left = VirusPlayer::instance->_playerView->_cacheObjects.size();
+    for (const auto& [name, starts] : PropStats::powerups) out.powerup_starts += starts;
     splitfire::ReleaseGameScene();
   }
   fs::remove_all(folder);
@@ -88,6 +105,13 @@ TEST(AutoplayGame, ClearsALevelThroughThePanelsAndTheRewardIsSaved) {
   EXPECT_GE(run.counts.deaths, run.counts.revives);
   EXPECT_GT(run.jinbi, 0);  // the plain claim paid the level's coins
   EXPECT_TRUE(run.save_matches);
+  // Kills left energy blocks, the bot collected them, the bar filled and the experience
+  // overflow offered a power-up that it took.
+  EXPECT_GT(run.pickups, 5);
+  EXPECT_FLOAT_EQ(run.peak_energy, 1);
+  EXPECT_GE(run.powerup_starts, 1);
+  EXPECT_EQ(run.timers_left, 0u) << "the settlement ended every power-up";
+  EXPECT_EQ(run.icons_left, 0u);
 }
 
 TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTakesTheFreeTryOut) {
@@ -124,7 +148,9 @@ TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) 
 
 TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
   Outcome run = Play(7, 100000, {0, 20.0});
-  EXPECT_NEAR(static_cast<double>(run.frames), 1200, 1);  // 20 s of 1/60 s frames
+  EXPECT_NEAR(run.game_seconds, 20.0, 1.0 / 60);
+  // Hit-stops and the paused power-up chooser stretch game time over more frames, never fewer.
+  EXPECT_GE(run.frames, 1199u);
 }
 
 // Pins the whole game under the bot: any change to what the game does with the same input
@@ -132,7 +158,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x4e76598a105dcff7ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x04518a33b37fc7a1ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

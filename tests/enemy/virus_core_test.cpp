@@ -15,6 +15,8 @@
 #include "engine/sprite.h"
 #include "engine/world_text.h"
 #include "foundation/named_pools.h"
+#include "props/prop_templates.h"
+#include "props/virus_base_prop.h"
 #include "save/player_data_manager.h"
 #include "tests/enemy/virus_world.h"
 
@@ -100,16 +102,19 @@ TEST(VirusCore, AKillPaysItsCoinsSevenTimesInTen) {
   EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), before);
 }
 
-TEST(VirusCore, KillWithEffectBurstsInItsColourAndReachesTheStandIns) {
+TEST(VirusCore, KillWithEffectBurstsInItsColourAndDropsAnEnergyBlock) {
   VirusWorld w;
   InstallDeathBursts(w.scene());
+  RegisterPropTemplates(w.scene());
   w.step(6);  // the effect pool makes its copies over the first frames
-  int orbs = 0, combos = 0;
-  VirusStandIns::EnergyOrb = [&](engine::Vec3) { ++orbs; };
+  int combos = 0;
   VirusStandIns::ComboKill = [&] { ++combos; };
   const int idleFragments = EffectPools::Instance().IdleCount("Fragment");
   w.Spawn("NormalVirus", Data(3, 5, 2), kMid).Injured(5, true);
-  EXPECT_EQ(orbs, 1);
+  std::vector<ShootCoinProp2*> blocks;
+  w.scene().find_objects_of_type<ShootCoinProp2>(blocks);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_NEAR(blocks[0]->transform().position().x, kMid.x, 0.2f);
   EXPECT_EQ(combos, 1);
 
   auto* burst = w.scene().find_object_of_type<VirusFragmentMrg>();

@@ -292,6 +292,7 @@ void expect_plain_pcm(const Wav& w, const std::string& name) {
 constexpr const char* kEffects[] = {"Clear",
                                     "LevelCoin",
                                     "PlayerDeath",
+                                    "PlayerShoot",
                                     "Prop",
                                     "TotalCoin",
                                     "ViceBullet1Explosion",

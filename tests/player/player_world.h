@@ -1,6 +1,6 @@
 // A test world with the ship in it: the virus side of VirusWorld, the ship's templates, the
-// bullet and effect pools filled, and the ship built at the bottom of the playfield. Helpers
-// press the pointer in world coordinates and count the bullets in flight.
+// bullet, effect and prop pools filled, its pick-up sensor and power-up manager, and the ship built at the
+// bottom of the playfield. Helpers press the pointer in world coordinates and count the bullets in flight.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
 #include "player/virus_player_shoot.h"
+#include "props/prop_templates.h"
 #include "tests/enemy/virus_world.h"
 
 namespace splitfire::testing {
@@ -33,7 +34,8 @@ class PlayerWorld : public VirusWorld {
     engine::GameObject& shipObject = scene().create("VirusPlayer");
     shipObject.transform().set_position(kStart);
     ship = &BuildVirusPlayer(shipObject);
-    step(6);  // the pools fill one template per frame
+    InstallPropSide(scene(), *ship);
+    step(12);  // the pools fill one template per frame
   }
 
   engine::GameObject& Ship() { return ship->game_object(); }

@@ -6,7 +6,9 @@
 
 #include "player/standins.h"
 #include "player/ui_virus_player_view.h"
+#include "player/virus_player_prop_check.h"
 #include "player/virus_player_shoot_effect.h"
+#include "props/ui_prop_item.h"
 #include "save/player_data_manager.h"
 #include "tests/player/player_world.h"
 
@@ -110,10 +112,6 @@ TEST(ShipDeath, ARevivalForgetsSlowDownSourcesTheFlagGoesWithTheNextState) {
 
 TEST(ShipState, SwitchesReachTheGunTheMovementTheEffectAndTheSound) {
   PlayerWorld w;
-  std::vector<std::pair<bool, bool>> shotSound;
-  std::vector<bool> pickUps;
-  PlayerStandIns::ShotSound = [&](bool enabled, bool play) { shotSound.emplace_back(enabled, play); };
-  PlayerStandIns::PropCheckControl = [&](bool on) { pickUps.push_back(on); };
   struct Case {
     bool shoot, control;
   };
@@ -123,12 +121,14 @@ TEST(ShipState, SwitchesReachTheGunTheMovementTheEffectAndTheSound) {
     EXPECT_EQ(w.Move().IsControl, c.control);
     EXPECT_EQ(w.ship->_shootEffect->IsShoot(), c.shoot);
     EXPECT_EQ(w.ship->_shootEffect->game_object().active_self(), c.shoot);
-    EXPECT_EQ(shotSound.back(), std::make_pair(c.shoot, c.shoot));
-    EXPECT_EQ(pickUps.back(), c.control);
+    EXPECT_EQ(w.ship->ShotSoundEnabled(), c.shoot);
+    EXPECT_EQ(w.ship->ShotSoundPlaying(), c.shoot);
+    EXPECT_EQ(w.ship->_propCheck->IsControl, c.control);
   }
   PlayerDataManager::Instance().Data.yinxiaoKaiguan = false;
   w.ship->SetPlayerState(true, true);
-  EXPECT_EQ(shotSound.back(), std::make_pair(true, false)) << "sound effects off: enabled, silent";
+  EXPECT_TRUE(w.ship->ShotSoundEnabled());
+  EXPECT_FALSE(w.ship->ShotSoundPlaying()) << "sound effects off: enabled, silent";
 }
 
 // A weapon and its wings on a mount that note what the ship asks of them.
@@ -191,8 +191,6 @@ TEST(ShipWeapons, MountingSwitchesMountsOverTwoSeconds) {
 
 TEST(ShipIcons, OneIconPerPowerUpInTheLowestFreeSlot) {
   PlayerWorld w;
-  std::vector<float> fills;
-  PlayerStandIns::SetPropIconFill = [&](engine::GameObject&, float f) { fills.push_back(f); };
   UIVirusPlayerView& view = *w.ship->_playerView;
   w.ship->AddPropItem(VirusPropEnum::ShootCoin);
   w.ship->AddPropItem(VirusPropEnum::Big);
@@ -201,15 +199,16 @@ TEST(ShipIcons, OneIconPerPowerUpInTheLowestFreeSlot) {
   engine::GameObject* big = view._cacheObjects.at(VirusPropEnum::Big);
   EXPECT_FLOAT_EQ(big->transform().local_position().y, view._offset);
 
+  auto fill = [&] { return big->get_component<UIPropItem>()->Fill(); };
+  EXPECT_EQ(big->get_component<UIPropItem>()->Kind(), VirusPropEnum::Big);
   w.ship->UpdatePropItem(VirusPropEnum::Big, 3, 4);
-  EXPECT_FLOAT_EQ(fills.back(), 0.75f);
-  const std::size_t n = fills.size();
+  EXPECT_FLOAT_EQ(fill(), 0.75f);
   w.ship->UpdatePropItem(VirusPropEnum::Big, 5, 4);  // past the end: unchanged
-  EXPECT_EQ(fills.size(), n);
+  EXPECT_FLOAT_EQ(fill(), 0.75f);
 
   w.ship->AddPropItem(VirusPropEnum::Big);  // picked up again: refilled in place
   EXPECT_EQ(view._cacheObjects.at(VirusPropEnum::Big), big);
-  EXPECT_FLOAT_EQ(fills.back(), 1);
+  EXPECT_FLOAT_EQ(fill(), 1);
   EXPECT_EQ(view._cacheObjects.size(), 3u);
 
   w.ship->RemovePropItem(VirusPropEnum::ShootCoin);

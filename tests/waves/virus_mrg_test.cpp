@@ -10,6 +10,7 @@
 #include "enemy/boss_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_tool.h"
+#include "props/scene_prop_mrg.h"
 #include "tests/enemy/virus_world.h"
 
 namespace splitfire::testing {
@@ -240,13 +241,16 @@ TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
   w.mrg->playG();
   w.step_seconds(5);
   ASSERT_GT(w.mrg->LiveCount(), 3);
-  int props = 0;
-  WaveStandIns::RemoveAllProps = [&] { ++props; };
+  // A power-up object left lying is cleared with the viruses.
+  engine::GameObject& prop = w.scene().create("PropBig");
+  const auto propId = prop.id();
+  ScenePropMrg::Instance().Add(&prop);
   const int coins = VirusGameDataAdapter::GetCurLevelCoin();
   w.mrg->yijianZisha();
   w.step();
   EXPECT_EQ(w.mrg->LiveCount(), 0);
-  EXPECT_EQ(props, 1);
+  EXPECT_TRUE(ScenePropMrg::Instance()._propObjects.empty());
+  EXPECT_EQ(w.scene().find(propId), nullptr);
   EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), coins);
   EXPECT_EQ(bus.coinFlights, 0);
   w.step_seconds(10);

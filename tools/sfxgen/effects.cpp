@@ -61,6 +61,27 @@ Buffer prop() {  // picking something up: a quick upward pair of pulses
   return finish(std::move(b), 7000, -10);
 }
 
+// A loop of `count` ticks `spacing` apart, each a noise burst over a tone (each tick's own
+// start is replaced): every tick must end inside the loop so that it joins without a seam.
+Buffer ticking_loop(int count, double spacing, Burst burst, Tone tone) {
+  Buffer b(samples(count * spacing));
+  for (int i = 0; i < count; ++i) {
+    burst.start = tone.start = spacing * i;
+    add_burst(b, burst);
+    add_tone(b, tone);
+  }
+  return b;
+}
+
+// The ship's gun while it fires, looped: one muffled tick per volley (0.1 s). Quieter than
+// any hit.
+Buffer player_shoot() {
+  Buffer b =
+      ticking_loop(4, 0.1, {.length = 0.035, .amp = 0.6, .tau = 0.008, .lp0 = 5000, .lp1 = 1500, .seed = 41},
+                   {.length = 0.05, .f0 = 520, .f1 = 260, .wave = Wave::Sine, .amp = 0.5, .tau = 0.015});
+  return finish(std::move(b), 6000, -16);
+}
+
 Buffer orb_hit() {  // a soft pop
   Buffer b(samples(0.18));
   add_tone(b, {.length = 0.12, .f0 = 600, .f1 = 150, .wave = Wave::Sine, .amp = 0.8, .tau = 0.04});
@@ -186,20 +207,11 @@ Buffer button_click() {
   return finish(std::move(b), 10000);
 }
 
-// Ratchet ticks, four per loop: played looping while the wheel turns, so it must join
-// seamlessly end to start (all ticks end well inside the loop).
+// Ratchet ticks, four per loop: played looping while the wheel turns.
 Buffer wheel_spin() {
-  Buffer b(samples(0.4));
-  for (int i = 0; i < 4; ++i) {
-    add_burst(b, {.start = 0.1 * i, .length = 0.03, .amp = 0.7, .tau = 0.006, .lp0 = 7000, .seed = 29});
-    add_tone(b, {.start = 0.1 * i,
-                 .length = 0.04,
-                 .f0 = 1200,
-                 .f1 = 700,
-                 .wave = Wave::Sine,
-                 .amp = 0.5,
-                 .tau = 0.01});
-  }
+  Buffer b =
+      ticking_loop(4, 0.1, {.length = 0.03, .amp = 0.7, .tau = 0.006, .lp0 = 7000, .seed = 29},
+                   {.length = 0.04, .f0 = 1200, .f1 = 700, .wave = Wave::Sine, .amp = 0.5, .tau = 0.01});
   lowpass(b, 9000, true);
   normalize(b, kEffectPeakDbfs);
   return b;
@@ -236,6 +248,7 @@ constexpr Clip kEffects[] = {
     {"Clear", clear},
     {"LevelCoin", level_coin},
     {"PlayerDeath", player_death},
+    {"PlayerShoot", player_shoot},
     {"Prop", prop},
     {"TotalCoin", total_coin},
     {"ViceBullet1Explosion", orb_hit},

@@ -1,0 +1,23 @@
+#include "app/autoplay/autoplay_pickups.h"
+
+#include <algorithm>
+
+namespace splitfire::autoplay {
+namespace {
+
+constexpr float kReach = 2.2f;     // blocks farther than this are not worth a detour
+constexpr float kPerBlock = 0.6f;  // a block right at the ship
+constexpr float kMostPull = 1.5f;  // about three units of being off the target's column
+
+}  // namespace
+
+float PickupPull(engine::Vec2 at, const std::vector<engine::Vec2>& blocks) {
+  float pull = 0;
+  for (engine::Vec2 b : blocks) {
+    const float d = engine::Vec2::distance(at, b);
+    if (d < kReach) pull += kPerBlock * (1 - d / kReach);
+  }
+  return std::min(pull, kMostPull);
+}
+
+}  // namespace splitfire::autoplay
