@@ -9,8 +9,10 @@
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
+#include "player/virus_player.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 namespace splitfire {
 namespace {
@@ -47,6 +49,8 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  const BaseVirusViceWeapon* weapon = VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
+  line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

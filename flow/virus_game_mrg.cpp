@@ -7,7 +7,9 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
+#include "player/virus_player.h"
 #include "save/player_data_manager.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 using MirtStateMachine::FSMActionName;
 using MirtStateMachine::FSMAttribute;
@@ -243,7 +245,8 @@ void VirusGameMrg::OnGameOverEnter() {
   si::RevivePopupOpenLayer();
   TimerManager::Instance().FinishTimers();
   si::SpawnDeathEffect(_virusPlayer);
-  si::ShipResetViceWeapon();
+  if (VirusPlayer::instance)
+    if (BaseVirusViceWeapon* weapon = VirusPlayer::instance->CurViceWeapon()) weapon->ReIniti();
   if (_virusPlayer) _virusPlayer->set_active(false);
   _gameOverTime = 1;
 }
@@ -309,10 +312,12 @@ void VirusGameMrg::setHuoliMaxAddShoot() {
 
 void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }
 void VirusGameMrg::quxiaoHuoliMaxAddShoot() { si::SetShootNum(2); }
-void VirusGameMrg::setZb(int zb) { si::ShipInitiViceWeapon(zb); }
+void VirusGameMrg::setZb(int zb) {
+  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
+}
 
 void VirusGameMrg::upzb() {
-  si::ShipInitiViceWeapon(upZb);
+  setZb(upZb);
   showTips("装备升级");
   upZb += 1;
 }

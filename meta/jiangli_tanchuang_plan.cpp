@@ -16,6 +16,7 @@
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_kit.h"
+#include "viceweapon/vice_weapon_choice.h"
 
 namespace si = flow_standin;
 
@@ -93,7 +94,7 @@ void JiangliTanchuangPlan::OpenLayer() {
   Save();
   r.isKing = false;
   if (r.isShiyongZhong) {
-    si::Note("ShiyongJaince.huanyuan");
+    viceweapon::EndTryOut();
     r.isShiyongZhong = false;
     si::Note("PlayerInfo.showPicture:0");
   }

@@ -17,10 +17,12 @@
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
 #include "save/player_data_manager.h"
+#include "viceweapon/base_virus_vice_weapon.h"
+#include "viceweapon/vice_weapon_effect.h"
 
 namespace {
-IViceWeaponEffect* WingsOf(engine::GameObject* mount) {
-  return mount ? mount->get_component<IViceWeaponEffect>() : nullptr;
+ViceWeaponEffect* WingsOf(engine::GameObject* mount) {
+  return mount ? mount->get_component<ViceWeaponEffect>() : nullptr;
 }
 
 // Delayed steps hold objects by id: the ship may be gone when they run.
@@ -78,7 +80,7 @@ void VirusPlayer::SetPlayerState(bool isShoot, bool isControl) {
                        isShoot && PlayerDataManager::Instance().Data.yinxiaoKaiguan);
   if (_shootEffect) _shootEffect->IsShoot(isShoot);
   if (_curViceWeapon) {
-    _curViceWeapon->SetIsUpdate(isShoot);
+    _curViceWeapon->IsUpdate = isShoot;
     _curViceWeapon->Initi();
   }
 }
@@ -121,7 +123,7 @@ void VirusPlayer::InitiViceWeapon(int index) {
   if (index < 0 || index >= static_cast<int>(_weaponList.size())) return;
   engine::GameObject* mount = _weaponList[static_cast<std::size_t>(index)];
   if (mount) {
-    _curViceWeapon = mount->get_component<IViceWeapon>();
+    _curViceWeapon = mount->get_component<BaseVirusViceWeapon>();
     if (_curViceWeapon) _curViceWeapon->Initi();
   }
   if (index == 0) {

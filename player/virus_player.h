@@ -19,7 +19,7 @@ namespace splitfire {
 class BaseVirus;
 }
 
-class IViceWeapon;
+class BaseVirusViceWeapon;
 class UIVirusPlayerView;
 class VirusPlayerMove;
 class VirusPlayerShoot;
@@ -59,7 +59,7 @@ class VirusPlayer : public engine::Component {
 
   bool Invincible() const { return _invincible; }
   void Invincible(bool value) { _invincible = value; }
-  IViceWeapon* CurViceWeapon() const { return _curViceWeapon; }
+  BaseVirusViceWeapon* CurViceWeapon() const { return _curViceWeapon; }
   engine::Transform* SlowTransform() const { return _slowTransform; }
   const std::vector<splitfire::BaseVirus*>& ForceViruses() const { return _forceViruses; }
 
@@ -72,6 +72,6 @@ class VirusPlayer : public engine::Component {
 
  private:
   bool _invincible = false;
-  IViceWeapon* _curViceWeapon = nullptr;
+  BaseVirusViceWeapon* _curViceWeapon = nullptr;
   std::vector<splitfire::BaseVirus*> _forceViruses;
 };

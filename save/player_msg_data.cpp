@@ -15,6 +15,7 @@
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "ui/error_manager.h"
+#include "viceweapon/vice_weapon_choice.h"
 
 int UpgradePrice(int lv) {
   const std::int64_t l = lv;
@@ -43,6 +44,8 @@ void PlayerMsgData::on_destroy() {
 void PlayerMsgData::on_start() {
   shuaxin();
   resetPlayerZhuanshiTili();
+  // The saved weapon goes on once the ship has settled its own start.
+  invoke("setFuwuqi", 1, [] { viceweapon::MountSelectedWeapon(); });
 }
 
 template <class Apply>

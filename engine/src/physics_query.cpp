@@ -50,6 +50,22 @@ class RayHits final : public b2RayCastCallback {
   std::uint32_t mask_;
 };
 
+// Every hit along the ray, whatever lies nearer.
+class AllRayHits final : public b2RayCastCallback {
+ public:
+  explicit AllRayHits(std::uint32_t mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider* collider = collider_of(fixture);
+    if (accepts(*collider, mask_)) hits.push_back({collider, from_b2(point), from_b2(normal), 0, fraction});
+    return 1;  // go on to the end of the ray
+  }
+  std::vector<RayHit> hits;
+
+ private:
+  std::uint32_t mask_;
+};
+
 b2AABB box_around(Vec2 center, float half) {
   b2AABB box;
   box.lowerBound = {center.x - half, center.y - half};
@@ -113,6 +129,34 @@ std::optional<RayHit> Physics::raycast(Vec2 origin, Vec2 direction, float distan
   });
   best.distance = best.fraction * distance;
   return best;
+}
+
+std::size_t Physics::raycast_all(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
+                                 std::vector<RayHit>& out) {
+  out.clear();
+  Vec2 dir = direction.normalized();
+  if (dir == Vec2{} || !(distance >= 0)) return 0;
+  distance = std::min(distance, kMaxRayDistance);
+  sync_colliders();
+  // Box2D does not report the shapes the ray starts in: they are found by a point test.
+  AreaQuery inside(mask);
+  world_->box2d.QueryAABB(&inside, box_around(origin, 1e-4f));
+  for (b2Fixture* fixture : inside.found)
+    if (fixture->TestPoint(to_b2(origin))) out.push_back({collider_of(fixture), origin, -dir, 0, 0});
+  if (distance > 0) {
+    AllRayHits ray(mask);
+    world_->box2d.RayCast(&ray, to_b2(origin), to_b2(origin + dir * distance));
+    for (RayHit& hit : ray.hits) {
+      const bool seen =
+          std::any_of(out.begin(), out.end(), [&](const RayHit& h) { return h.collider == hit.collider; });
+      if (!seen) out.push_back(hit);
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const RayHit& x, const RayHit& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial_ < y.collider->serial_;
+  });
+  for (RayHit& hit : out) hit.distance = hit.fraction * distance;
+  return out.size();
 }
 
 }  // namespace engine
