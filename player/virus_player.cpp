@@ -136,10 +136,19 @@ void VirusPlayer::InitiViceWeapon(int index) {
 }
 
 // Old wings leave (1 s), the new mount comes in with its wings (1 s), then the rest is put away.
+// A switch made while another runs wins: the older one's last step would otherwise put the
+// newer mount away again.
 void VirusPlayer::changes(engine::GameObject* weapon, int index) {
   std::vector<ObjectRef> mounts;
   for (auto* mount : _weaponList) mounts.emplace_back(mount);
   const ObjectRef chosen(weapon);
+  const ObjectRef self(&game_object());
+  const int serial = ++_switchSerial;
+  auto current = [self, serial] {
+    engine::GameObject* ship = self.get();
+    auto* player = ship ? ship->get_component<VirusPlayer>() : nullptr;
+    return player && player->_switchSerial == serial;
+  };
   context()
       .tweens()
       .sequence()
@@ -150,15 +159,16 @@ void VirusPlayer::changes(engine::GameObject* weapon, int index) {
             if (auto* wings = WingsOf(mount)) wings->FadeIn();
       })
       .append_interval(1)
-      .append_callback([chosen] {
+      .append_callback([chosen, current] {
         engine::GameObject* mount = chosen.get();
-        if (!mount) return;
+        if (!mount || !current()) return;
         mount->set_active(true);
         if (auto* wings = WingsOf(mount)) wings->FadeOut();
         PlayerStandIns::Call(PlayerStandIns::PlaySound, "Unlock", 0.7f);
       })
       .append_interval(1)
-      .append_callback([mounts, chosen, index] {
+      .append_callback([mounts, chosen, index, current] {
+        if (!current()) return;
         for (std::size_t i = 0; i < mounts.size(); ++i)
           if (engine::GameObject* mount = mounts[i].get(); mount && static_cast<int>(i) != index)
             mount->set_active(false);

@@ -73,5 +73,6 @@ class VirusPlayer : public engine::Component {
  private:
   bool _invincible = false;
   BaseVirusViceWeapon* _curViceWeapon = nullptr;
+  int _switchSerial = 0;  // the latest mount switch; an older one's later steps stand down
   std::vector<splitfire::BaseVirus*> _forceViruses;
 };
