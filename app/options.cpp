@@ -57,6 +57,8 @@ ParseResult parse_options(int argc, char** argv) {
       });
   app.add_flag("--summary", o.summary, "Print one JSON line when the run ends");
   app.add_flag("--demo", o.demo, "Run the engine's demo scene instead of the game");
+  app.add_option("--showcase", o.showcase, "Show a sheet instead of the game: weapons")
+      ->check(CLI::IsMember({"weapons"}));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to PATH");
   app.add_option("--screenshot-size", size, "Screenshot size WxH (default 1080x1920)");
   app.add_option("--screenshot-every", every, "Write every N-th frame as numbered PNGs into DIR")
@@ -75,6 +77,7 @@ ParseResult parse_options(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    if (!o.showcase.empty()) o.demo = true;
     if (!size.empty() &&
         (std::sscanf(size.c_str(), "%dx%d", &o.screenshot_width, &o.screenshot_height) != 2 ||
          o.screenshot_width < 16 || o.screenshot_height < 16 || o.screenshot_width > 8192 ||

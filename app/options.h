@@ -17,7 +17,8 @@ struct Options {
   std::string lang;
   std::string date;  // YYYY-MM-DDTHH:MM:SS, start of the injectable clock
   bool summary = false;
-  bool demo = false;  // the engine's demo scene instead of the game
+  bool demo = false;     // the engine's demo scene instead of the game
+  std::string showcase;  // a named sheet instead of the game ("weapons"); implies demo
   std::string screenshot;
   int screenshot_width = 1080, screenshot_height = 1920;
   int screenshot_every = 0;

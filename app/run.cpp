@@ -16,6 +16,7 @@
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
+#include "app/showcase_weapons.h"
 #include "app/summary.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
@@ -79,8 +80,9 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
 
 // What every run does at its end, in the window or headless: the record, the summary line,
 // the release of the game's bindings, and the exit status.
-int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
-               const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
+int finish_run(engine::Context& context, const Options& options,
+               const std::optional<engine::InputRecorder>& recorder, const RunWatch& watch,
+               std::uint64_t frames, double wall_seconds, bool ok) {
   if (recorder && !write_record(options.record, recorder->text())) ok = false;
   if (options.summary)
     std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
@@ -99,7 +101,9 @@ int run(const Options& options, const char* argv0) {
   engine::Context context(make_config(options, argv0));
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
-  if (options.demo) {
+  if (options.showcase == "weapons") {
+    build_weapons_sheet(context);
+  } else if (options.demo) {
     build_demo_scene(context);
     build_showcase(context);
   } else {
@@ -118,7 +122,8 @@ int run(const Options& options, const char* argv0) {
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    int finished =
+        finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
     return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);

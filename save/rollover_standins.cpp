@@ -28,6 +28,5 @@ bool WasCalled(std::string_view call) {
 
 void initNewPlayerTask() { Note("initNewPlayerTask"); }
 void QiandaoOpenLayer() { Note("QiandaoManager.OpenLayer"); }
-void ResetShesu(int slot) { Note("resetShesu " + std::to_string(slot)); }
 
 }  // namespace rollover_standin

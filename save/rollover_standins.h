@@ -1,5 +1,5 @@
 // Where the daily rollover reaches features that do not stand yet (the activity tasks and the
-// daily screen of the sign-in, the secondary weapons on the menu ship). Each function is the
+// daily screen of the sign-in). Each function is the
 // one place its real call goes once that feature exists; until then it only notes the call.
 #pragma once
 
@@ -17,7 +17,5 @@ bool WasCalled(std::string_view call);
 void initNewPlayerTask();
 // Opens the daily screen.
 void QiandaoOpenLayer();
-// Tells the secondary weapon of one slot to re-read its rate of fire.
-void ResetShesu(int slot);
 
 }  // namespace rollover_standin

@@ -332,7 +332,7 @@ void DroneMount(engine::GameObject& m, int k) {
     w._dockPoss[u] = &Child(wing, "Dock" + std::to_string(i), docks[i], 90);
     w.readyPoss[u] = &Child(wing, "Ready" + std::to_string(i), ready[i], 90);
     engine::GameObject& drone = Child(wing, "Drone" + std::to_string(i), docks[i], 90);
-    AddSprite(drone, Pic(("drone" + std::to_string(k)).c_str()), {0.5f, 0.34f}, kMountOrder + 3);
+    AddSprite(drone, Pic(("drone" + std::to_string(k)).c_str()), {0.6f, 0.4f}, kMountOrder + 3);
     auto& canon = drone.add_component<Canon>();
     for (int p = 0; p < 3; ++p) {
       engine::GameObject& piece = Child(drone, "Piece", {-0.14f + 0.1f * p, 0, 0}, 90);
@@ -427,41 +427,43 @@ void RegisterViceTemplates(engine::Scene& scene) {
                           [](engine::GameObject& r) { Effect(r, "boom7", 2.4f, kTint[7]); });
 }
 
-void BuildViceWeaponMounts(VirusPlayer& player) {
-  AddPictures(player.context());
+void BuildViceWeaponMount(engine::GameObject& mount, int index) {
+  AddPictures(mount.context());
   static constexpr float kSpread[9] = {0.85f, 1.25f, 1.2f, 1.15f, 1.2f, 1.3f, 1.3f, 1.3f, 1.25f};
-  for (std::size_t i = 0; i < player._weaponList.size() && i < 9; ++i) {
-    engine::GameObject* mount = player._weaponList[i];
-    if (!mount) continue;
-    Wings(*mount, static_cast<int>(i), kSpread[i]);
-    switch (i) {
-      case 1:
-        Mount1(*mount);
-        break;
-      case 2:
-        Mount2(*mount);
-        break;
-      case 3:
-        Mount3(*mount);
-        break;
-      case 4:
-        Mount4(*mount);
-        break;
-      case 5:
-        DroneMount<VirusVice5Weapon, VirusVice5MiniCanon>(*mount, 5);
-        break;
-      case 6:
-        DroneMount<VirusVice6Weapon, VirusVice6MiniCanon>(*mount, 6);
-        break;
-      case 7:
-        Mount7(*mount);
-        break;
-      case 8:
-        Mount8(*mount);
-        break;
-      default:
-        break;
-    }
-    if (auto* weapon = mount->get_component<BaseVirusViceWeapon>()) weapon->slot = static_cast<int>(i);
+  if (index < 0 || index > 8) return;
+  Wings(mount, index, kSpread[index]);
+  switch (index) {
+    case 1:
+      Mount1(mount);
+      break;
+    case 2:
+      Mount2(mount);
+      break;
+    case 3:
+      Mount3(mount);
+      break;
+    case 4:
+      Mount4(mount);
+      break;
+    case 5:
+      DroneMount<VirusVice5Weapon, VirusVice5MiniCanon>(mount, 5);
+      break;
+    case 6:
+      DroneMount<VirusVice6Weapon, VirusVice6MiniCanon>(mount, 6);
+      break;
+    case 7:
+      Mount7(mount);
+      break;
+    case 8:
+      Mount8(mount);
+      break;
+    default:
+      break;
   }
+  if (auto* weapon = mount.get_component<BaseVirusViceWeapon>()) weapon->slot = index;
+}
+
+void BuildViceWeaponMounts(VirusPlayer& player) {
+  for (std::size_t i = 0; i < player._weaponList.size() && i < 9; ++i)
+    if (engine::GameObject* mount = player._weaponList[i]) BuildViceWeaponMount(*mount, static_cast<int>(i));
 }

@@ -18,5 +18,7 @@ const std::vector<std::string>& ViceEffectNames();
 
 // Pictures and the projectile and effect templates, once per scene.
 void RegisterViceTemplates(engine::Scene& scene);
+// One mount: its wings and, for 1..8, that weapon with its parts.
+void BuildViceWeaponMount(engine::GameObject& mount, int index);
 // Fills the ship's nine mounts: wings on each, weapon 1..8 on mounts 1..8.
 void BuildViceWeaponMounts(VirusPlayer& player);
