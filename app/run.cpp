@@ -80,9 +80,8 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
 
 // What every run does at its end, in the window or headless: the record, the summary line,
 // the release of the game's bindings, and the exit status.
-int finish_run(engine::Context& context, const Options& options,
-               const std::optional<engine::InputRecorder>& recorder, const RunWatch& watch,
-               std::uint64_t frames, double wall_seconds, bool ok) {
+int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
+               const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
   if (recorder && !write_record(options.record, recorder->text())) ok = false;
   if (options.summary)
     std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
@@ -122,8 +121,7 @@ int run(const Options& options, const char* argv0) {
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    int finished =
-        finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
     return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);
