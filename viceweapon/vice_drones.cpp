@@ -18,9 +18,7 @@ using engine::Vec2;
 Vec2 Normalised(Vec2 v) { return v.normalized(); }
 Vec2 Xy(engine::Vec3 v) { return {v.x, v.y}; }
 
-engine::GameObject* RandomVirus() {
-  return splitfire::VirusMrg::HasInstance() ? splitfire::VirusMrg::Instance().GetRandomVirus() : nullptr;
-}
+engine::GameObject* RandomVirus() { return splitfire::VirusMrg::Instance().GetRandomVirus(); }
 
 bool OutOfField(engine::Vec3 p) {
   using splitfire::VirusTool;

@@ -104,8 +104,7 @@ void VirusVice4Weapon::OnUpdate() {
   if (!IsUpdate || !viceweapon::Tick(_totalTime, _shootDuration, context().time().delta())) return;
   const bool wasLeft = _isleft;
   _isleft = !_isleft;
-  engine::GameObject* target =
-      splitfire::VirusMrg::HasInstance() ? splitfire::VirusMrg::Instance().GetTargetVirus() : nullptr;
+  engine::GameObject* target = splitfire::VirusMrg::Instance().GetTargetVirus();
   if (!target) return;
   // The side named by the flag before the flip waits; the other one goes.
   ViceBullet4*& slotRef = wasLeft ? _rightBullet4 : _leftBullet4;
