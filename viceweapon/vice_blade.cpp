@@ -137,7 +137,8 @@ void VirusVice8Weapon::Initi() {
 
 void VirusVice8Weapon::OnUpdate() {
   if (!IsUpdate) return;
-  if (!_isEnergyFull) {
+  // A mount not yet switched in cannot run the cycle; it starts once the mount is there.
+  if (!_isEnergyFull && game_object().active_in_hierarchy()) {
     _isEnergyFull = true;
     start_routine(FadeOut());
   }
