@@ -93,6 +93,20 @@ engine::GameObject* SpawnBullet(const std::string& name, engine::Vec3 at) {
   return go;
 }
 
+engine::GameObject* SpawnAt(const std::string& name, engine::GameObject* at) {
+  if (!at) return nullptr;
+  engine::GameObject* go = SpawnBullet(name, at->transform().position());
+  if (!go) return nullptr;
+  go->set_parent(at, false);
+  go->transform().set_local_position({0, 0, 0});
+  go->transform().set_local_rotation(0);
+  return go;
+}
+
+bool WaitsAt(const engine::Component* shot, bool released, const engine::GameObject* at) {
+  return shot && !released && shot->game_object().active_self() && shot->game_object().parent() == at;
+}
+
 void DespawnBullet(engine::GameObject& bullet) { BulletPools::Instance().DeSpawn(&bullet); }
 
 engine::GameObject* SpawnEffect(const std::string& name, engine::Vec3 at, float scale) {

@@ -80,6 +80,10 @@ int Hits();
 // Pool helpers: a bullet or effect at a world position (null when the name is unknown).
 engine::GameObject* SpawnBullet(const std::string& name, engine::Vec3 at);
 void DespawnBullet(engine::GameObject& bullet);
+// A shot from the bullet pool held at a shoot point (its local origin, no rotation), or null.
+engine::GameObject* SpawnAt(const std::string& name, engine::GameObject* at);
+// Whether a held shot still waits at its shoot point (not released, not put back).
+bool WaitsAt(const engine::Component* shot, bool released, const engine::GameObject* at);
 engine::GameObject* SpawnEffect(const std::string& name, engine::Vec3 at, float scale = 1);
 void Sound(const char* name);
 

@@ -160,36 +160,26 @@ engine::Routine VirusVice8Weapon::DoDotAlpha() {
   }
 }
 
-engine::Routine VirusVice8Weapon::DoMoveX(float leftX, float rightX, float duration) {
+// Both wings from where they are to `left` and `right` on one axis (0: x, 1: y), linearly,
+// the other axis kept, the end set exactly on the last frame.
+engine::Routine VirusVice8Weapon::DoMove(int axis, float left, float right, float duration) {
   if (!_leftWing || !_rightWing) co_return;
-  const float l0 = _leftWing->transform().local_position().x;
-  const float r0 = _rightWing->transform().local_position().x;
+  auto get = [axis](engine::GameObject* wing) {
+    const engine::Vec3 p = wing->transform().local_position();
+    return axis == 0 ? p.x : p.y;
+  };
+  auto set = [axis](engine::GameObject* wing, float v) {
+    engine::Vec3 p = wing->transform().local_position();
+    (axis == 0 ? p.x : p.y) = v;
+    wing->transform().set_local_position(p);
+  };
+  const float l0 = get(_leftWing);
+  const float r0 = get(_rightWing);
   for (float t = 0; t < duration;) {
     t = std::min(duration, t + Dt(*this));
     const float f = t / duration;
-    engine::Vec3 l = _leftWing->transform().local_position();
-    engine::Vec3 r = _rightWing->transform().local_position();
-    l.x = engine::lerp(l0, leftX, f);
-    r.x = engine::lerp(r0, rightX, f);
-    _leftWing->transform().set_local_position(l);
-    _rightWing->transform().set_local_position(r);
-    if (t < duration) co_await engine::next_frame();
-  }
-}
-
-engine::Routine VirusVice8Weapon::DoMoveY(float leftY, float rightY, float duration) {
-  if (!_leftWing || !_rightWing) co_return;
-  const float l0 = _leftWing->transform().local_position().y;
-  const float r0 = _rightWing->transform().local_position().y;
-  for (float t = 0; t < duration;) {
-    t = std::min(duration, t + Dt(*this));
-    const float f = t / duration;
-    engine::Vec3 l = _leftWing->transform().local_position();
-    engine::Vec3 r = _rightWing->transform().local_position();
-    l.y = engine::lerp(l0, leftY, f);
-    r.y = engine::lerp(r0, rightY, f);
-    _leftWing->transform().set_local_position(l);
-    _rightWing->transform().set_local_position(r);
+    set(_leftWing, engine::lerp(l0, left, f));
+    set(_rightWing, engine::lerp(r0, right, f));
     if (t < duration) co_await engine::next_frame();
   }
 }
@@ -199,8 +189,8 @@ engine::Routine VirusVice8Weapon::FadeOut() {
   for (auto* canon : {_leftMiniCanon, _rightMiniCanon})
     if (canon) canon->FadeOut();
   viceweapon::Sound("ViceBullet8");
-  co_await start_routine(DoMoveX(-kSpreadX, kSpreadX, 0.3f));
-  co_await start_routine(DoMoveY(kRaisedY, kRaisedY, 0.6f));
+  co_await start_routine(DoMove(0, -kSpreadX, kSpreadX, 0.3f));
+  co_await start_routine(DoMove(1, kRaisedY, kRaisedY, 0.6f));
   _isShoot = true;
   _totalTime = _shootDuration + 0.6f;
 }
@@ -209,7 +199,7 @@ engine::Routine VirusVice8Weapon::FadeIn() {
   for (auto* canon : {_leftMiniCanon, _rightMiniCanon})
     if (canon) canon->FadeIn();
   co_await engine::seconds(0.6);
-  co_await start_routine(DoMoveY(0, 0, 0.6f));
-  co_await start_routine(DoMoveX(-kRestX, kRestX, 0.3f));
+  co_await start_routine(DoMove(1, 0, 0, 0.6f));
+  co_await start_routine(DoMove(0, -kRestX, kRestX, 0.3f));
   _isEnergyFull = false;
 }

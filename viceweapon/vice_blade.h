@@ -75,6 +75,6 @@ class VirusVice8Weapon : public BaseVirusViceWeapon {
   engine::Routine FadeOut();
   engine::Routine FadeIn();
   engine::Routine DoDotAlpha();
-  engine::Routine DoMoveX(float leftX, float rightX, float duration);
-  engine::Routine DoMoveY(float leftY, float rightY, float duration);
+  // DoMoveX is DoMove(0, ...), DoMoveY DoMove(1, ...).
+  engine::Routine DoMove(int axis, float left, float right, float duration);
 };

@@ -78,25 +78,17 @@ void ViceMiniCanon::ChargeEnergy(int index) {
     _pieces[static_cast<std::size_t>(index)]->set_active(true);
 }
 
-void ViceMiniCanon::OpenWings() {
-  engine::GameObject* l = _leftWing;
-  engine::GameObject* r = _rightWing;
-  context()
-      .tweens()
-      .value(0, kWingDegrees, kWingSeconds,
-             [l, r](float a) {
-               if (l) l->transform().set_local_rotation(-a);
-               if (r) r->transform().set_local_rotation(a);
-             })
-      .set_target(game_object().id());
-}
+void ViceMiniCanon::OpenWings() { TurnWings(0, kWingDegrees); }
 
-void ViceMiniCanon::TurnOffWings() {
+void ViceMiniCanon::TurnOffWings() { TurnWings(kWingDegrees, 0); }
+
+// The left wing turns to -angle, the right to +angle.
+void ViceMiniCanon::TurnWings(float from, float to) {
   engine::GameObject* l = _leftWing;
   engine::GameObject* r = _rightWing;
   context()
       .tweens()
-      .value(kWingDegrees, 0, kWingSeconds,
+      .value(from, to, kWingSeconds,
              [l, r](float a) {
                if (l) l->transform().set_local_rotation(-a);
                if (r) r->transform().set_local_rotation(a);

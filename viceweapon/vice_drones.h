@@ -55,6 +55,7 @@ class ViceMiniCanon : public engine::Component {
 
  protected:
   engine::Vec2 Right() const;
+  void TurnWings(float from, float to);
   void SetRight(engine::Vec2 right);
   // One shot if any is left: the piece count-down, the bullet, the sound and the muzzle flash.
   // The last one ends the sortie (EndSortie).

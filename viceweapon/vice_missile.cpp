@@ -72,18 +72,13 @@ void VirusVice4Weapon::resetShesu() {
 }
 
 ViceBullet4* VirusVice4Weapon::Waiting(ViceBullet4* missile, engine::GameObject* at) const {
-  if (!missile || missile->_isEmit || !missile->game_object().active_self()) return nullptr;
-  return missile->game_object().parent() == at ? missile : nullptr;
+  return viceweapon::WaitsAt(missile, missile && missile->_isEmit, at) ? missile : nullptr;
 }
 
 ViceBullet4* VirusVice4Weapon::MakeMissile(engine::GameObject* at) {
-  if (!at) return nullptr;
-  engine::GameObject* go = viceweapon::SpawnBullet("ViceBullet_4", at->transform().position());
+  engine::GameObject* go = viceweapon::SpawnAt("ViceBullet_4", at);
   auto* missile = go ? go->get_component<ViceBullet4>() : nullptr;
   if (!missile) return nullptr;
-  go->set_parent(at, false);
-  go->transform().set_local_position({0, 0, 0});
-  go->transform().set_local_rotation(0);
   missile->_isEmit = false;
   missile->Tail(false);
   missile->_damageValue = static_cast<float>(Fuwuqi().atk * 10);

@@ -78,17 +78,13 @@ void VirusVice1Weapon::resetShesu() {
 }
 
 ViceBullet1* VirusVice1Weapon::Waiting(ViceBullet1* orb, engine::GameObject* at) const {
-  if (!orb || orb->_isEmit || !orb->game_object().active_self()) return nullptr;
-  return orb->game_object().parent() == at ? orb : nullptr;
+  return viceweapon::WaitsAt(orb, orb && orb->_isEmit, at) ? orb : nullptr;
 }
 
 ViceBullet1* VirusVice1Weapon::MakeOrb(engine::GameObject* at) {
-  if (!at) return nullptr;
-  engine::GameObject* go = viceweapon::SpawnBullet("ViceBullet_1", at->transform().position());
+  engine::GameObject* go = viceweapon::SpawnAt("ViceBullet_1", at);
   auto* orb = go ? go->get_component<ViceBullet1>() : nullptr;
   if (!orb) return nullptr;
-  go->set_parent(at, false);
-  go->transform().set_local_position({0, 0, 0});
   orb->StartCharge();
   orb->_damageValue = static_cast<float>(Fuwuqi().atk * 3);
   return orb;
