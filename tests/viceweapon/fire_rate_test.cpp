@@ -10,6 +10,7 @@
 #include "viceweapon/vice_missile.h"
 #include "viceweapon/vice_orb.h"
 #include "viceweapon/vice_shell.h"
+#include "viceweapon/vice_weapon_effect.h"
 
 namespace splitfire::testing {
 namespace {
@@ -80,6 +81,25 @@ TEST(ViceFireRate, WeaponOneFiresFromTheRightFirstThenInTurn) {
   EXPECT_NE(weapon._rightBullet, right) << "a new orb charges on the right";
   w.step_seconds(0.5);
   EXPECT_TRUE(left->_isEmit);
+}
+
+TEST(ViceWings, HeldOffSpreadInAndSlidAway) {
+  ViceWorld w;
+  auto& wings = *w.ship->_weaponList[2]->get_component<ViceWeaponEffect>();
+  engine::Transform& left = wings._leftWing->transform();
+  engine::Transform& right = wings._rightWing->transform();
+  wings.Ready();
+  EXPECT_FLOAT_EQ(left.local_position().x, -8);
+  EXPECT_FLOAT_EQ(right.local_position().x, 8);
+  wings.FadeOut();
+  EXPECT_FLOAT_EQ(left.local_position().x, 0) << "snapped to the centre first";
+  w.step_seconds(1.05);
+  EXPECT_FLOAT_EQ(left.local_position().x, wings.leftEndX);
+  EXPECT_FLOAT_EQ(right.local_position().x, wings.rightEndX);
+  wings.FadeIn();
+  w.step_seconds(1.05);
+  EXPECT_FLOAT_EQ(left.local_position().y, -8);
+  EXPECT_FLOAT_EQ(right.local_position().y, -8);
 }
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST(ViceBeam, OneHitPerVirusPerFlashWhateverTheRaysCrossing) {
   EXPECT_FLOAT_EQ(big.Health(), 860) << "the next flash hits again";
 }
 
+TEST(ViceBeam, TheEmittersBurnWhatTouchesThemWithTheSavedAtk) {
+  ViceWorld w;
+  w.Slot(3).atk = 40;
+  w.Arm<VirusVice3Weapon>(3, 0, 40);
+  std::vector<Jiguang*> burners;
+  w.ship->_weaponList[3]->get_components_in_children(burners);
+  ASSERT_FALSE(burners.empty());
+  EXPECT_FLOAT_EQ(burners[0]->damieji, 40) << "atk itself, not multiplied";
+  BaseVirus& virus = w.Still(1000, burners[0]->transform().position());
+  w.step(3);
+  EXPECT_FLOAT_EQ(virus.Health(), 960);
+}
+
 TEST(ViceMissile, NoTargetNoLaunchAndTheLeftGoesFirst) {
   ViceWorld w;
   auto& weapon = w.Arm<VirusVice4Weapon>(4, 100, 5);  // every 0.1 s, damage 50
