@@ -1,8 +1,9 @@
 // One frame of play with secondary weapons at their fastest: the try-out's base rates, the
 // level that gives the 0.1 s floor (drones and blades charge fastest at level 0), against 15
 // viruses and two split children each, tough enough never to die so every measured frame has
-// the same load. Argument 1..8 mounts one weapon on the ship; 0 runs all eight at once. The
-// main gun is off. Logic and physics, no drawing.
+// the same load. Argument 1..8 mounts one weapon on the ship; 0 runs all eight at once; -1 is
+// the same field with no weapon, the base the others add to. The main gun is off. Logic and
+// physics, no drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -105,7 +106,7 @@ struct WeaponWorld {
         weapon->Initi();
         driver.weapons.push_back(weapon);
       }
-    } else {
+    } else if (slot > 0) {
       ship->InitiViceWeapon(slot);
       Step(130);
       ship->CurViceWeapon()->IsUpdate = true;
@@ -149,7 +150,7 @@ void BM_ViceWeaponFrame(benchmark::State& state) {
   state.counters["hits_per_frame"] =
       static_cast<double>(viceweapon::Hits() - hits) / static_cast<double>(frames);
 }
-BENCHMARK(BM_ViceWeaponFrame)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViceWeaponFrame)->DenseRange(-1, 8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
