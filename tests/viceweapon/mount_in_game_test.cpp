@@ -2,10 +2,6 @@
 // by a death and fires again after the revive; a try-out runs at its fast rates for a level.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "app/game_scene.h"
 #include "engine/context.h"
 #include "flow/reset_game_plan.h"
 #include "flow/virus_game_data_adapter.h"
@@ -13,11 +9,10 @@
 #include "player/virus_player.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "tests/support/game_scene_world.h"
 #include "viceweapon/vice_missile.h"
 #include "viceweapon/vice_weapon_choice.h"
 #include "waves/virus_mrg.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,36 +31,9 @@ PlayerSave OwnsAndSelects(int slot) {
   return record;
 }
 
-struct Game {
-  // A folder per test: ctest runs them side by side.
-  fs::path folder =
-      fs::temp_directory_path() /
-      (std::string("splitfire-weapon-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::unique_ptr<engine::Context> context;
-
-  explicit Game(const PlayerSave& record) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    {
-      std::ofstream out(folder / (std::string(PlayerDataManager::jsonName) + ".Json"));
-      out << SaveToJson(record);
-    }
-    engine::ContextConfig config;
-    config.data_folder = folder;
-    config.start_date = engine::DateTime::from_parts(2026, 12, 23, 10, 15);
-    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets"};
-    context = std::make_unique<engine::Context>(config);
-    VirusGameDataAdapter::Unload();
-    splitfire::BuildGameScene(*context);
-  }
-  ~Game() {
-    splitfire::ReleaseGameScene();
-    context.reset();
-    fs::remove_all(folder);
-  }
-  void Step(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) context->frame(1.0 / 60);
-  }
+// The game from a save with that record.
+struct Game : GameSceneWorld {
+  explicit Game(const PlayerSave& record) : GameSceneWorld(SaveToJson(record)) {}
 };
 
 TEST(WeaponInGame, TheSavedChoiceIsMountedFiresAndIsRearmedAfterADeath) {
