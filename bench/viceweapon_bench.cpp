@@ -6,26 +6,13 @@
 // physics, no drawing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "enemy/virus_templates.h"
-#include "engine/context.h"
-#include "engine/log.h"
+#include "bench/play_world.h"
 #include "engine/physics.h"
-#include "flow/virus_game_data_adapter.h"
-#include "foundation/game_context.h"
-#include "foundation/named_pools.h"
-#include "foundation/pools.h"
-#include "player/player_templates.h"
-#include "player/virus_player.h"
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
-#include "save/save_binding.h"
 #include "viceweapon/base_virus_vice_weapon.h"
-#include "waves/virus_mrg.h"
 #include "waves/wave_standins.h"
 
 namespace {
@@ -41,46 +28,16 @@ class AllWeapons : public engine::Component {
   }
 };
 
-struct WeaponWorld {
-  std::filesystem::path folder;
-  std::unique_ptr<engine::Context> context;
-  VirusPlayer* ship = nullptr;
-  std::vector<engine::GameObject*> viruses;
-  std::vector<engine::Vec3> starts;
-
-  explicit WeaponWorld(int slot) {
-    engine::set_log_quiet(true);
-    char pattern[] = "/tmp/splitfire-weapon-bench-XXXXXX";
-    folder = mkdtemp(pattern);
-    engine::ContextConfig config;
-    config.data_folder = folder;
-    config.seed = 7;
-    context = std::make_unique<engine::Context>(config);
-    SetGameContext(context.get());
-    BindSaveFiles(*context);
-    VirusGameDataAdapter::Load();
-    VirusGameDataAdapter::setLevel(50);
+struct WeaponWorld : PlayWorld {
+  explicit WeaponWorld(int slot) : PlayWorld(60, 30) {
     DataManager::initFuwuqi();
     for (auto& bean : PlayerDataManager::Instance().Data.fuwuqiList) {
       const bool charges = bean.id == 5 || bean.id == 6 || bean.id == 8;
       bean.sheshuLv = charges ? 0 : 1000;
       bean.atk = 1;
     }
-    engine::Scene& scene = context->scene();
-    splitfire::RegisterVirusTemplates(scene);
-    RegisterPlayerTemplates(scene);
-    scene.create("Pools").add_component<Pools>();
-    splitfire::ManageVirusPools(2);
-    auto* mrg = &scene.create("VirusMrg").add_component<splitfire::VirusMrg>();
-    auto& bullets = scene.create("BulletPools").add_component<BulletPools>();
-    auto& effects = scene.create("EffectPools").add_component<EffectPools>();
-    bullets._originCount = 60;
-    effects._originCount = 30;
-    AddPlayerPoolNames(bullets, effects);
-    engine::GameObject& shipObject = scene.create("VirusPlayer");
-    shipObject.transform().set_position({0, -5, 0});
-    ship = &BuildVirusPlayer(shipObject);
-    splitfire::WaveStandIns::VirusPlayer = [&shipObject] { return &shipObject; };
+    engine::GameObject* shipObject = &ship->game_object();
+    splitfire::WaveStandIns::VirusPlayer = [shipObject] { return shipObject; };
     Step(20);
     ship->jisuanshesu = 1;
     ship->jisuanshesu2 = 0.1f;
@@ -89,15 +46,15 @@ struct WeaponWorld {
       const float x = -3.6f + 0.9f * static_cast<float>(i % 9);
       const float y = 2.0f + 1.6f * static_cast<float>(i / 9) + 0.3f * static_cast<float>(i % 3);
       splitfire::VirusData data{4, 1000000000, 1.5f, {i % 2 ? 1.0f : -1.0f, 0.2f, 0}, 3};
-      Add(*mrg, data, {x, y, 0});
+      Add(data, {x, y, 0});
       for (int child = 0; child < 2; ++child) {
         splitfire::VirusData small{4, 1000000000, 2.0f, {child ? 1.0f : -1.0f, 0.5f, 0}, 1};
-        Add(*mrg, small, {x + (child ? 0.4f : -0.4f), y + 1.0f, 0});
+        Add(small, {x + (child ? 0.4f : -0.4f), y + 1.0f, 0});
       }
     }
     Step(130);  // the ship's own first mount switch is over
     if (slot == 0) {
-      auto& driver = scene.create("AllWeapons").add_component<AllWeapons>();
+      auto& driver = context->scene().create("AllWeapons").add_component<AllWeapons>();
       for (int k = 1; k <= 8; ++k) {
         engine::GameObject* mount = ship->_weaponList[static_cast<std::size_t>(k)];
         mount->set_active(true);
@@ -113,23 +70,6 @@ struct WeaponWorld {
       ship->CurViceWeapon()->Initi();
     }
     Step(300);  // shots in flight, drones out
-  }
-  ~WeaponWorld() {
-    UnbindSaveFiles();
-    context.reset();
-    SetGameContext(nullptr);
-    std::filesystem::remove_all(folder);
-  }
-  void Add(splitfire::VirusMrg& mrg, const splitfire::VirusData& data, engine::Vec3 at) {
-    viruses.push_back(mrg.SpawnVirus("NormalVirus", data, at, true));
-    starts.push_back(at);
-  }
-  // The viruses wander; putting them back now and then keeps them in the weapons' reach.
-  void PlaceViruses() {
-    for (std::size_t i = 0; i < viruses.size(); ++i) viruses[i]->transform().set_position(starts[i]);
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) context->frame(1.0 / 60.0);
   }
 };
 
