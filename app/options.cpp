@@ -58,8 +58,8 @@ ParseResult parse_options(int argc, char** argv) {
   app.add_flag("--summary", o.summary, "Print one JSON line when the run ends");
   app.add_flag("--demo", o.demo, "Run the engine's demo scene instead of the game");
   app.add_option("--showcase", o.showcase,
-                 "Draw a sheet instead of the game: kinds (every virus kind and the boss)")
-      ->check(CLI::IsMember({"kinds"}));
+                 "Draw a sheet instead of the game: kinds (every virus kind and the boss) or weapons")
+      ->check(CLI::IsMember({"kinds", "weapons"}));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to PATH");
   app.add_option("--screenshot-size", size, "Screenshot size WxH (default 1080x1920)");
   app.add_option("--screenshot-every", every, "Write every N-th frame as numbered PNGs into DIR")
@@ -78,6 +78,7 @@ ParseResult parse_options(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    if (o.showcase == "weapons") o.demo = true;  // drawn with the engine alone, as the demo is
     if (!size.empty() &&
         (std::sscanf(size.c_str(), "%dx%d", &o.screenshot_width, &o.screenshot_height) != 2 ||
          o.screenshot_width < 16 || o.screenshot_height < 16 || o.screenshot_width > 8192 ||

@@ -18,7 +18,7 @@ struct Options {
   std::string date;  // YYYY-MM-DDTHH:MM:SS, start of the injectable clock
   bool summary = false;
   bool demo = false;     // the engine's demo scene instead of the game
-  std::string showcase;  // a sheet instead of the game: "kinds"
+  std::string showcase;  // a sheet instead of the game: "kinds" or "weapons"
   std::string screenshot;
   int screenshot_width = 1080, screenshot_height = 1920;
   int screenshot_every = 0;

@@ -18,6 +18,7 @@
 #include "app/run_watch.h"
 #include "app/screenshots.h"
 #include "app/showcase.h"
+#include "app/showcase_weapons.h"
 #include "app/start_checks.h"
 #include "app/summary.h"
 #include "engine/context.h"
@@ -171,7 +172,9 @@ int run(const Options& given, const char* argv0) {
   const std::string start_date = engine::format_date_time(context.clock().now());
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
-  if (options.demo) {
+  if (options.showcase == "weapons") {
+    build_weapons_sheet(context);
+  } else if (options.demo) {
     build_demo_scene(context);
     build_showcase(context);
   } else if (options.showcase == "kinds") {

@@ -11,9 +11,11 @@
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/daily_tally.h"
+#include "player/virus_player.h"
 #include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 namespace splitfire {
 namespace {
@@ -63,10 +65,9 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   line += fmt::format(R"(,"boss_kills":{})", c.boss_kills);
   line += DailyFigures();
   const PlayerSave& r = PlayerDataManager::Instance().Data;
-  line += fmt::format(R"(,"weapons_owned":{},"weapon":{})",
+  line += fmt::format(R"(,"weapons_owned":{})",
                       std::count_if(r.fuwuqiList.begin() + std::min<std::size_t>(1, r.fuwuqiList.size()),
-                                    r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }),
-                      r.currFuwuqi);
+                                    r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }));
   std::string kinds;
   for (const auto& [name, born] : c.kinds_seen)
     kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", name, born);
@@ -75,6 +76,9 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   for (const char* sep = ""; const auto& [name, starts] : PropStats::powerups)
     line += fmt::format(R"({}"{}":{})", std::exchange(sep, ","), name, starts);
   line += "}";
+  const BaseVirusViceWeapon* weapon =
+      VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
+  line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

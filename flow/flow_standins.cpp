@@ -189,11 +189,6 @@ void ShipUpgrade() {
   Note("VirusPlayer.Upgrade");
   if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
 }
-void ShipInitiViceWeapon(int zb) {
-  Note("VirusPlayer.InitiViceWeapon:" + std::to_string(zb));
-  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
-}
-void ShipResetViceWeapon() {}
 void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
 void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
 

@@ -57,8 +57,6 @@ void ShipSetPlayerState(bool isShoot, bool isControl);
 void ShipSetInvincible(bool invincible);
 void ShipRevive();
 void ShipUpgrade();
-void ShipInitiViceWeapon(int zb);
-void ShipResetViceWeapon();
 void ShipAddShootPower(int value);
 void ShipSetShootPower(int value);
 

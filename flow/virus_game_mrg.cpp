@@ -8,9 +8,11 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
 #include "player/virus_friend.h"
+#include "player/virus_player.h"
 #include "player/virus_player_move.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 using MirtStateMachine::FSMActionName;
 using MirtStateMachine::FSMAttribute;
@@ -82,7 +84,8 @@ void VirusGameMrg::on_frame() {
 }
 
 void VirusGameMrg::OnEvent(Events::VirusGameStateEvent e) {
-  if (e.GameState == VirusGameState::GameOver || e.GameState == VirusGameState::Settle) ChangeState(e.GameState);
+  if (e.GameState == VirusGameState::GameOver || e.GameState == VirusGameState::Settle)
+    ChangeState(e.GameState);
 }
 
 void VirusGameMrg::OnEvent(FirstByteClick5DownEvent) { _isClickSpace = true; }
@@ -246,7 +249,8 @@ void VirusGameMrg::OnGameOverEnter() {
   si::RevivePopupOpenLayer();
   TimerManager::Instance().FinishTimers();
   si::SpawnDeathEffect(_virusPlayer);
-  si::ShipResetViceWeapon();
+  if (VirusPlayer::instance)
+    if (BaseVirusViceWeapon* weapon = VirusPlayer::instance->CurViceWeapon()) weapon->ReIniti();
   if (_virusPlayer) _virusPlayer->set_active(false);
   _gameOverTime = 1;
 }
@@ -274,14 +278,12 @@ void VirusGameMrg::resetGame() {
 }
 
 void VirusGameMrg::reStart(engine::Sequence sq) {
-  sq.append_callback([] { si::SettlePanelUnActive(); })
-      .append_interval(0.5f)
-      .append_callback([this] {
-        ChangeState(VirusGameState::ShowTitle);
-        si::ShipRevive();
-        if (_virusPlayer) _virusPlayer->set_active(true);
-        si::JianCeOpen();
-      });
+  sq.append_callback([] { si::SettlePanelUnActive(); }).append_interval(0.5f).append_callback([this] {
+    ChangeState(VirusGameState::ShowTitle);
+    si::ShipRevive();
+    if (_virusPlayer) _virusPlayer->set_active(true);
+    si::JianCeOpen();
+  });
 }
 
 void VirusGameMrg::yijianEnd() {
@@ -317,10 +319,13 @@ void VirusGameMrg::setHuoliMaxAddShoot() {
 
 void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }
 void VirusGameMrg::quxiaoHuoliMaxAddShoot() { si::SetShootNum(2); }
-void VirusGameMrg::setZb(int zb) { si::ShipInitiViceWeapon(zb); }
+void VirusGameMrg::setZb(int zb) {
+  zb_ = zb;
+  if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
+}
 
 void VirusGameMrg::upzb() {
-  si::ShipInitiViceWeapon(upZb);
+  setZb(upZb);
   showTips("装备升级");
   upZb += 1;
 }

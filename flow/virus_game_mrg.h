@@ -25,9 +25,9 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   // Scene references, set when the scene is built.
   engine::GameObject* _virusPlayer = nullptr;
   engine::GameObject* VirusPlayer() const { return _virusPlayer; }
-  engine::GameObject* guanqia = nullptr;      // the title screen's level badge
-  engine::GameObject* zuojiantou = nullptr;   // the title screen's arrow hint
-  VirusFriend* _virusFriend = nullptr;        // the wingman, waiting until called
+  engine::GameObject* guanqia = nullptr;     // the title screen's level badge
+  engine::GameObject* zuojiantou = nullptr;  // the title screen's arrow hint
+  VirusFriend* _virusFriend = nullptr;       // the wingman, waiting until called
 
   std::vector<engine::GameObject*> nengliang;  // energy orbs lying in the playfield
   int upZb = 1;
@@ -50,6 +50,8 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   void setZidanshuGuihuan();
   void quxiaoHuoliMaxAddShoot();
   void setZb(int zb);
+  // The secondary-weapon slot last asked for (what the ship carries once it exists).
+  int Zb() const { return zb_; }
   void upzb();
   void uphl();
   void UpHuoli();
@@ -84,6 +86,7 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   void on_destroy() override;
 
  private:
+  int zb_ = 0;
   void ChangeState(VirusGameState state);
   engine::Tweens& tweens();
   void CoinBurst();

@@ -17,6 +17,7 @@
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_kit.h"
+#include "viceweapon/vice_weapon_choice.h"
 
 namespace si = flow_standin;
 

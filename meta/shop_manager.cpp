@@ -15,6 +15,7 @@
 #include "ui/show_and_hide_wepen_manager.h"
 #include "ui/ui_kit.h"
 #include "ui/weapon_pictures.h"
+#include "viceweapon/vice_weapon_choice.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void ShopManager::shiyongwuqi() {
   record.isShiyongZhong = true;
   Save();
   const int slot = OfferSlot();
+  viceweapon::TryOutRates(true);
   Equip(slot);
   ShowShipPicture(sr, slot);
   if (closeShop) closeShop();
@@ -123,6 +125,7 @@ void ShopManager::huanyuan() {
   // Back to the weapon the player chose, which the try-out only covered for a level.
   const int back = Owned(record.currFuwuqi) ? record.currFuwuqi : 0;
   Save();
+  viceweapon::TryOutRates(false);
   Equip(back);
   ShowShipPicture(sr, back);
 }
@@ -166,6 +169,7 @@ void ShiyongJaince::shiyongs() {
     PlayerSave& record = Record();
     record.isYijingshiyong = record.isShiyongZhong = true;
     Save();
+    viceweapon::TryOutRates(true);
     Equip(ShopManager::OfferSlot());
   }
   YindaoDataManager::Instance().Data.isClickShiyong = true;

@@ -17,6 +17,7 @@
 #include "player/virus_player_move.h"
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
+#include "viceweapon/vice_templates.h"
 
 namespace {
 
@@ -176,11 +177,14 @@ void RegisterPlayerTemplates(engine::Scene& scene) {
     scene.register_template(look.name, [&look](engine::GameObject& root) { BuildBullet(root, look); });
   scene.register_template("HitEffect", BuildHitEffect);
   scene.register_template("Shanghai", BuildDamageNumber);
+  RegisterViceTemplates(scene);
 }
 
 void AddPlayerPoolNames(BulletPools& bullets, EffectPools& effects) {
   for (const auto& name : PlayerBulletNames()) bullets._bulletList.push_back(name);
   for (const auto& name : PlayerEffectNames()) effects._effectList.push_back(name);
+  for (const auto& name : ViceBulletNames()) bullets._bulletList.push_back(name);
+  for (const auto& name : ViceEffectNames()) effects._effectList.push_back(name);
 }
 
 VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
@@ -228,6 +232,7 @@ VirusPlayer& BuildVirusPlayer(engine::GameObject& ship) {
   player.wudizhaozi = &shield;
   for (int i = 0; i <= 8; ++i)
     player._weaponList.push_back(&Child(ship, ("Weapon" + std::to_string(i)).c_str(), {0, 0, 0}));
+  BuildViceWeaponMounts(player);
 
   if (wasActive) ship.set_active(true);
   return player;

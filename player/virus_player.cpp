@@ -18,10 +18,12 @@
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
 #include "save/player_data_manager.h"
+#include "viceweapon/base_virus_vice_weapon.h"
+#include "viceweapon/vice_weapon_effect.h"
 
 namespace {
-IViceWeaponEffect* WingsOf(engine::GameObject* mount) {
-  return mount ? mount->get_component<IViceWeaponEffect>() : nullptr;
+ViceWeaponEffect* WingsOf(engine::GameObject* mount) {
+  return mount ? mount->get_component<ViceWeaponEffect>() : nullptr;
 }
 
 // Delayed steps hold objects by id: the ship may be gone when they run.
@@ -80,7 +82,7 @@ void VirusPlayer::SetPlayerState(bool isShoot, bool isControl) {
   ShotSound(isShoot, isShoot && PlayerDataManager::Instance().Data.yinxiaoKaiguan);
   if (_shootEffect) _shootEffect->IsShoot(isShoot);
   if (_curViceWeapon) {
-    _curViceWeapon->SetIsUpdate(isShoot);
+    _curViceWeapon->IsUpdate = isShoot;
     _curViceWeapon->Initi();
   }
 }
@@ -136,7 +138,7 @@ void VirusPlayer::InitiViceWeapon(int index) {
   if (index < 0 || index >= static_cast<int>(_weaponList.size())) return;
   engine::GameObject* mount = _weaponList[static_cast<std::size_t>(index)];
   if (mount) {
-    _curViceWeapon = mount->get_component<IViceWeapon>();
+    _curViceWeapon = mount->get_component<BaseVirusViceWeapon>();
     if (_curViceWeapon) _curViceWeapon->Initi();
   }
   if (index == 0) {
@@ -149,10 +151,19 @@ void VirusPlayer::InitiViceWeapon(int index) {
 }
 
 // Old wings leave (1 s), the new mount comes in with its wings (1 s), then the rest is put away.
+// A switch made while another runs wins: the older one's last step would otherwise put the
+// newer mount away again.
 void VirusPlayer::changes(engine::GameObject* weapon, int index) {
   std::vector<ObjectRef> mounts;
   for (auto* mount : _weaponList) mounts.emplace_back(mount);
   const ObjectRef chosen(weapon);
+  const ObjectRef self(&game_object());
+  const int serial = ++_switchSerial;
+  auto current = [self, serial] {
+    engine::GameObject* ship = self.get();
+    auto* player = ship ? ship->get_component<VirusPlayer>() : nullptr;
+    return player && player->_switchSerial == serial;
+  };
   context()
       .tweens()
       .sequence()
@@ -163,15 +174,16 @@ void VirusPlayer::changes(engine::GameObject* weapon, int index) {
             if (auto* wings = WingsOf(mount)) wings->FadeIn();
       })
       .append_interval(1)
-      .append_callback([chosen] {
+      .append_callback([chosen, current] {
         engine::GameObject* mount = chosen.get();
-        if (!mount) return;
+        if (!mount || !current()) return;
         mount->set_active(true);
         if (auto* wings = WingsOf(mount)) wings->FadeOut();
         PlayerStandIns::Call(PlayerStandIns::PlaySound, "Unlock", 0.7f);
       })
       .append_interval(1)
-      .append_callback([mounts, chosen, index] {
+      .append_callback([mounts, chosen, index, current] {
+        if (!current()) return;
         for (std::size_t i = 0; i < mounts.size(); ++i)
           if (engine::GameObject* mount = mounts[i].get(); mount && static_cast<int>(i) != index)
             mount->set_active(false);

@@ -20,7 +20,7 @@ namespace splitfire {
 class BaseVirus;
 }
 
-class IViceWeapon;
+class BaseVirusViceWeapon;
 class UIVirusPlayerView;
 class VirusPlayerMove;
 class VirusPlayerPropCheck;
@@ -66,7 +66,7 @@ class VirusPlayer : public engine::Component {
   bool ShotSoundEnabled() const { return _shotEnabled; }
   bool ShotSoundPlaying() const { return _shotPlaying; }
   void Invincible(bool value) { _invincible = value; }
-  IViceWeapon* CurViceWeapon() const { return _curViceWeapon; }
+  BaseVirusViceWeapon* CurViceWeapon() const { return _curViceWeapon; }
   engine::Transform* SlowTransform() const { return _slowTransform; }
   const std::vector<splitfire::BaseVirus*>& ForceViruses() const { return _forceViruses; }
 
@@ -83,6 +83,7 @@ class VirusPlayer : public engine::Component {
   bool _invincible = false;
   engine::Voice _shootAudioSource;
   bool _shotEnabled = false, _shotPlaying = false;
-  IViceWeapon* _curViceWeapon = nullptr;
+  BaseVirusViceWeapon* _curViceWeapon = nullptr;
+  int _switchSerial = 0;  // the latest mount switch; an older one's later steps stand down
   std::vector<splitfire::BaseVirus*> _forceViruses;
 };

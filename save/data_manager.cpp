@@ -5,13 +5,14 @@
 #include "engine/clock.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/time.h"
 #include "engine/ui_elements.h"
 #include "meta/qiandao_manager.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
-#include "save/rollover_standins.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void DataManager::initFuwuqi() {
 }
 
 void DataManager::resetLiaojiShesu() {
-  for (std::size_t i = 0; i < liaojList.size(); ++i) rollover_standin::ResetShesu(static_cast<int>(i));
+  for (engine::GameObject* weapon : liaojList)
+    if (auto* vice = weapon ? weapon->get_component<BaseVirusViceWeapon>() : nullptr) vice->resetShesu();
 }
 
 void DataManager::chongzhiXuanshang() {

@@ -24,6 +24,7 @@
 #include "save/static_tables.h"
 #include "ui/error_manager.h"
 #include "ui/menu_layer.h"
+#include "viceweapon/vice_weapon_choice.h"
 
 int UpgradePrice(int lv) {
   const std::int64_t l = lv;

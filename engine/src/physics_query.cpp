@@ -33,21 +33,23 @@ class AreaQuery final : public b2QueryCallback {
   std::uint32_t mask_;
 };
 
-// Keeps every hit up to the nearest so far; the tie between equally near ones is broken after.
+// Clipping keeps every hit up to the nearest so far (the tie between equally near ones is
+// broken after); without it, every hit along the whole ray.
 class RayHits final : public b2RayCastCallback {
  public:
-  explicit RayHits(std::uint32_t mask) : mask_(mask) {}
+  RayHits(std::uint32_t mask, bool clip) : mask_(mask), clip_(clip) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     Collider* collider = collider_of(fixture);
     if (!accepts(*collider, mask_)) return -1;  // ignore it, go on
     hits.push_back({collider, from_b2(point), from_b2(normal), 0, fraction});
-    return fraction;  // clip: farther shapes cannot win; equally near ones are still reported
+    return clip_ ? fraction : 1;  // clipped, farther shapes cannot win; equally near ones are still reported
   }
   std::vector<RayHit> hits;
 
  private:
   std::uint32_t mask_;
+  bool clip_;
 };
 
 b2AABB box_around(Vec2 center, float half) {
@@ -105,7 +107,7 @@ std::optional<RayHit> Physics::raycast(Vec2 origin, Vec2 direction, float distan
   if (Collider* inside = overlap_point(origin, mask)) return RayHit{inside, origin, -dir, 0, 0};
   if (distance == 0) return std::nullopt;
 
-  RayHits ray(mask);
+  RayHits ray(mask, true);
   world_->box2d.RayCast(&ray, to_b2(origin), to_b2(origin + dir * distance));
   if (ray.hits.empty()) return std::nullopt;
   RayHit best = *std::min_element(ray.hits.begin(), ray.hits.end(), [](const RayHit& x, const RayHit& y) {
@@ -113,6 +115,34 @@ std::optional<RayHit> Physics::raycast(Vec2 origin, Vec2 direction, float distan
   });
   best.distance = best.fraction * distance;
   return best;
+}
+
+std::size_t Physics::raycast_all(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
+                                 std::vector<RayHit>& out) {
+  out.clear();
+  Vec2 dir = direction.normalized();
+  if (dir == Vec2{} || !(distance >= 0)) return 0;
+  distance = std::min(distance, kMaxRayDistance);
+  sync_colliders();
+  // Box2D does not report the shapes the ray starts in: they are found by a point test.
+  AreaQuery inside(mask);
+  world_->box2d.QueryAABB(&inside, box_around(origin, 1e-4f));
+  for (b2Fixture* fixture : inside.found)
+    if (fixture->TestPoint(to_b2(origin))) out.push_back({collider_of(fixture), origin, -dir, 0, 0});
+  if (distance > 0) {
+    RayHits ray(mask, false);
+    world_->box2d.RayCast(&ray, to_b2(origin), to_b2(origin + dir * distance));
+    for (RayHit& hit : ray.hits) {
+      const bool seen =
+          std::any_of(out.begin(), out.end(), [&](const RayHit& h) { return h.collider == hit.collider; });
+      if (!seen) out.push_back(hit);
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const RayHit& x, const RayHit& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial_ < y.collider->serial_;
+  });
+  for (RayHit& hit : out) hit.distance = hit.fraction * distance;
+  return out.size();
 }
 
 }  // namespace engine

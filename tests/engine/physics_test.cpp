@@ -299,6 +299,26 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestHitTheMaskAllows) {
   EXPECT_EQ(hit->collider->game_object().name(), "far");
 }
 
+TEST_F(PhysicsTest, RaycastAllReturnsEveryHitNearestFirst) {
+  circle("near", {0, 2}, 0.5f, 1);
+  circle("blocked", {0, 3}, 0.5f, 2);
+  circle("far", {0, 5}, 0.5f, 1);
+  circle("beyond", {0, 9}, 0.5f, 1);
+  step();
+  std::vector<RayHit> hits;
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const RayHit& h : hits) out.push_back(h.collider->game_object().name());
+    return out;
+  };
+  EXPECT_EQ(ctx.physics().raycast_all({0, 0}, {0, 1}, 7, kAllLayers, hits), 3u);
+  EXPECT_EQ(names(), (std::vector<std::string>{"near", "blocked", "far"})) << "the one past the end is out";
+  EXPECT_NEAR(hits[2].distance, 4.5f, 1e-4f);
+  ctx.physics().raycast_all({0, 2.1f}, {0, 1}, 10, layer_mask(1), hits);
+  EXPECT_EQ(names(), (std::vector<std::string>{"near", "far", "beyond"})) << "the start's own shape first, once";
+  EXPECT_EQ(hits[0].distance, 0);
+}
+
 // Seeded chaos: handlers destroy, deactivate, recycle, disable, move and spawn while bodies fly
 // about.
 // Whatever they do, each object hears a pair as enter, stays, exit; never a call while it is

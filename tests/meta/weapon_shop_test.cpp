@@ -9,6 +9,7 @@
 #include "engine/storage.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
+#include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/jiaoyi_chuang_manager.h"
 #include "meta/qiandao_manager.h"
@@ -21,6 +22,9 @@
 #include "ui/weapon_pictures.h"
 
 namespace {
+
+// The secondary-weapon slot the flow controller was last asked to mount on the ship.
+int MountedSlot() { return VirusGameMrg::instance ? VirusGameMrg::instance->Zb() : -1; }
 
 class WeaponShop : public ::testing::Test {
  protected:
@@ -132,7 +136,7 @@ TEST_F(WeaponShop, SelectingSavesEquipsAndIgnoresASecondTapWithinTheLock) {
   flow_standin::Journal().clear();
   ASSERT_TRUE(TapCell(1));
   EXPECT_EQ(OnDisk().currFuwuqi, 1);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:1"));
+  EXPECT_EQ(MountedSlot(), 1);
   EXPECT_TRUE(w.find("Xuanzhong", Cell(1))->active_self());
   EXPECT_TRUE(w.visible("I18n_WeaponFeature1"));
   ASSERT_TRUE(TapCell(4));  // within the 1.5 s lock
@@ -155,7 +159,7 @@ TEST(WeaponShopLaunch, TheSavedSelectionIsEquippedSoonAfterLaunch) {
   w.record().currFuwuqi = 5;
   flow_standin::Journal().clear();
   w.step_seconds(1.2);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:5"));
+  EXPECT_EQ(MountedSlot(), 5);
   EXPECT_TRUE(w.find("I18n_WeaponFeature5")->active_self());
 }
 
@@ -178,7 +182,7 @@ TEST_F(WeaponShop, ATryOutLastsOneLevelAndDoesNotOwnTheWeapon) {
   EXPECT_TRUE(saved.isYijingshiyong);
   EXPECT_FALSE(saved.fuwuqiList[7].isjiesuo);
   EXPECT_EQ(saved.currFuwuqi, 1);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:7"));
+  EXPECT_EQ(MountedSlot(), 7);
   EXPECT_TRUE(YindaoDataManager::Instance().Data.isClickShiyong);
 
   // The next try is asked for with an ad: the button shows it, and the try comes after it.
@@ -204,7 +208,7 @@ TEST_F(WeaponShop, ATryOutLastsOneLevelAndDoesNotOwnTheWeapon) {
   saved = OnDisk();
   EXPECT_FALSE(saved.isShiyongZhong);
   EXPECT_FALSE(saved.fuwuqiList[7].isjiesuo);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusPlayer.InitiViceWeapon:1")) << "back to the chosen weapon";
+  EXPECT_EQ(MountedSlot(), 1) << "back to the chosen weapon";
 }
 
 TEST_F(WeaponShop, BuyingTodaysOfferWhenOwnedEquipsItWithoutAWindow) {

@@ -2,9 +2,6 @@
 // a virus's touch ends the run, and a revive puts it back under its shield.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/game_scene.h"
 #include "engine/context.h"
 #include "flow/reset_game_plan.h"
 #include "flow/virus_game_data_adapter.h"
@@ -13,35 +10,12 @@
 #include "player/virus_player_bullet.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_shoot.h"
+#include "tests/support/game_scene_world.h"
 #include "waves/virus_mrg.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Game {
-  fs::path folder = fs::temp_directory_path() / "splitfire-ship-in-game";
-  std::unique_ptr<engine::Context> context;
-
-  Game() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    engine::ContextConfig config;
-    config.data_folder = folder;
-    config.start_date = engine::DateTime::from_parts(2026, 12, 23, 10, 15);
-    config.asset_roots = {fs::path(SPLITFIRE_SOURCE_DIR) / "assets"};
-    context = std::make_unique<engine::Context>(config);
-    VirusGameDataAdapter::Unload();
-    splitfire::BuildGameScene(*context);
-  }
-  ~Game() {
-    splitfire::ReleaseGameScene();
-    context.reset();
-    fs::remove_all(folder);
-  }
-  void Step(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) context->frame(1.0 / 60);
-  }
+struct Game : GameSceneWorld {
   int BulletsInFlight() {
     std::vector<VirusBulletDamage*> found;
     context->scene().find_objects_of_type<VirusBulletDamage>(found);

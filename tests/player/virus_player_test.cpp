@@ -11,6 +11,8 @@
 #include "props/ui_prop_item.h"
 #include "save/player_data_manager.h"
 #include "tests/player/player_world.h"
+#include "viceweapon/base_virus_vice_weapon.h"
+#include "viceweapon/vice_weapon_effect.h"
 
 namespace splitfire::testing {
 namespace {
@@ -132,27 +134,46 @@ TEST(ShipState, SwitchesReachTheGunTheMovementTheEffectAndTheSound) {
 }
 
 // A weapon and its wings on a mount that note what the ship asks of them.
-class FakeWeapon : public engine::Component, public IViceWeapon, public IViceWeaponEffect {
+class FakeWeapon : public BaseVirusViceWeapon {
  public:
   explicit FakeWeapon(std::vector<std::string>& log) : log_(&log) {}
-  void Initi() override { log_->push_back("Initi"); }
-  void SetIsUpdate(bool on) override { log_->push_back(on ? "Update:on" : "Update:off"); }
+  void Initi() override { log_->push_back(IsUpdate ? "Initi:on" : "Initi"); }
+  void ReIniti() override {}
+  void resetShesu() override {}
   void OnUpdate() override { ++updates; }
-  void Ready() override { log_->push_back("Ready"); }
-  void FadeIn() override { log_->push_back("FadeIn"); }
-  void FadeOut() override { log_->push_back("FadeOut"); }
-  void resetPos() override { log_->push_back("resetPos"); }
   int updates = 0;
 
  private:
   std::vector<std::string>* log_;
 };
 
+class FakeWings : public ViceWeaponEffect {
+ public:
+  explicit FakeWings(std::vector<std::string>& log) : log_(&log) {}
+  void Ready() override { log_->push_back("Ready"); }
+  void FadeIn() override { log_->push_back("FadeIn"); }
+  void FadeOut() override { log_->push_back("FadeOut"); }
+  void resetPos() override { log_->push_back("resetPos"); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// Puts a mount with a fake weapon and wings, noting what the ship asks of them, in place of
+// the ship's own mount `index`.
+FakeWeapon& Fake(PlayerWorld& w, int index, std::vector<std::string>& log) {
+  engine::GameObject& mount = w.scene().create("FakeMount", &w.Ship());
+  mount.set_active(false);
+  w.ship->_weaponList[static_cast<std::size_t>(index)] = &mount;
+  mount.add_component<FakeWings>(log);
+  return mount.add_component<FakeWeapon>(log);
+}
+
 TEST(ShipWeapons, MountingSwitchesMountsOverTwoSeconds) {
   PlayerWorld w;
   std::vector<std::string> log3, log2;
-  auto& weapon3 = w.ship->_weaponList[3]->add_component<FakeWeapon>(log3);
-  w.ship->_weaponList[2]->add_component<FakeWeapon>(log2);
+  auto& weapon3 = Fake(w, 3, log3);
+  Fake(w, 2, log2);
   w.step_seconds(2.1);  // the start's own switch to the bare ship
   EXPECT_TRUE(w.ship->_weaponList[0]->active_self());
 
@@ -176,10 +197,10 @@ TEST(ShipWeapons, MountingSwitchesMountsOverTwoSeconds) {
   const int updates = weapon3.updates;
   w.step(3);
   EXPECT_EQ(weapon3.updates, updates + 3);
-  EXPECT_EQ(std::count(log3.begin(), log3.end(), "Update:on"), 0);
+  EXPECT_EQ(std::count(log3.begin(), log3.end(), "Initi:on"), 0);
+  EXPECT_FALSE(weapon3.IsUpdate);
   w.ship->SetPlayerState(true, true);
-  EXPECT_EQ(log3.back(), "Initi");
-  EXPECT_EQ(log3[log3.size() - 2], "Update:on");
+  EXPECT_EQ(log3.back(), "Initi:on") << "switched on, then re-armed";
 
   w.ship->InitiViceWeapon(2);
   EXPECT_EQ(w.ship->currWp, 3) << "the highest mounted stays";

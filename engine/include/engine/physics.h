@@ -144,6 +144,10 @@ class Physics {
   std::size_t overlap_circle_all(Vec2 center, float radius, std::uint32_t mask, std::vector<Collider*>& out);
   // The nearest hit along the ray. A ray that starts inside a shape hits it at distance 0.
   std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask = kAllLayers);
+  // Replaces the content of `out` with every collider the ray meets, nearest first (ties in
+  // creation order); shapes the ray starts in come first, at distance 0. Returns their number.
+  std::size_t raycast_all(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
+                          std::vector<RayHit>& out);
 
   // Whether colliders on two layers meet at all (all layers meet by default). Set it while
   // building the scene: pairs already touching are not re-checked.
