@@ -25,10 +25,19 @@ field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2 | tr -d '"';
 rss_at_10=0 rss_last=0
 stalled=0 cleared=0 game=0 wall=0 frames=0 peak_kb=0 sessions=0 kills=0 deaths=0 revives=0 peak_viruses=0 peak_objects=0
 while ((cleared < levels)); do
-  # Three sessions in a row without a level: the bot cannot win this level (report what ran).
-  ((stalled < 3)) || break
+  # Six sessions in a row without a level: the bot cannot win this level (report what ran).
+  ((stalled < 6)) || break
   ((sessions += 1))
-  [[ -f $save ]] && sed -i 's/"tilizhi":[0-9-]*/"tilizhi":30/' "$save"
+  # A long-time player: stamina for every session, and a ship that grows when the bot is stuck
+  # (fire power four times over after a session without a level, as months of upgrades would),
+  # so that all the levels and their kinds are played.
+  if [[ -f $save ]]; then
+    sed -i 's/"tilizhi":[0-9-]*/"tilizhi":30/' "$save"
+    if ((stalled > 0)); then
+      atk=$(grep -o '"playerAtk":[0-9]*' "$save" | cut -d: -f2)
+      sed -i "s/\"playerAtk\":[0-9]*/\"playerAtk\":$((atk * 4))/" "$save"
+    fi
+  fi
   status=0
   /usr/bin/time -f '%M' -o "$work/rss" "$bin" --headless --assets "$root/assets" --lang en-US --seed $((seed + sessions - 1)) \
     --autoplay --levels $((levels - cleared)) --summary --data-dir "$work/data" >"$work/out" 2>"$work/err" ||
