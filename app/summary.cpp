@@ -6,6 +6,7 @@
 
 #include "app/demo_scene.h"
 #include "app/run_watch.h"
+#include "app/summary_menus.h"
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -47,6 +48,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       R"(,"state":"{}","levels_cleared":{},"level":{},"coins":{},"kills":{},"deaths":{},"revives":{})",
       mrg ? StateName(mrg->State()) : "none", c.levels_cleared, VirusGameDataAdapter::GetLevel(),
       PlayerDataManager::Instance().Data.jinbi, c.kills, c.deaths, c.revives);
+  line += MenuFigures();
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

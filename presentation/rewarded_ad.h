@@ -18,6 +18,8 @@ enum class GuanggaoType : int {
   zhuanpanX3 = 4,
   jiangliX3 = 5,
   fuhuo = 6,
+  // Stamina from the exchange window's ad button (the window itself has no purpose of its own).
+  tili = 7,
 };
 
 class RewardedAdService : public engine::Context::Service {

@@ -14,7 +14,7 @@
 #include "i18n/read_text_config.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
-#include "ui/error_manager.h"
+#include "ui/menu_layer.h"
 
 int UpgradePrice(int lv) {
   const std::int64_t l = lv;
@@ -132,10 +132,7 @@ void PlayerMsgData::resetPlayerZhuanshiTili() {
   flow_standin::CoinPanelRefreshTexts();
 }
 
-// There is no coin exchange yet: the refusal is the menu screens' error tip.
+// The refusal opens the coin exchange, so the player can turn diamonds into the missing coins.
 void PlayerMsgData::openJinbiDuihuan() {
-  std::string msg = "金币不足";
-  if (auto* t = ReadTextConfig::_instance; t && t->HasText("UI", "NotEnoughCoins"))
-    msg = t->GetText("UI", "NotEnoughCoins");
-  if (ErrorManager::instance) ErrorManager::instance->genterError(msg);
+  if (PlanManager::instance) PlanManager::instance->openJinbiDuihuan();
 }

@@ -107,7 +107,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildRewardPopup(popups);
   screens::BuildRevivePanel(popups);
   screens::BuildWin(popups);
-  screens::BuildStaminaWindow(popups);
+  screens::BuildExchangeWindows(popups);
   registry.settlePanel = &screens::BuildSettlePanel(popups);
   registry.restartPanel = &screens::BuildRestartPanel(popups);
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;

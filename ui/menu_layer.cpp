@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "meta/duihuan_manager.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_base.h"
 
@@ -47,22 +48,32 @@ void PlanManager::on_destroy() {
   if (instance == this) instance = nullptr;
 }
 
-void PlanManager::openTiliDuihuan() {
-  if (!tishiDuihuan) return;
-  tishiDuihuan->set_active(true);
-  if (tiliCg) {
-    engine::UiGroup* g = tiliCg;
-    g->alpha = 0;
-    context().tweens().to([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1, 0.5f).set_real_time();
+namespace {
+
+// A window fades its group in over 0.5 s with its backdrop behind it; closing hides it at once
+// and leaves the group at 0 for the next opening.
+void ShowWindow(engine::Context& context, engine::GameObject* window, engine::UiGroup* group,
+                engine::GameObject* backdrop, bool show) {
+  if (window) window->set_active(show);
+  if (group) {
+    if (show) group->alpha = 0;
+    context.tweens()
+        .to([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, show ? 1.0f : 0.0f,
+            0.5f)
+        .set_real_time();
   }
-  if (zhezhaoTl) zhezhaoTl->set_active(true);
+  if (backdrop) backdrop->set_active(show);
 }
 
-void PlanManager::closeTiliduihuan() {
-  if (tishiDuihuan) tishiDuihuan->set_active(false);
-  if (tiliCg) {
-    engine::UiGroup* g = tiliCg;
-    context().tweens().to([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0, 0.5f).set_real_time();
-  }
-  if (zhezhaoTl) zhezhaoTl->set_active(false);
+}  // namespace
+
+void PlanManager::openJinbiDuihuan() {
+  if (JinbiDuihuanManager::instance) JinbiDuihuanManager::instance->initShow();
+  ShowWindow(context(), jinbiDuihuan, jinbiCg, zhezhaoJb, true);
 }
+void PlanManager::closeJinbiduihuan() { ShowWindow(context(), jinbiDuihuan, jinbiCg, zhezhaoJb, false); }
+void PlanManager::openTiliDuihuan() {
+  if (TiliDuihuanManager::instance) TiliDuihuanManager::instance->initShow();
+  ShowWindow(context(), tishiDuihuan, tiliCg, zhezhaoTl, true);
+}
+void PlanManager::closeTiliduihuan() { ShowWindow(context(), tishiDuihuan, tiliCg, zhezhaoTl, false); }

@@ -43,7 +43,8 @@ SwBuff2Jiemian& BuildPowerUpChooser(engine::GameObject& canvas);
 JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas);
 ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas);
 Win& BuildWin(engine::GameObject& canvas);
-void BuildStaminaWindow(engine::GameObject& canvas);
+// The coin and stamina exchange windows and the PlanManager that shows them.
+void BuildExchangeWindows(engine::GameObject& canvas);
 UISettlePanel& BuildSettlePanel(engine::GameObject& canvas);
 UIRestartPanel& BuildRestartPanel(engine::GameObject& canvas);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/autoplay/autoplay_exchange.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -188,8 +189,8 @@ bool AutoplayBot::Decide() {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
       return true;
-  } else if ((choice = sight_.button(Role::NoStamina))) {
-    if (Settled(*choice)) out_of_stamina_ = true;
+  } else if ((choice = StaminaWindowChoice(sight_))) {
+    if (choice->role == Role::NoStamina && Settled(*choice)) out_of_stamina_ = true;
   }
   if (!choice || !Settled(*choice)) return true;
   // A button that stays after a press is given time to react before it is pressed again.

@@ -7,7 +7,8 @@
 // from the viruses close to it and lining up under the next target; picks a perk and a
 // power-up by its own generator (seeded from the run's seed, so the game's draws are
 // untouched); claims the plain reward; revives plainly after a death and gives up after the
-// third death of a level; with no stamina left for a level it quits the game. It taps like a
+// third death of a level; short of stamina it exchanges diamonds, else watches the stamina ad,
+// else quits the game. It taps like a
 // person: a short press, a pause between taps, and only on a button that has stayed in place
 // for a while (an opening panel has settled).
 #pragma once

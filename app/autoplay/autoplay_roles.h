@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (shop, ads, the boosted revive, the tripled reward).
+// never pressed (shop, most ads, the boosted revive, the tripled reward).
 #pragma once
 
 #include <string_view>
@@ -8,17 +8,20 @@
 namespace splitfire::autoplay {
 
 enum class Role {
-  Start,        // the title's start button
-  PerkSlot,     // one of the three perk cards between waves (slot 1..3)
-  PerkConfirm,  // takes the selected perk
-  PowerUp,      // one of the two offered power-ups when the experience bar is full (slot 1..2)
-  Claim,        // the plain claim of the level reward
-  Confirm,      // the settlement card's confirm
-  Revive,       // the plain revive after a death
-  GiveUp,       // back to the title after a death
-  Next,         // moves an intro dialogue or a tutorial step on
-  NoStamina,    // closes the out-of-stamina window: the session is over
-  Upgrade,      // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
+  Start,            // the title's start button
+  PerkSlot,         // one of the three perk cards between waves (slot 1..3)
+  PerkConfirm,      // takes the selected perk
+  PowerUp,          // one of the two offered power-ups when the experience bar is full (slot 1..2)
+  Claim,            // the plain claim of the level reward
+  Confirm,          // the settlement card's confirm
+  Revive,           // the plain revive after a death
+  GiveUp,           // back to the title after a death
+  Next,             // moves an intro dialogue or a tutorial step on
+  NoStamina,        // closes the out-of-stamina window: the session is over
+  ExchangePlus,     // one more diamond chosen in the stamina exchange
+  ExchangeConfirm,  // pays the chosen diamonds for stamina
+  StaminaAd,        // the stamina exchange's ad (the only ad the bot watches)
+  Upgrade,          // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -44,6 +47,9 @@ inline constexpr RoleName kRoleNames[] = {
     {"GiveUp", "ResetGamePlan", Role::GiveUp},
     {"Next", "DuihuaJiemian", Role::Next},
     {"Close", "TiliDuihuan", Role::NoStamina},
+    {"Jia", "TiliDuihuan", Role::ExchangePlus},
+    {"Duihuan", "TiliDuihuan", Role::ExchangeConfirm},
+    {"Guanggao", "TiliDuihuan", Role::StaminaAd},
     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},

@@ -54,6 +54,22 @@ void ReadUpgrade(const engine::GameObject& o, SeenButton& seen) {
   if (at != std::string::npos) seen.level = std::atoi(t.c_str() + at);
 }
 
+int NumberIn(const engine::GameObject* o) {
+  const auto* text = o ? o->get_component<engine::UiText>() : nullptr;
+  if (!text) return 0;
+  auto at = text->text.find_first_of("0123456789");
+  return at == std::string::npos ? 0 : std::atoi(text->text.c_str() + at);
+}
+
+// What an exchange window says about the diamonds, read from the window the button is on.
+void ReadExchange(const engine::GameObject& o, const RoleName& role, SeenButton& seen) {
+  const engine::GameObject* window = o.parent();
+  while (window && window->name() != role.panel) window = window->parent();
+  if (!window) return;
+  seen.owned = NumberIn(Below(*window, "Yongyou"));
+  seen.chosen = NumberIn(Below(*window, "Zhuanshi"));
+}
+
 float GroupAlpha(const engine::GameObject& object) {
   float alpha = 1;
   for (const engine::GameObject* o = &object; o; o = o->parent())
@@ -102,6 +118,7 @@ struct Walker {
       return;
     if (!IsUnder(ui->hit_test(seen.centre), o)) return;  // covered by something else
     if (role.role == Role::Upgrade) ReadUpgrade(o, seen);
+    if (role.role == Role::ExchangeConfirm || role.role == Role::ExchangePlus) ReadExchange(o, role, seen);
     out.buttons.push_back(seen);
   }
 };

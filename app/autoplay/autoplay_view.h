@@ -31,6 +31,9 @@ struct SeenButton {
   // Upgrade buttons only: the level written on it, and whether its affordable hint is shown.
   int level = 0;
   bool hinted = false;
+  // Exchange window buttons only: the diamonds owned and chosen, as the window shows them.
+  int owned = 0;
+  int chosen = 0;
 };
 
 struct Sight {
