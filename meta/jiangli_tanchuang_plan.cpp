@@ -12,6 +12,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "meta/sw_buff_manager.h"
+#include "presentation/bg_move.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
@@ -136,4 +137,6 @@ void JiangliTanchuangPlan::Claim(int times) {
   CloseLayer();
 }
 
-void JiangliTanchuangPlan::yanchiqiehuan() { si::Note("BgManager.setRandBg"); }
+void JiangliTanchuangPlan::yanchiqiehuan() {
+  if (BgMove::instance) BgMove::instance->setRandBg();
+}

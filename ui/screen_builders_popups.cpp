@@ -158,16 +158,9 @@ ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
                          {0, 370}, {800, 80}, 3);
   question.color = Color::hex(0xDCE6FF);
 
-  Image(panel, "RingBack", "ui/ring_back", kC, {0, 150}, {280, 280});
-  auto& ring = Image(panel, "Ring", "ui/ring", kC, {0, 150}, {280, 280});
-  ring.type = engine::UiImage::Type::Filled;
-  ring.fill_method = engine::FillMethod::Radial360;
-  auto& left = Label(panel, "Countdown", "9", 120, kC, {0, 150}, {220, 150}, 5);
-  left.wrap = false;
+  Image(panel, "Skull", "ui/skull", kC, {0, 150}, {240, 240});
 
   auto& mgr = Attach<ResetGamePlan>(p, UIBase::LayerType::Scale, true);
-  mgr.countdownText = &left;
-  mgr.countdownRing = &ring;
   ui_kit::Button(panel, "SuperRevive", ButtonRole::Reward, "I18n_SuperRevive", T("SuperRevive", "超级复活"),
                  kC, {0, -90}, {640, 150}, 60)
       .on_click = [&mgr] { mgr.guanggaofuhuo(); };
