@@ -102,6 +102,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildMenuLayer(title);
   screens::BuildUpgradePanel(title);
   screens::BuildBanners(hud);
+  screens::BuildSideMenu(title, popups);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);
   screens::BuildRewardPopup(popups);

@@ -21,26 +21,6 @@ namespace {
 
 constexpr Vec2 kC{0.5f, 0.5f};
 
-struct Window {
-  engine::GameObject* root;
-  engine::GameObject* backdrop;
-  engine::UiGroup* group;
-  engine::GameObject* panel;
-};
-
-Window MakeWindow(engine::GameObject& canvas, const std::string& name, const std::string& backdrop_name,
-                  const std::string& title_key, const std::string& title, float height) {
-  auto& dim = ui_kit::Fill(canvas, backdrop_name);
-  dim.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.7f));
-  auto& root = ui_kit::Fill(canvas, name);
-  dim.set_as_last_sibling();
-  root.set_as_last_sibling();
-  auto& group = root.add_component<engine::UiGroup>();
-  auto& panel = ui_kit::Panel(root, "Panel", kC, {0, 0}, {860, height}).game_object();
-  Label(panel, "I18n_" + title_key, T(title_key, title), 64, {0.5f, 1}, {0, -80}, {760, 90}, 4);
-  return {&root, &dim, &group, &panel};
-}
-
 // The choice row and the owned counter; `what` is the picture of what the diamonds buy.
 void ChoiceRows(engine::GameObject& panel, DuihuanManager& mgr, const std::string& what, float top) {
   auto& owned = ui_kit::Node(panel, "Owned", {0.5f, 1}, {0, top}, {600, 70});
@@ -75,6 +55,19 @@ void CloseButton(engine::GameObject& panel, std::function<void()> close) {
 }
 
 }  // namespace
+
+Window MakeWindow(engine::GameObject& canvas, const std::string& name, const std::string& backdrop_name,
+                  const std::string& title_key, const std::string& title, float height) {
+  auto& dim = ui_kit::Fill(canvas, backdrop_name);
+  dim.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.7f));
+  auto& root = ui_kit::Fill(canvas, name);
+  dim.set_as_last_sibling();
+  root.set_as_last_sibling();
+  auto& group = root.add_component<engine::UiGroup>();
+  auto& panel = ui_kit::Panel(root, "Panel", kC, {0, 0}, {860, height}).game_object();
+  Label(panel, "I18n_" + title_key, T(title_key, title), 64, {0.5f, 1}, {0, -80}, {760, 90}, 4);
+  return {&root, &dim, &group, &panel};
+}
 
 void BuildExchangeWindows(engine::GameObject& canvas) {
   auto& plan = canvas.add_component<PlanManager>();
