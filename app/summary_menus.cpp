@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "meta/duihuan_manager.h"
+#include "meta/tujian_manager.h"
 #include "save/player_data_manager.h"
 
 namespace splitfire {
@@ -13,8 +14,12 @@ std::string MenuFigures() {
   if (JinbiDuihuanManager::instance) exchanges += JinbiDuihuanManager::instance->exchanges;
   if (TiliDuihuanManager::instance) exchanges += TiliDuihuanManager::instance->exchanges;
   const int stamina_ads = TiliDuihuanManager::instance ? TiliDuihuanManager::instance->adsWatched : 0;
-  return fmt::format(R"(,"exchanges":{},"stamina_ads":{},"diamonds":{},"stamina":{})", exchanges, stamina_ads,
-                     r.zhuanshi, r.tilizhi);
+  const int handbook_claims = TujianMsgManager::instance ? TujianMsgManager::instance->claims : 0;
+  int met = 0;
+  for (const BingduBean& b : r.bingduMsgList) met += b.isjiesuo;
+  return fmt::format(
+      R"(,"exchanges":{},"stamina_ads":{},"diamonds":{},"stamina":{},"handbook_met":{},"handbook_claims":{})",
+      exchanges, stamina_ads, r.zhuanshi, r.tilizhi, met, handbook_claims);
 }
 
 }  // namespace splitfire

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "meta/tujian_manager.h"
 #include "presentation/kai_guan_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/screen_builders.h"
@@ -95,6 +96,7 @@ void BuildSettings(engine::GameObject& popups) {
 
 void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups) {
   BuildSettings(popups);
+  BuildHandbook(popups);
   engine::GameObject* layer = JianCeManager::instance ? JianCeManager::instance->jiance : &title;
 
   auto& drawer = ui_kit::Panel(*layer, "Caidan", {0, 0.5f}, {-230, 330}, {420, 340}).game_object();
@@ -115,8 +117,8 @@ void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups) {
        }},
       {"OpenTujian", "Handbook", "病毒图鉴",
        [] {
-         if (CemianCaidanManager::instance && CemianCaidanManager::instance->openHandbook)
-           CemianCaidanManager::instance->openHandbook();
+         ui_kit::PlayClick();
+         if (TujianManager::instance) TujianManager::instance->OpenLayer();
        }},
   };
   float y = 75;

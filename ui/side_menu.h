@@ -3,8 +3,6 @@
 // double tap does not send it back halfway.
 #pragma once
 
-#include <functional>
-
 #include "engine/math.h"
 #include "foundation/mono.h"
 
@@ -22,9 +20,6 @@ class CemianCaidanManager final : public Mono {
   engine::Vec2 end{};                    // and when shown
   bool isOpenCaidan = true;              // the next press opens it
   bool isYidongz = false;                // moving
-
-  // The handbook entry, set by whoever builds the handbook.
-  std::function<void()> openHandbook;
 
   void openOrCloseCaidan();
 
