@@ -4,6 +4,7 @@
 
 #include "meta/duihuan_manager.h"
 #include "meta/tujian_manager.h"
+#include "meta/yindao_manager.h"
 #include "save/player_data_manager.h"
 
 namespace splitfire {
@@ -18,8 +19,10 @@ std::string MenuFigures() {
   int met = 0;
   for (const BingduBean& b : r.bingduMsgList) met += b.isjiesuo;
   return fmt::format(
-      R"(,"exchanges":{},"stamina_ads":{},"diamonds":{},"stamina":{},"handbook_met":{},"handbook_claims":{})",
-      exchanges, stamina_ads, r.zhuanshi, r.tilizhi, met, handbook_claims);
+             R"(,"exchanges":{},"stamina_ads":{},"diamonds":{},"stamina":{},"handbook_met":{},"handbook_claims":{})",
+             exchanges, stamina_ads, r.zhuanshi, r.tilizhi, met, handbook_claims) +
+         fmt::format(R"(,"intro_seen":{},"tutorial_step":{})", r.isKaichangbai ? "false" : "true",
+                     YindaoManager::Step());
 }
 
 }  // namespace splitfire

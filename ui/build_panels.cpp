@@ -103,6 +103,7 @@ void BuildPanels(engine::Context& context) {
   screens::BuildUpgradePanel(title);
   screens::BuildBanners(hud);
   screens::BuildSideMenu(title, popups);
+  screens::BuildTutorial(title, popups);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);
   screens::BuildRewardPopup(popups);

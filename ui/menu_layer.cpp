@@ -7,7 +7,10 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "meta/duihuan_manager.h"
+#include "meta/kaichangbai_manager.h"
+#include "meta/yindao_manager.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
 #include "ui/ui_base.h"
 
 void JianCeManager::on_destroy() {
@@ -16,6 +19,16 @@ void JianCeManager::on_destroy() {
 
 void JianCeManager::RefreshTili() {
   if (tiliText) tiliText->text = std::to_string(PlayerDataManager::Instance().Data.tilizhi);
+}
+
+// The menu has arrived: the first tutorial step when an upgrade is affordable, and the intro
+// for a player who has not seen it.
+void JianCeManager::MenuSlidIn() {
+  const PlayerSave& r = PlayerDataManager::Instance().Data;
+  YindaoManager::OnMenuSlidIn(r.jinbi >= UpgradePrice(r.dataBean.huoliLv) ||
+                              r.jinbi >= UpgradePrice(r.dataBean.shesuLv));
+  if (r.isKaichangbai && KaichangbaiManager::instance && !KaichangbaiManager::instance->IsOpen())
+    KaichangbaiManager::instance->OpenLayer();
 }
 
 void JianCeManager::openJiance() {
@@ -34,7 +47,8 @@ void JianCeManager::openJiance() {
         .to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; },
             engine::Vec2{0, 0}, 0.6f)
         .set_ease(engine::Ease::OutCubic)
-        .set_target(jiance->id());
+        .set_target(jiance->id())
+        .on_complete([] { MenuSlidIn(); });
   RefreshTili();
 }
 

@@ -20,6 +20,7 @@ class JianCeManager final : public Mono {
   void openJiance();
   void closeJiance();
   void RefreshTili();
+  static void MenuSlidIn();
 
  protected:
   void on_create() override { instance = this; }

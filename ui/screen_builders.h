@@ -60,6 +60,8 @@ void BuildExchangeWindows(engine::GameObject& canvas);
 // The title's side menu (its button and drawer, inside the menu layer) and the windows its
 // entries open (settings, handbook). After BuildMenuLayer.
 void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups);
+// The intro dialogue and the tutorial's pointers. After BuildUpgradePanel.
+void BuildTutorial(engine::GameObject& title, engine::GameObject& popups);
 // The handbook's list and detail windows (closed).
 void BuildHandbook(engine::GameObject& popups);
 UISettlePanel& BuildSettlePanel(engine::GameObject& canvas);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_tutorial.h"
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -183,7 +184,8 @@ bool AutoplayBot::Decide() {
     if ((a && !Settled(*a)) || (b && !Settled(*b))) return true;
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
-  } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
+  } else if (sight_.button(Role::Start) &&
+             ((choice = TutorialChoice(sight_)) || (choice = CheapestUpgrade()))) {
     // Coins saved up go into the ship before the next level, the cheapest first.
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.

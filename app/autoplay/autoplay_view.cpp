@@ -93,6 +93,7 @@ struct Walker {
       out.ship_world = {p.x, p.y};
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
+      if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
       if (MayHaveRole(o.name()))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
@@ -130,6 +131,7 @@ void Look(engine::Context& context, Sight& out) {
   out.ship = false;
   out.viruses.clear();
   out.buttons.clear();
+  out.tutorial_pointer = 0;
   Walker walker{context, context.service<engine::UiSystem>(), out};
   for (auto* root : context.scene().roots()) walker.Visit(*root);
 }

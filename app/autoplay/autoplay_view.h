@@ -43,6 +43,8 @@ struct Sight {
   engine::Vec2 ship_screen;
   std::vector<SeenVirus> viruses;
   std::vector<SeenButton> buttons;  // pressable ones only
+  // The tutorial pointer on screen (0: none; 1..3 its step).
+  int tutorial_pointer = 0;
 
   const SeenButton* button(Role role, int slot = 0) const {
     for (const auto& b : buttons)
