@@ -28,10 +28,10 @@ constexpr Vec2 kC{0.5f, 0.5f};
 engine::GameObject& Pointer(engine::GameObject& layer, const std::string& name, const std::string& key,
                             const std::string& text, Vec2 at, float caption_x) {
   auto& root = ui_kit::Node(layer, name, kC, at, {10, 10});
-  auto& bubble = ui_kit::Panel(root, "Bubble", kC, {caption_x, 110}, {560, 84}, "ui/card1");
-  auto& caption = Label(bubble.game_object(), "I18n_" + key, T(key, text), 38, kC, {0, 0}, {520, 70}, 3);
+  auto& bubble = ui_kit::Panel(root, "Bubble", kC, {caption_x, 100}, {450, 76}, "ui/card1");
+  auto& caption = Label(bubble.game_object(), "I18n_" + key, T(key, text), 34, kC, {0, 0}, {420, 64}, 3);
   caption.wrap = false;
-  auto& arrow = Image(root, "Arrow", "ui/arrow_up", kC, {0, 40}, {70, 70}, Color::hex(0xFFD54A));
+  auto& arrow = Image(root, "Arrow", "ui/arrow_up", kC, {0, 40}, {70, 70});
   arrow.game_object().transform().set_local_rotation(180);
   auto* rect = arrow.game_object().get_component<engine::RectTransform>();
   engine::tween_anchored_y(*rect, 20, 0.45f)
@@ -69,8 +69,8 @@ void BuildTutorial(engine::GameObject& title, engine::GameObject& popups) {
   engine::GameObject* layer = JianCeManager::instance ? JianCeManager::instance->jiance : &title;
   auto& guide = title.add_component<YindaoManager>();
   // Both upgrade pointers stand over the fire-power cell, the first row of the upgrade panel.
-  guide.yindao = &Pointer(*layer, "Yindao1", "TutorialUpgrade", "点这里升级飞船", {-390, 30}, 250);
-  guide.yindao2 = &Pointer(*layer, "Yindao2", "TutorialFirePower", "购买火力升级", {-390, 30}, 250);
+  guide.yindao = &Pointer(*layer, "Yindao1", "TutorialUpgrade", "点这里升级飞船", {-390, 30}, 90);
+  guide.yindao2 = &Pointer(*layer, "Yindao2", "TutorialFirePower", "购买火力升级", {-390, 30}, 90);
   guide.yindao3 = &Pointer(*layer, "Yindao3", "TutorialTryOut", "试用副武器", {0, -250}, 0);
   BuildIntro(popups);
 }
