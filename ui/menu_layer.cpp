@@ -11,6 +11,7 @@
 #include "meta/yindao_manager.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
+#include "ui/ui_an_contorl.h"
 #include "ui/ui_base.h"
 
 void JianCeManager::on_destroy() {
@@ -47,8 +48,11 @@ void JianCeManager::openJiance() {
         .to([rt] { return rt->anchored_position; }, [rt](engine::Vec2 p) { rt->anchored_position = p; },
             engine::Vec2{0, 0}, 0.6f)
         .set_ease(engine::Ease::OutCubic)
-        .set_target(jiance->id())
-        .on_complete([] { MenuSlidIn(); });
+        .set_target(jiance->id());
+  if (UiAnContorl::instance)
+    UiAnContorl::instance->moveEnd();
+  else
+    tweens.delayed_call(0.6f, [] { MenuSlidIn(); });
   RefreshTili();
 }
 
@@ -56,6 +60,7 @@ void JianCeManager::closeJiance() {
   if (!jiance || PlayerDataManager::Instance().Data.tilizhi <= 2) return;
   context().tweens().kill_target(jiance->id());
   jiance->set_active(false);
+  if (UiAnContorl::instance) UiAnContorl::instance->moveStart();
 }
 
 void PlanManager::on_destroy() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "meta/tujian_manager.h"
@@ -11,6 +12,7 @@
 #include "ui/screen_builders.h"
 #include "ui/shezhi_manager.h"
 #include "ui/side_menu.h"
+#include "ui/ui_an_contorl.h"
 #include "ui/ui_kit.h"
 
 namespace screens {
@@ -134,6 +136,18 @@ void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups) {
     ui_kit::PlayClick();
     menu.openOrCloseCaidan();
   };
+
+  // The stamina counter drops in from above and the menu button from the left as the menu opens.
+  auto& slides = title.add_component<UiAnContorl>();
+  for (engine::GameObject* c : layer->children())
+    if (c->name() == "Tili") slides.zhuangtai = c;
+  if (slides.zhuangtai) {
+    slides.end = slides.zhuangtai->get_component<engine::RectTransform>()->anchored_position;
+    slides.start = slides.end + Vec2{0, 260};
+  }
+  slides.zhuangtaiSx = &toggle.game_object();
+  slides.endSx = toggle.game_object().get_component<engine::RectTransform>()->anchored_position;
+  slides.startSx = slides.endSx - Vec2{320, 0};
 }
 
 }  // namespace screens

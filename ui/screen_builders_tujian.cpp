@@ -62,11 +62,12 @@ void BuildList(engine::GameObject& popups) {
   mgr.window = AsTujian(w);
   for (int i = 0; i < TujianManager::kPerPage; ++i)
     mgr.tjList[static_cast<std::size_t>(i)] = &Cell(*w.panel, i);
-  ui_kit::Button(*w.panel, "Shangyiye", ButtonRole::Secondary, "PrevLabel", "<", kTop, {-230, -1180}, {140, 110},
-                 64)
+  ui_kit::Button(*w.panel, "Shangyiye", ButtonRole::Secondary, "PrevLabel", "<", kTop, {-230, -1180},
+                 {140, 110}, 64)
       .on_click = [&mgr] { mgr.shangyiye(); };
   mgr.yeshuWenben = &Label(*w.panel, "Yeshu", "1 / 2", 52, kTop, {0, -1180}, {240, 80}, 3);
-  ui_kit::Button(*w.panel, "Xiayiye", ButtonRole::Secondary, "NextLabel", ">", kTop, {230, -1180}, {140, 110}, 64)
+  ui_kit::Button(*w.panel, "Xiayiye", ButtonRole::Secondary, "NextLabel", ">", kTop, {230, -1180}, {140, 110},
+                 64)
       .on_click = [&mgr] { mgr.xiayiye(); };
   Cross(*w.panel).on_click = [&mgr] { mgr.CloseLayer(); };
 }

@@ -10,6 +10,7 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "save/player_data_manager.h"
+#include "ui/ui_an_contorl.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -50,6 +51,7 @@ void UICoinPanel::Active() {
   if (!rt) return;
   rt->anchored_position = {kShown.x - 30, kHiddenY};
   SlideTo(context(), rt, kShown, 0.5f);
+  if (UiAnContorl::instance) UiAnContorl::instance->danxianShow();
 }
 
 void UICoinPanel::UnActive() {

@@ -8,8 +8,10 @@
 #include "presentation/kai_guan_manager.h"
 #include "tests/ui/panel_world.h"
 #include "ui/error_manager.h"
+#include "ui/menu_layer.h"
 #include "ui/shezhi_manager.h"
 #include "ui/side_menu.h"
+#include "ui/ui_an_contorl.h"
 
 namespace {
 
@@ -74,6 +76,24 @@ TEST_F(Menus, SwitchesAndLanguageAreSavedAndRelabelTheScreensAtOnce) {
   fresh.isYinxiaoOrYinyue = YinxiaoMeiju::yinyue;
   w.step();
   EXPECT_FALSE(fresh.kaiguan);
+}
+
+TEST_F(Menus, TheStatusAndSideGroupsSlideInWithTheMenuAndOutWithARun) {
+  auto& slides = *UiAnContorl::instance;
+  auto at = [](engine::GameObject* o) {
+    return o->get_component<engine::RectTransform>()->anchored_position;
+  };
+  EXPECT_EQ(at(slides.zhuangtai), slides.end);
+  EXPECT_EQ(at(slides.zhuangtaiSx), slides.endSx);
+  ASSERT_TRUE(w.tap("StartButton"));
+  w.step_seconds(0.7);
+  EXPECT_EQ(at(slides.zhuangtai), slides.start);
+  EXPECT_EQ(at(slides.zhuangtaiSx), slides.startSx);
+  JianCeManager::instance->openJiance();
+  w.step_seconds(0.3);  // on the way
+  EXPECT_NE(at(slides.zhuangtaiSx), slides.endSx);
+  w.step_seconds(0.4);
+  EXPECT_EQ(at(slides.zhuangtaiSx), slides.endSx);
 }
 
 TEST_F(Menus, ErrorTipsLiveTheirOwnShortTimeSideBySide) {
