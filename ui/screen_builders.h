@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class UiButton;
 class UiGroup;
 }  // namespace engine
 
@@ -54,6 +55,9 @@ struct Window {
 };
 Window MakeWindow(engine::GameObject& canvas, const std::string& name, const std::string& backdrop_name,
                   const std::string& title_key, const std::string& title, float height);
+
+// The red cross in the top-right corner of a window's panel, named "Close".
+engine::UiButton& CloseCross(engine::GameObject& panel);
 
 // The coin and stamina exchange windows and the PlanManager that shows them.
 void BuildExchangeWindows(engine::GameObject& canvas);

@@ -45,16 +45,11 @@ void ChoiceRows(engine::GameObject& panel, DuihuanManager& mgr, const std::strin
   if (auto* t = dynamic_cast<TiliDuihuanManager*>(&mgr)) t->tili = &amount;
 }
 
-void CloseButton(engine::GameObject& panel, std::function<void()> close) {
-  auto& b =
-      ui_kit::Button(panel, "Close", ButtonRole::Close, "Cross", "×", {1, 1}, {-40, -40}, {100, 100}, 64);
-  b.on_click = [close] {
-    ui_kit::PlayClick();
-    close();
-  };
-}
-
 }  // namespace
+
+engine::UiButton& CloseCross(engine::GameObject& panel) {
+  return ui_kit::Button(panel, "Close", ButtonRole::Close, "Cross", "×", {1, 1}, {-40, -40}, {100, 100}, 64);
+}
 
 Window MakeWindow(engine::GameObject& canvas, const std::string& name, const std::string& backdrop_name,
                   const std::string& title_key, const std::string& title, float height) {
@@ -78,7 +73,10 @@ void BuildExchangeWindows(engine::GameObject& canvas) {
   ui_kit::Button(*coins.panel, "Duihuan", ButtonRole::Primary, "I18n_Exchange", T("Exchange", "兑换"), kC,
                  {0, -270}, {420, 130}, 56)
       .on_click = [&jb] { jb.jiesuan(); };
-  CloseButton(*coins.panel, [&plan] { plan.closeJinbiduihuan(); });
+  CloseCross(*coins.panel).on_click = [&plan] {
+    ui_kit::PlayClick();
+    plan.closeJinbiduihuan();
+  };
   plan.jinbiDuihuan = coins.root;
   plan.jinbiCg = coins.group;
   plan.zhezhaoJb = coins.backdrop;
@@ -92,7 +90,10 @@ void BuildExchangeWindows(engine::GameObject& canvas) {
   auto& ad = ui_kit::Button(*tili.panel, "Guanggao", ButtonRole::Reward, "I18n_AdStamina",
                             T("AdStamina", "看广告 +10 体力"), kC, {0, -350}, {560, 120}, 44);
   ad.on_click = [&tl] { tl.kanGuanggao(); };
-  CloseButton(*tili.panel, [&plan] { plan.closeTiliduihuan(); });
+  CloseCross(*tili.panel).on_click = [&plan] {
+    ui_kit::PlayClick();
+    plan.closeTiliduihuan();
+  };
   plan.tishiDuihuan = tili.root;
   plan.tiliCg = tili.group;
   plan.zhezhaoTl = tili.backdrop;

@@ -86,9 +86,7 @@ void BuildSettings(engine::GameObject& popups) {
     mgr.languageTypes.push_back(type);
     mgr.languageMarks.push_back(&mark.game_object());
   }
-  auto& close =
-      ui_kit::Button(*w.panel, "Close", ButtonRole::Close, "Cross", "×", {1, 1}, {-40, -40}, {100, 100}, 64);
-  close.on_click = [&mgr] { mgr.close(); };
+  CloseCross(*w.panel).on_click = [&mgr] { mgr.close(); };
   w.root->set_active(true);  // the switches read their saved state once
   w.root->set_active(false);
   w.backdrop->set_active(false);

@@ -23,10 +23,6 @@ constexpr Vec2 kTop{0.5f, 1};
 
 TujianWindow AsTujian(const Window& w) { return {w.root, w.backdrop, w.group}; }
 
-engine::UiButton& Cross(engine::GameObject& panel) {
-  return ui_kit::Button(panel, "Close", ButtonRole::Close, "Cross", "×", {1, 1}, {-40, -40}, {100, 100}, 64);
-}
-
 TujianZileiManager& Cell(engine::GameObject& panel, int i) {
   const float x = static_cast<float>(i % 3 - 1) * 270.0f;
   const float y = -260.0f - 310.0f * static_cast<float>(i / 3);
@@ -69,7 +65,7 @@ void BuildList(engine::GameObject& popups) {
   ui_kit::Button(*w.panel, "Xiayiye", ButtonRole::Secondary, "NextLabel", ">", kTop, {230, -1180}, {140, 110},
                  64)
       .on_click = [&mgr] { mgr.xiayiye(); };
-  Cross(*w.panel).on_click = [&mgr] { mgr.CloseLayer(); };
+  CloseCross(*w.panel).on_click = [&mgr] { mgr.CloseLayer(); };
 }
 
 void BuildDetail(engine::GameObject& popups) {
@@ -99,7 +95,7 @@ void BuildDetail(engine::GameObject& popups) {
   mgr.lingqu = &ui_kit::Button(p, "Lingqu", ButtonRole::Reward, "I18n_Claim", T("Claim", "领取"), kTop,
                                {0, -1100}, {420, 130}, 56);
   mgr.lingqu->on_click = [&mgr] { mgr.huoquBongduzhuanshi(); };
-  Cross(p).on_click = [&mgr] { mgr.CloseLayer(); };
+  CloseCross(p).on_click = [&mgr] { mgr.CloseLayer(); };
 }
 
 }  // namespace
