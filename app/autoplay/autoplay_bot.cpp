@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_tutorial.h"
 #include "engine/context.h"
 #include "engine/render.h"
@@ -187,6 +188,7 @@ bool AutoplayBot::Decide() {
   } else if (sight_.button(Role::Start) &&
              ((choice = TutorialChoice(sight_)) || (choice = CheapestUpgrade()))) {
     // Coins saved up go into the ship before the next level, the cheapest first.
+  } else if ((choice = handbook_.Next(sight_))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_view.h"
 #include "engine/random.h"
 
@@ -104,6 +105,7 @@ class AutoplayBot {
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;
+  HandbookVisit handbook_;
   bool out_of_stamina_ = false;
   bool put_down_ = false;
   bool death_panel_open_ = false;

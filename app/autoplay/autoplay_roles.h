@@ -21,6 +21,9 @@ enum class Role {
   ExchangePlus,     // one more diamond chosen in the stamina exchange
   ExchangeConfirm,  // pays the chosen diamonds for stamina
   StaminaAd,        // the stamina exchange's ad (the only ad the bot watches)
+  MenuButton,       // slides the title's side menu in or out
+  OpenHandbook,     // the side menu's handbook entry
+  HandbookClose,    // closes the handbook list or a kind's page
   Upgrade,          // one of the title's four ship upgrades (slot 1..4: fire power, fire rate, income, value)
 };
 
@@ -50,6 +53,10 @@ inline constexpr RoleName kRoleNames[] = {
     {"Jia", "TiliDuihuan", Role::ExchangePlus},
     {"Duihuan", "TiliDuihuan", Role::ExchangeConfirm},
     {"Guanggao", "TiliDuihuan", Role::StaminaAd},
+    {"CaidanBtn", "Jiance", Role::MenuButton},
+    {"OpenTujian", "Caidan", Role::OpenHandbook},
+    {"Close", "TujianMsg", Role::HandbookClose, 2},
+    {"Close", "Tujian", Role::HandbookClose, 1},
     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},
