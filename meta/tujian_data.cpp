@@ -35,8 +35,9 @@ BingduBean Discovered(const splitfire::VirusKindRow& row) {
 
 }  // namespace
 
-void SyncTujian(PlayerSave& r) {
+bool SyncTujian(PlayerSave& r) {
   auto& list = r.bingduMsgList;
+  const auto before = list;
   while (static_cast<int>(list.size()) < kTujianSlots)
     list.push_back(Placeholder(static_cast<int>(list.size())));
   for (int id = 0; id < kTujianSlots; ++id) {
@@ -44,6 +45,7 @@ void SyncTujian(PlayerSave& r) {
     if (slot.isjiesuo) continue;
     if (const auto* row = KindOf(id, r.bingduList)) slot = Discovered(*row);
   }
+  return list != before;
 }
 
 // The first reward comes at the kill target; each later one takes a further `maxYijq` kills,

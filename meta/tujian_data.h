@@ -8,8 +8,9 @@
 
 inline constexpr int kTujianSlots = 17;
 
-// Grows the list to its seventeen slots and fills in the slots of kinds met.
-void SyncTujian(PlayerSave& r);
+// Grows the list to its seventeen slots and fills in the slots of kinds met; true when it
+// changed the record (which then wants saving).
+bool SyncTujian(PlayerSave& r);
 // The claim button's condition: a met entry's kills reach its target (`max` before the first
 // claim, `maxYijq` after it).
 bool TujianClaimable(const BingduBean& b);

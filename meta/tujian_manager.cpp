@@ -77,7 +77,7 @@ void TujianManager::on_destroy() {
 bool TujianManager::IsOpen() const { return window.root && window.root->active_self(); }
 
 void TujianManager::OpenLayer() {
-  SyncTujian(Record());
+  if (SyncTujian(Record())) PlayerDataManager::Instance().SaveData();
   window.Show(true);
   initTujianList();
 }

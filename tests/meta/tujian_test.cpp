@@ -27,6 +27,9 @@ class Tujian : public ::testing::Test {
 TEST_F(Tujian, KindsMetShowOnTheirPagesAndPagesStopAtTheEnds) {
   list().OpenLayer();
   EXPECT_EQ(w.record().bingduMsgList.size(), 17u);
+  const PlayerSave synced = w.record();
+  PlayerDataManager::ResetInstance();
+  EXPECT_EQ(w.record(), synced);  // the filled-in slots were saved
   EXPECT_TRUE(Met(0));
   for (int cell = 1; cell < 9; ++cell) EXPECT_FALSE(Met(cell)) << cell;
   EXPECT_EQ(w.find("Name", &list().tjList[0]->game_object())->get_component<engine::UiText>()->text,
