@@ -83,6 +83,8 @@ void JinbiDuihuanManager::Pay(int zuanshi) {
   PlayerSave& r = Record();
   const std::int64_t total = r.jinbi + JinbiForZuanshi(zuanshi, VirusGameDataAdapter::GetLevel());
   r.jinbi = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+  // As after a purchase: the title's counter, which counts the run's coins, is the saved coins.
+  VirusGameDataAdapter::setCoin(r.jinbi);
 }
 
 void JinbiDuihuanManager::Close() {

@@ -9,6 +9,7 @@
 #include "save/player_msg_data.h"
 #include "tests/ui/panel_world.h"
 #include "ui/menu_layer.h"
+#include "ui/ui_coin_panel.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ TEST_F(Exchange, TooFewCoinsForAnUpgradeOpensTheCoinWindowWhichPaysByLevel) {
             splitfire::VirusTool::GetStrByIntger(6000));
   ASSERT_TRUE(w.tap("Duihuan", window));
   EXPECT_FALSE(w.visible("JinbiDuihuan"));
+  EXPECT_EQ(UICoinPanel::instance->_coinText->text, splitfire::VirusTool::GetStrByIntger(6010));
   const PlayerSave saved = Saved();
   EXPECT_EQ(saved.jinbi, 6010);
   EXPECT_EQ(saved.zhuanshi, 0);
