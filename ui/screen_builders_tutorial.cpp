@@ -29,6 +29,7 @@ engine::GameObject& Pointer(engine::GameObject& layer, const std::string& name, 
                             const std::string& text, Vec2 at, float caption_x) {
   auto& root = ui_kit::Node(layer, name, kC, at, {10, 10});
   auto& bubble = ui_kit::Panel(root, "Bubble", kC, {caption_x, 100}, {450, 76}, "ui/card1");
+  bubble.raycast_target = false;  // a pointer never takes a tap meant for what it shows
   auto& caption = Label(bubble.game_object(), "I18n_" + key, T(key, text), 34, kC, {0, 0}, {420, 64}, 3);
   caption.wrap = false;
   auto& arrow = Image(root, "Arrow", "ui/arrow_up", kC, {0, 40}, {70, 70});
@@ -71,7 +72,8 @@ void BuildTutorial(engine::GameObject& title, engine::GameObject& popups) {
   // Both upgrade pointers stand over the fire-power cell, the first row of the upgrade panel.
   guide.yindao = &Pointer(*layer, "Yindao1", "TutorialUpgrade", "点这里升级飞船", {-390, 30}, 90);
   guide.yindao2 = &Pointer(*layer, "Yindao2", "TutorialFirePower", "购买火力升级", {-390, 30}, 90);
-  guide.yindao3 = &Pointer(*layer, "Yindao3", "TutorialTryOut", "试用副武器", {0, -250}, 0);
+  // The third step points at the try-out button, which the shop brings: until then the step
+  // runs without a pointer rather than point at nothing.
   BuildIntro(popups);
 }
 

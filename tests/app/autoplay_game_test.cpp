@@ -113,7 +113,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xa0359723aea281f7ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xf87b4f3eadbcfa7dull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST(Tutorial, StepsAdvanceFromTheMenuThroughTheUpgradesAndAreSavedAtEachChange)
   EXPECT_EQ(w.record().dataBean.huoliLv, huoli + 1);  // the press still buys
   EXPECT_EQ(YindaoManager::Step(), 3);
   w.step();
-  EXPECT_TRUE(w.find("Yindao3")->active_self());
+  EXPECT_FALSE(w.find("Yindao2")->active_self());
+  for (const char* cell : {"UpShesu", "UpShouyi", "UpJiazhi"})
+    EXPECT_TRUE(w.tap(cell)) << cell;  // nothing covers them
 
   YindaoManager::OnTryOutPopup();
   EXPECT_FALSE(OnDisk().isWanchengShiyongYd);
