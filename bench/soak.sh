@@ -2,9 +2,9 @@
 # Long soak: the bot plays LEVELS levels (default 20) headless in one data folder and this
 # prints the real-time factor (game seconds per wall second) and the peak resident memory.
 #
-# A level costs 3 stamina and the first day starts with 20, so the levels are played in sessions:
-# when the stamina is gone the bot quits the game, and before the next session this script
-# tops the saved stamina up again (standing in for the daily refill and the stamina exchange).
+# A level costs 3 stamina and the first day starts with 20; short of it the bot exchanges
+# diamonds or watches the stamina ad, so one session usually plays every level. Should a
+# session end early, the next one starts with the saved stamina topped up again.
 # Goals: 200x real time or more, peak memory under 150 MB.
 # Usage: bench/soak.sh [LEVELS] [SEED]     (builds the release binary first, or SPLITFIRE_BIN=path)
 set -euo pipefail
