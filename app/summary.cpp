@@ -7,6 +7,7 @@
 
 #include "app/demo_scene.h"
 #include "app/run_watch.h"
+#include "app/summary_menus.h"
 #include "engine/context.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
@@ -79,6 +80,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const BaseVirusViceWeapon* weapon =
       VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
   line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
+  line += MenuFigures();
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

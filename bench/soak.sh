@@ -2,9 +2,9 @@
 # Long soak: the bot plays LEVELS levels (default 20) headless in one data folder and this
 # prints the real-time factor (game seconds per wall second) and the peak resident memory.
 #
-# A level costs 3 stamina and the first day starts with 20, so the levels are played in sessions:
-# when the stamina is gone the bot quits the game, and before the next session this script
-# tops the saved stamina up again (standing in for the daily refill and the stamina exchange).
+# A level costs 3 stamina and the first day starts with 20; short of it the bot exchanges
+# diamonds or watches the stamina ad, so one session usually plays many levels. Should a
+# session end early, the next one starts with the saved stamina topped up again.
 # Goals: 200x real time or more, peak memory under 150 MB, and no growth: the session that plays
 # the last level stays within 10 % of the resident memory of the one that played level 10. After
 # every session the save must parse and match the record (`save_ok`) with no temporary file left.

@@ -115,6 +115,8 @@ engine::Vec2 VirusTool::GetSectionByVirusLevel(int virusLevel) {
   return {band.lowPercent / 100.0f, band.highPercent / 100.0f};
 }
 
+std::span<const VirusKindRow> VirusTool::Kinds() { return kVirusKinds; }
+
 const VirusKindRow* VirusTool::FindVirusKind(std::string_view virusName) {
   return FindIn(kVirusKinds, virusName);
 }

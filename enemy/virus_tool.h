@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,8 @@ class VirusTool {
 
   // The row of a kind or of "Boss"; nullptr for any other name.
   static const VirusKindRow* FindVirusKind(std::string_view virusName);
+  // Every row, the sixteen kinds and then the boss.
+  static std::span<const VirusKindRow> Kinds();
   // Base health at game level `level`; nullopt for an unknown name.
   static std::optional<int> GetVirusBaseHealth(std::string_view virusName, int level);
 

@@ -1,11 +1,6 @@
 #include "flow/reset_game_plan.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/context.h"
-#include "engine/tween.h"
-#include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "presentation/rewarded_ad.h"
@@ -24,21 +19,6 @@ void ResetGamePlan::on_create() {
 
 void ResetGamePlan::on_destroy() {
   if (instance == this) instance = nullptr;
-}
-
-void ResetGamePlan::OpenLayer(std::function<void()> action) {
-  UIBase::OpenLayer(std::move(action));
-  left_ = countdown;
-}
-
-void ResetGamePlan::on_frame() {
-  if (!isOpen || left_ <= 0) return;
-  // The sponsor card is up: the choice has been made, the clock waits for it.
-  if (auto* ad = context().service<RewardedAdService>(); ad && ad->IsShowing()) return;
-  left_ -= context().time().unscaled_delta();
-  if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left_))));
-  if (countdownRing) countdownRing->fill_amount = std::max(0.0f, left_) / countdown;
-  if (left_ <= 0) reStartGame();
 }
 
 void ResetGamePlan::resetGames() {
@@ -67,7 +47,6 @@ void ResetGamePlan::guanggaofuhuo() {
 void ResetGamePlan::reStartGame() {
   if (!isOpen) return;
   ui_kit::PlayClick();
-  left_ = 0;
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();
   CloseLayer();
 }

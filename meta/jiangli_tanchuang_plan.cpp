@@ -13,6 +13,7 @@
 #include "foundation/events.h"
 #include "meta/shop_manager.h"
 #include "meta/sw_buff_manager.h"
+#include "presentation/bg_move.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
@@ -138,4 +139,6 @@ void JiangliTanchuangPlan::Claim(int times) {
   CloseLayer();
 }
 
-void JiangliTanchuangPlan::yanchiqiehuan() { si::Note("BgManager.setRandBg"); }
+void JiangliTanchuangPlan::yanchiqiehuan() {
+  if (BgMove::instance) BgMove::instance->setRandBg();
+}

@@ -20,6 +20,8 @@ enum class GuanggaoType : int {
   fuhuo = 6,
   zhuanpan = 7,   // a wheel spin after the day's free one
   qiandaoX2 = 8,  // the doubled seven-day gift
+  // Stamina from the exchange window's ad button (the window itself has no purpose of its own).
+  tili = 9,
 };
 
 class RewardedAdService : public engine::Context::Service {

@@ -216,10 +216,7 @@ void PlayerMsgData::resetPlayerZhuanshiTili() {
   flow_standin::CoinPanelRefreshTexts();
 }
 
-// There is no coin exchange yet: the refusal is the menu screens' error tip.
+// The refusal opens the coin exchange, so the player can turn diamonds into the missing coins.
 void PlayerMsgData::openJinbiDuihuan() {
-  std::string msg = "金币不足";
-  if (auto* t = ReadTextConfig::_instance; t && t->HasText("UI", "NotEnoughCoins"))
-    msg = t->GetText("UI", "NotEnoughCoins");
-  if (ErrorManager::instance) ErrorManager::instance->genterError(msg);
+  if (PlanManager::instance) PlanManager::instance->openJinbiDuihuan();
 }

@@ -106,12 +106,14 @@ void BuildPanels(engine::Context& context) {
   screens::BuildShop(title);
   screens::BuildDailyEntries(title);
   screens::BuildBanners(hud);
+  screens::BuildSideMenu(title, popups);
+  screens::BuildTutorial(title, popups);
   screens::BuildPerkChoice(popups);
   screens::BuildPowerUpChooser(popups);
   screens::BuildRewardPopup(popups);
   screens::BuildRevivePanel(popups);
   screens::BuildWin(popups);
-  screens::BuildStaminaWindow(popups);
+  screens::BuildExchangeWindows(popups);
   registry.settlePanel = &screens::BuildSettlePanel(popups);
   registry.restartPanel = &screens::BuildRestartPanel(popups);
   screens::BuildDailyScreens(popups);

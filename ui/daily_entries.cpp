@@ -79,7 +79,7 @@ void BuildDailyEntries(engine::GameObject& title_canvas) {
                                   : title_canvas;
   const bool was_active = layer.active_self();
 
-  auto& box = ui_kit::Panel(layer, "Zhuanshi", kC, {300, 750}, {330, 100}).game_object();
+  auto& box = ui_kit::Panel(layer, "TitleZhuanshi", kC, {300, 750}, {330, 100}).game_object();
   box.get_component<engine::UiImage>()->raycast_target = false;
   ui_kit::Image(box, "Icon", "ui/diamond", {0, 0.5f}, {58, 0}, {68, 68});
   auto& count = ui_kit::Label(box, "Text", "0", 56, {0, 0.5f}, {205, 0}, {210, 80}, 3);

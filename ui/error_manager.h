@@ -15,7 +15,7 @@ class ErrorManager final : public Mono {
   static inline ErrorManager* instance = nullptr;
 
   engine::GameObject* parant = nullptr;  // where tips appear (null: this object)
-  float zihui = 1.5f;                    // seconds a tip lives
+  float zihui = 0.3f;                    // seconds a tip lives
 
   void genterError(const std::string& msg);
 

@@ -1,5 +1,6 @@
-// The menu layer over the title (start button, level map, stamina) and the stamina
-// exchange window that opens when a run is started without enough stamina.
+// The menu layer over the title (start button, level map, stamina) and the two exchange
+// windows: stamina when a run is started without enough of it, coins when an upgrade costs
+// more than the player has.
 #pragma once
 
 #include "foundation/mono.h"
@@ -19,6 +20,7 @@ class JianCeManager final : public Mono {
   void openJiance();
   void closeJiance();
   void RefreshTili();
+  static void MenuSlidIn();
 
  protected:
   void on_create() override { instance = this; }
@@ -29,10 +31,15 @@ class JianCeManager final : public Mono {
 class PlanManager final : public Mono {
  public:
   static inline PlanManager* instance = nullptr;
+  engine::GameObject* jinbiDuihuan = nullptr;  // coin exchange window
+  engine::UiGroup* jinbiCg = nullptr;
+  engine::GameObject* zhezhaoJb = nullptr;     // its backdrop
   engine::GameObject* tishiDuihuan = nullptr;  // stamina exchange window
   engine::UiGroup* tiliCg = nullptr;
   engine::GameObject* zhezhaoTl = nullptr;  // its backdrop
 
+  void openJinbiDuihuan();
+  void closeJinbiduihuan();
   void openTiliDuihuan();
   void closeTiliduihuan();
 

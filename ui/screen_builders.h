@@ -9,6 +9,8 @@
 namespace engine {
 class GameObject;
 class Scene;
+class UiButton;
+class UiGroup;
 }  // namespace engine
 
 class UIMainPanel;
@@ -43,7 +45,29 @@ SwBuff2Jiemian& BuildPowerUpChooser(engine::GameObject& canvas);
 JiangliTanchuangPlan& BuildRewardPopup(engine::GameObject& canvas);
 ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas);
 Win& BuildWin(engine::GameObject& canvas);
-void BuildStaminaWindow(engine::GameObject& canvas);
+// A small window of the menus: its backdrop, its root (with a transparency group) and a
+// titled panel of the given height; the root is built last so it lies over the backdrop.
+struct Window {
+  engine::GameObject* root;
+  engine::GameObject* backdrop;
+  engine::UiGroup* group;
+  engine::GameObject* panel;
+};
+Window MakeWindow(engine::GameObject& canvas, const std::string& name, const std::string& backdrop_name,
+                  const std::string& title_key, const std::string& title, float height);
+
+// The red cross in the top-right corner of a window's panel, named "Close".
+engine::UiButton& CloseCross(engine::GameObject& panel);
+
+// The coin and stamina exchange windows and the PlanManager that shows them.
+void BuildExchangeWindows(engine::GameObject& canvas);
+// The title's side menu (its button and drawer, inside the menu layer) and the windows its
+// entries open (settings, handbook). After BuildMenuLayer.
+void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups);
+// The intro dialogue and the tutorial's pointers. After BuildUpgradePanel.
+void BuildTutorial(engine::GameObject& title, engine::GameObject& popups);
+// The handbook's list and detail windows (closed).
+void BuildHandbook(engine::GameObject& popups);
 UISettlePanel& BuildSettlePanel(engine::GameObject& canvas);
 UIRestartPanel& BuildRestartPanel(engine::GameObject& canvas);
 

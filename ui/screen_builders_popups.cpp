@@ -1,4 +1,4 @@
-// Layout of the popups: perk choice, level reward, revive, level cleared, stamina window,
+// Layout of the popups: perk choice, level reward, revive, level cleared,
 // and the two panels the current flow keeps hidden (result card, game-over countdown).
 #include <string>
 
@@ -124,16 +124,9 @@ ResetGamePlan& BuildRevivePanel(engine::GameObject& canvas) {
                          {0, 370}, {800, 80}, 3);
   question.color = Color::hex(0xDCE6FF);
 
-  Image(panel, "RingBack", "ui/ring_back", kC, {0, 150}, {280, 280});
-  auto& ring = Image(panel, "Ring", "ui/ring", kC, {0, 150}, {280, 280});
-  ring.type = engine::UiImage::Type::Filled;
-  ring.fill_method = engine::FillMethod::Radial360;
-  auto& left = Label(panel, "Countdown", "9", 120, kC, {0, 150}, {220, 150}, 5);
-  left.wrap = false;
+  Image(panel, "Skull", "ui/skull", kC, {0, 150}, {240, 240});
 
   auto& mgr = Attach<ResetGamePlan>(p, UIBase::LayerType::Scale, true);
-  mgr.countdownText = &left;
-  mgr.countdownRing = &ring;
   ui_kit::Button(panel, "SuperRevive", ButtonRole::Reward, "I18n_SuperRevive", T("SuperRevive", "超级复活"),
                  kC, {0, -90}, {640, 150}, 60)
       .on_click = [&mgr] { mgr.guanggaofuhuo(); };
@@ -185,30 +178,6 @@ Win& BuildWin(engine::GameObject& canvas) {
   auto& win = Attach<Win>(p, UIBase::LayerType::Scale, false);
   p.root->set_active(true);
   return win;
-}
-
-void BuildStaminaWindow(engine::GameObject& canvas) {
-  auto& root = ui_kit::Fill(canvas, "TiliDuihuan");
-  auto& dim = ui_kit::Fill(canvas, "ZhezhaoTl");
-  dim.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0x050816, 0.7f));
-  dim.set_as_last_sibling();
-  root.set_as_last_sibling();
-  auto& panel = ui_kit::Panel(root, "Panel", kC, {0, 0}, {820, 560}).game_object();
-  Image(panel, "Bolt", "ui/bolt", kC, {0, 150}, {120, 120});
-  Label(panel, "I18n_NotEnoughStamina", T("NotEnoughStamina", "体力不足"), 64, kC, {0, 20}, {720, 90}, 4);
-  auto& group = root.add_component<engine::UiGroup>();
-  auto& plan = canvas.add_component<PlanManager>();
-  plan.tishiDuihuan = &root;
-  plan.tiliCg = &group;
-  plan.zhezhaoTl = &dim;
-  ui_kit::Button(panel, "Close", ButtonRole::Close, "I18n_Close", T("Close", "关闭"), kC, {0, -170},
-                 {360, 120}, 52)
-      .on_click = [&plan] {
-    ui_kit::PlayClick();
-    plan.closeTiliduihuan();
-  };
-  root.set_active(false);
-  dim.set_active(false);
 }
 
 UISettlePanel& BuildSettlePanel(engine::GameObject& canvas) {

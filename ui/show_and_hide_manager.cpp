@@ -3,8 +3,10 @@
 #include "enemy/virus_tool.h"
 #include "engine/object.h"
 #include "engine/ui_elements.h"
+#include "meta/yindao_manager.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
+#include "save/yindao_data_manager.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -37,26 +39,36 @@ void ShowAndHideManager::Counted() {
   resetShuzhiwenbenHJinbi();
 }
 
+// The panel stands open on the title, so the tap that follows the first pointer is the
+// player's opening of it.
+void ShowAndHideManager::Entered() {
+  if (YindaoDataManager::Instance().Data.isOpenHuoliYindao) YindaoManager::OnUpgradePanelOpened();
+}
+
 void ShowAndHideManager::upHuoli() {
   ui_kit::PlayClick();
+  if (!YindaoManager::OnFirePowerPressed()) Entered();
   if (PlayerMsgData::instance) PlayerMsgData::instance->upHuoli_2(UpgradePrice(Record().dataBean.huoliLv));
   Counted();
 }
 
 void ShowAndHideManager::upShesu() {
   ui_kit::PlayClick();
+  Entered();
   if (PlayerMsgData::instance) PlayerMsgData::instance->upShesu_2(UpgradePrice(Record().dataBean.shesuLv));
   Counted();
 }
 
 void ShowAndHideManager::upShouyi() {
   ui_kit::PlayClick();
+  Entered();
   if (PlayerMsgData::instance) PlayerMsgData::instance->upshouyi_2(UpgradePrice(Record().dataBean.shouyiLv));
   Counted();
 }
 
 void ShowAndHideManager::upJiazhi() {
   ui_kit::PlayClick();
+  Entered();
   if (PlayerMsgData::instance) PlayerMsgData::instance->upJiazhi_2(UpgradePrice(Record().dataBean.jiazhiLv));
   Counted();
 }
@@ -66,6 +78,7 @@ void ShowAndHideManager::showOrHidePlan() {
   const bool open = !plan->active_self();
   plan->set_active(open);
   if (open) {
+    YindaoManager::OnUpgradePanelOpened();
     resetShuzhiwenbenHuoliSs();
     resetShuzhiwenbenHJinbi();
   }

@@ -38,6 +38,7 @@ class ShowAndHideManager final : public Mono {
 
  private:
   void Counted();
+  void Entered();
 };
 
 // Every frame: which upgrades the saved coins would pay for.

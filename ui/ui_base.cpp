@@ -26,11 +26,13 @@ void UIBase::on_start() {
   SetI18nLanguage();
 }
 
-void UIBase::SetI18nLanguage() {
+void UIBase::SetI18nLanguage() { SetI18nTexts(game_object()); }
+
+void SetI18nTexts(engine::GameObject& root) {
   ReadTextConfig* table = ReadTextConfig::_instance;
   if (!table) return;
   std::vector<engine::UiText*> texts;
-  game_object().get_components_in_children<engine::UiText>(texts, true);
+  root.get_components_in_children<engine::UiText>(texts, true);
   for (engine::UiText* t : texts) {
     const std::string& name = t->game_object().name();
     if (name.rfind(kI18nPrefix, 0) == 0) t->text = table->GetText("UI", name.substr(kI18nPrefix.size()));

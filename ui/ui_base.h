@@ -80,3 +80,7 @@ class BasePanel : public Mono {
 };
 
 }  // namespace UI
+
+// Every text below `root` (inactive ones too) named "I18n_<key>" shows <key> of sheet "UI"; run
+// over the whole scene after a language change, so that every screen on display speaks it.
+void SetI18nTexts(engine::GameObject& root);

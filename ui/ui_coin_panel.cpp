@@ -10,6 +10,7 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "save/player_data_manager.h"
+#include "ui/ui_an_contorl.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -50,6 +51,7 @@ void UICoinPanel::Active() {
   if (!rt) return;
   rt->anchored_position = {kShown.x - 30, kHiddenY};
   SlideTo(context(), rt, kShown, 0.5f);
+  if (UiAnContorl::instance) UiAnContorl::instance->danxianShow();
 }
 
 void UICoinPanel::UnActive() {
@@ -116,14 +118,19 @@ void UICoinPanel::on_frame() {
   const float dt = context().time().delta();
   const float total = static_cast<float>(VirusGameDataAdapter::GetTotalCoin());
   _lastCoin = engine::lerp(_lastCoin, total, 5 * dt);
-  if (std::fabs(_lastCoin - total) < 0.1f) {
+  const int saved = PlayerDataManager::Instance().Data.jinbi;
+  const bool done = std::fabs(_lastCoin - total) < 0.1f;
+  if (done) {
     _isLerp = false;
     _isSet = false;
     _lastCoin = total;
   }
-  const std::string coins = std::to_string(PlayerDataManager::Instance().Data.jinbi);
+  const std::string coins = std::to_string(saved);
+  // The roll-up counts the run's coins, but it comes to rest on the saved coins: a tripled
+  // claim pays more into the save than the run counted.
   if (_coinText)
-    _coinText->text = splitfire::VirusTool::GetStrByIntger(static_cast<long long>(std::lround(_lastCoin)));
+    _coinText->text =
+        splitfire::VirusTool::GetStrByIntger(done ? saved : static_cast<long long>(std::lround(_lastCoin)));
   if (zhuangtaiWenben) zhuangtaiWenben->text = coins;
   _totalTime -= dt;
   if (_totalTime <= 0 && _num > 0) {

@@ -211,6 +211,12 @@ void AddFramesAndBanners(engine::PictureBook& book) {
     art::fill(img, art::capsule({6, 6}, {594, 6}, 4),
               art::Paint::linear({0, 0}, Color::hex(0x7FDBFF, 0.2f), {600, 0}, Color::hex(0x7FDBFF)));
   });
+  // The knob of an on/off switch: white with a soft shadow below it.
+  book.add("ui/knob", {96, 96}, [](art::Image& img) {
+    art::glow(img, art::circle({48, 52}, 38), 6, Color::hex(0x050816, 0.45f));
+    art::fill(img, art::circle({48, 46}, 38),
+              art::Paint::linear({48, 8}, Color::hex(0xFFFFFF), {48, 84}, Color::hex(0xC9D6FF)));
+  });
   book.add("ui/dot", {32, 32}, [](art::Image& img) {
     art::glow(img, art::circle({16, 16}, 9), 6, Color::hex(0x7FDBFF, 0.5f));
     art::fill(img, art::circle({16, 16}, 9), art::Paint::solid(Color::hex(0xE8F7FF)));

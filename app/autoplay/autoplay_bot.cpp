@@ -5,7 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_pickups.h"
+#include "app/autoplay/autoplay_tutorial.h"
 #include "app/autoplay/daily_chores.h"
 #include "engine/context.h"
 #include "engine/render.h"
@@ -186,16 +189,19 @@ bool AutoplayBot::Decide() {
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
   } else if ((choice = DailyChore(sight_))) {
+  } else if (sight_.button(Role::Start) && (choice = TutorialChoice(sight_))) {
+    // A tutorial pointer on the title is followed before anything else there.
   } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
     choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
+  } else if ((choice = handbook_.Next(sight_))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
       return true;
-  } else if ((choice = sight_.button(Role::NoStamina))) {
-    if (Settled(*choice)) out_of_stamina_ = true;
+  } else if ((choice = StaminaWindowChoice(sight_))) {
+    if (choice->role == Role::NoStamina && Settled(*choice)) out_of_stamina_ = true;
   }
   if (!choice || !Settled(*choice)) return true;
   // A button that stays after a press is given time to react before it is pressed again.

@@ -2,21 +2,23 @@
 // queues pointer events into the context's input for the next frame, exactly as a finger on
 // the window would: it never calls game code. So a recorded autoplay run replays without it.
 //
-// What it does: on the title shops for weapons (autoplay_shop.h), buys the cheapest upgrade its
-// hint marks as affordable, then presses start; drags the ship from the ship itself, keeping
-// away from the viruses close to it, lining up under the next target and, where no virus
-// threatens, passing over energy blocks; picks a perk and a power-up by its own generator
-// (seeded from the run's seed, so the game's draws are untouched); claims the plain reward;
-// revives plainly after a death and gives up after the third death of a level; with no stamina
-// left for a level it quits the game. It taps like a person: a short press, a pause between
-// taps, and only on a button that has stayed in place for a while (an opening panel has
-// settled).
+// What it does: on the title claims the daily rewards (daily_chores.h), follows a tutorial
+// pointer, shops for weapons (autoplay_shop.h), buys the cheapest upgrade its hint marks as
+// affordable, then presses start; drags the ship from the ship itself, keeping away from the
+// viruses close to it, lining up under the next target and, where no virus threatens, passing
+// over energy blocks; picks a perk and a power-up by its own generator (seeded from the run's
+// seed, so the game's draws are untouched); claims the plain reward; revives plainly after a
+// death and gives up after the third death of a level; short of stamina it exchanges diamonds,
+// else watches the stamina ad, else quits the game. It taps like a person: a short press, a
+// pause between taps, and only on a button that has stayed in place for a while (an opening
+// panel has settled).
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_shop.h"
 #include "app/autoplay/autoplay_view.h"
 #include "engine/random.h"
@@ -105,6 +107,7 @@ class AutoplayBot {
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;
+  HandbookVisit handbook_;
   bool out_of_stamina_ = false;
   bool put_down_ = false;
   bool death_panel_open_ = false;

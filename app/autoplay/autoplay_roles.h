@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (ads, the boosted revive, the tripled reward).
+// never pressed (most ads, the boosted revive, the tripled reward).
 #pragma once
 
 #include <string_view>
@@ -36,6 +36,13 @@ enum class Role {
   DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
   DailyDismiss,  // the confirm of a daily reward popup
   DailyClose,    // closes a daily screen
+  // The menus (see autoplay_exchange.h, autoplay_handbook.h).
+  ExchangePlus,     // one more diamond chosen in the stamina exchange
+  ExchangeConfirm,  // pays the chosen diamonds for stamina
+  StaminaAd,        // the stamina exchange's ad (the only ad the bot watches)
+  MenuButton,       // slides the title's side menu in or out
+  OpenHandbook,     // the side menu's handbook entry
+  HandbookClose,    // closes the handbook list or a kind's page
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -61,6 +68,13 @@ inline constexpr RoleName kRoleNames[] = {
     {"GiveUp", "ResetGamePlan", Role::GiveUp},
     {"Next", "DuihuaJiemian", Role::Next},
     {"Close", "TiliDuihuan", Role::NoStamina},
+    {"Jia", "TiliDuihuan", Role::ExchangePlus},
+    {"Duihuan", "TiliDuihuan", Role::ExchangeConfirm},
+    {"Guanggao", "TiliDuihuan", Role::StaminaAd},
+    {"CaidanBtn", "Jiance", Role::MenuButton},
+    {"OpenTujian", "Caidan", Role::OpenHandbook},
+    {"Close", "TujianMsg", Role::HandbookClose, 2},
+    {"Close", "Tujian", Role::HandbookClose, 1},
     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},

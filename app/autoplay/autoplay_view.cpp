@@ -65,6 +65,15 @@ int NumberIn(const engine::GameObject* o) {
 
 bool Shown(const engine::GameObject* o) { return o && o->active_in_hierarchy(); }
 
+// What an exchange window says about the diamonds, read from the window the button is on.
+void ReadExchange(const engine::GameObject& o, const RoleName& role, SeenButton& seen) {
+  const engine::GameObject* window = o.parent();
+  while (window && window->name() != role.panel) window = window->parent();
+  if (!window) return;
+  seen.owned = NumberIn(Below(*window, "Yongyou"));
+  seen.chosen = NumberIn(Below(*window, "Zhuanshi"));
+}
+
 float GroupAlpha(const engine::GameObject& object) {
   float alpha = 1;
   for (const engine::GameObject* o = &object; o; o = o->parent())
@@ -91,6 +100,7 @@ struct Walker {
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
       if (o.name() == "ZhuanshiNum") out.diamonds = NumberIn(&o);
+      if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
       if (MayHaveRole(o.name()))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
@@ -138,6 +148,10 @@ struct Walker {
         if (Shown(Below(o, "Suo"))) return;          // locked: the press would land on its lock
         seen.hinted = Shown(Below(o, "Xuanzhong"));  // already the selection
         break;
+      case Role::ExchangeConfirm:
+      case Role::ExchangePlus:
+        ReadExchange(o, role, seen);
+        break;
       default:
         ReadUpgrade(o, seen);  // the daily screens' claim marks are read the same way
         break;
@@ -155,6 +169,7 @@ void Look(engine::Context& context, Sight& out) {
   out.blocks.clear();
   out.buttons.clear();
   out.diamonds = -1;
+  out.tutorial_pointer = 0;
   Walker walker{context, context.service<engine::UiSystem>(), out};
   for (auto* root : context.scene().roots()) walker.Visit(*root);
 }

@@ -34,6 +34,9 @@ struct SeenButton {
   int level = 0;
   bool hinted = false;
   int price = 0;
+  // Exchange window buttons only: the diamonds owned and chosen, as the window shows them.
+  int owned = 0;
+  int chosen = 0;
 };
 
 struct Sight {
@@ -45,6 +48,8 @@ struct Sight {
   std::vector<engine::Vec2> blocks;  // energy blocks lying in the field (world)
   std::vector<SeenButton> buttons;   // pressable ones only
   int diamonds = -1;                 // the weapon panel's diamond counter, when it is shown
+  // The tutorial pointer on screen (0: none; 1..3 its step).
+  int tutorial_pointer = 0;
 
   const SeenButton* button(Role role, int slot = 0) const {
     for (const auto& b : buttons)

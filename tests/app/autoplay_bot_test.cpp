@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/autoplay_exchange.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "engine/object.h"
@@ -323,6 +324,39 @@ TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
   EXPECT_EQ(presses, (std::vector<PointerPhase>{PointerPhase::Down, PointerPhase::Up, PointerPhase::Down,
                                                 PointerPhase::Up}));
   EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"claim"});
+}
+
+}  // namespace
+
+namespace {
+
+// The stamina window as the bot reads it: diamonds first, then the ad, and only then the close.
+TEST(AutoplayStaminaWindow, ChoosesADiamondThenConfirmsElseTheAdElseCloses) {
+  using splitfire::autoplay::SeenButton;
+  using splitfire::autoplay::Sight;
+  struct Case {
+    int owned, chosen;
+    bool ad;
+    Role expected;
+  };
+  for (Case c : {Case{5, 0, true, Role::ExchangePlus}, Case{5, 1, true, Role::ExchangeConfirm},
+                 Case{0, 0, true, Role::StaminaAd}, Case{0, 0, false, Role::NoStamina}}) {
+    Sight sight;
+    auto add = [&](Role role) {
+      SeenButton b;
+      b.role = role;
+      b.owned = c.owned;
+      b.chosen = c.chosen;
+      sight.buttons.push_back(b);
+    };
+    add(Role::NoStamina);
+    add(Role::ExchangePlus);
+    add(Role::ExchangeConfirm);
+    if (c.ad) add(Role::StaminaAd);
+    const SeenButton* pick = splitfire::autoplay::StaminaWindowChoice(sight);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->role, c.expected) << c.owned << " " << c.chosen << " " << c.ad;
+  }
 }
 
 }  // namespace

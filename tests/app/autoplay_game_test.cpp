@@ -123,8 +123,9 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   EXPECT_GE(run.saved.zhuanshi, 100 - 30);
   EXPECT_LT(run.saved.zhuanshi, 100 - 30 + 10);
   EXPECT_EQ(run.saved.currFuwuqi, 1);
-  EXPECT_EQ(run.saved.fuwuqiList[1].atkLv, 2);  // the weapon upgrade came first
-  EXPECT_EQ(run.saved.dataBean.huoliLv, 2);     // then the ship's, with the coins the day's tasks paid
+  // The tutorial's pointer leads to the ship's fire power; the rest of the coins go to upgrades.
+  EXPECT_GE(run.saved.dataBean.huoliLv, 2);
+  EXPECT_GE(run.saved.fuwuqiList[1].atkLv + run.saved.dataBean.huoliLv, 3);
   EXPECT_TRUE(run.saved.isYijingshiyong);
   EXPECT_FALSE(run.saved.isShiyongZhong);  // the level's end took the try-out back
   EXPECT_TRUE(run.save_matches);
@@ -158,7 +159,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xc5d3d440f6c14361ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xb5362a2fe9a1b00dull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

@@ -188,28 +188,23 @@ TEST_F(FullLevel, ABoostedReviveFiresTenShotsUntilTheLevelsReward) {
   EXPECT_EQ(flow_standin::ShootNum(), 2);
 }
 
-TEST_F(FullLevel, GivingUpOrLettingTheCountdownRunOutReturnsToTheTitle) {
-  for (bool wait : {false, true}) {
-    SCOPED_TRACE(wait ? "countdown" : "give up");
-    w.start_run();
-    Raise(VirusGameState::GameOver);
-    w.step_seconds(0.5);
-    if (wait)
-      w.step_seconds(ResetGamePlan::instance->countdown);
-    else
-      ASSERT_TRUE(w.tap("GiveUp"));
-    EXPECT_EQ(w.context().time().time_scale(), 1);
-    w.step_seconds(0.6);
-    EXPECT_EQ(w.mrg->State(), VirusGameState::ShowTitle);
-    EXPECT_FALSE(w.record().playerDead);
-    EXPECT_FALSE(UIMainPanel::instance->Shown());
-    w.step_seconds(2);
-    EXPECT_TRUE(w.visible("StartButton"));
-    // The total-coin counter is back at the top of the title.
-    EXPECT_NEAR(UICoinPanel::instance->_coinBg->get_component<engine::RectTransform>()->anchored_position.y,
-                UITittlePanel::kCoinShownY, 1e-3);
-    w.mrg->isGameOver = false;
-  }
+TEST_F(FullLevel, TheRevivePanelWaitsForAChoiceAndGivingUpReturnsToTheTitle) {
+  w.start_run();
+  Raise(VirusGameState::GameOver);
+  w.step_seconds(30);  // a player who hesitates keeps the run
+  ASSERT_TRUE(ResetGamePlan::instance->IsOpen());
+  EXPECT_EQ(w.mrg->State(), VirusGameState::GameOver);
+  ASSERT_TRUE(w.tap("GiveUp"));
+  EXPECT_EQ(w.context().time().time_scale(), 1);
+  w.step_seconds(0.6);
+  EXPECT_EQ(w.mrg->State(), VirusGameState::ShowTitle);
+  EXPECT_FALSE(w.record().playerDead);
+  EXPECT_FALSE(UIMainPanel::instance->Shown());
+  w.step_seconds(2);
+  EXPECT_TRUE(w.visible("StartButton"));
+  // The total-coin counter is back at the top of the title.
+  EXPECT_NEAR(UICoinPanel::instance->_coinBg->get_component<engine::RectTransform>()->anchored_position.y,
+              UITittlePanel::kCoinShownY, 1e-3);
 }
 
 }  // namespace

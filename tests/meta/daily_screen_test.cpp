@@ -72,16 +72,17 @@ TEST_F(DailyScreen, OneDiamondADayAndASecondClaimTheSameDayIsRefused) {
   w.record().tongjiZhou = 7;
   Open();
   EXPECT_EQ(Text("Tian", "Cell0"), "6 日");
-  EXPECT_TRUE(w.visible("Zhezhao") && w.find("Zhezhao", w.find("Cell1"))->active_self());
-  EXPECT_FALSE(w.find("Zhezhao", w.find("Cell2"))->active_self());
+  EXPECT_TRUE(w.visible("Zhezhao") &&
+              w.find("Zhezhao", w.find("Cell1", w.find("QiandaoManager")))->active_self());
+  EXPECT_FALSE(w.find("Zhezhao", w.find("Cell2", w.find("QiandaoManager")))->active_self());
 
   ASSERT_TRUE(w.tap("QiandaoClaim"));
   EXPECT_EQ(w.record().zhuanshi, 1);
   EXPECT_EQ(w.record().qiandaoTianshu, 8);
   EXPECT_TRUE(w.record().isJinriQiandao);
-  EXPECT_EQ(Text("Text", "Zhuanshi"), "1");  // the title's balance follows at once
+  EXPECT_EQ(Text("Text", "TitleZhuanshi"), "1");  // the title's balance follows at once
   Confirm();
-  EXPECT_TRUE(w.find("Zhezhao", w.find("Cell2"))->active_self());
+  EXPECT_TRUE(w.find("Zhezhao", w.find("Cell2", w.find("QiandaoManager")))->active_self());
 
   ASSERT_TRUE(w.tap("QiandaoClaim"));
   EXPECT_EQ(LastTip(), "今日奖励已领取");

@@ -6,11 +6,14 @@
 #include <set>
 
 #include "enemy/virus_tool.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "meta/citiao_table.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "presentation/bg_move.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
@@ -130,6 +133,22 @@ TEST_F(Perks, AGoldIncomePerkPaysThirtyPercentOnTopOfThePlainOrTripledClaim) {
     w.step_seconds(0.5);
     EXPECT_FALSE(reward().IsOpen());
   }
+}
+
+TEST_F(Perks, TheBackgroundChangesAWhileAfterTheClaim) {
+  auto& o = w.scene().create("Bg");
+  auto& copy = o.add_component<engine::Sprite>(engine::Picture("old"), engine::Vec2{1, 1});
+  auto& bg = o.add_component<BgMove>();
+  bg.beij1 = bg.beij2 = &copy;
+  w.step();  // it starts on the first of its list: give it only the new one after that
+  bg.beijingList = {engine::Picture("new")};
+  reward().OpenLayer();
+  w.step_seconds(0.5);
+  reward().getJiangli();
+  w.step_seconds(1.7);
+  EXPECT_EQ(copy.picture.name, "old");
+  w.step_seconds(0.2);
+  EXPECT_EQ(copy.picture.name, "new");
 }
 
 TEST_F(Perks, ALevelWithoutCoinsShowsZerosAndPaysNothing) {

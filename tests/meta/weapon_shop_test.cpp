@@ -262,11 +262,13 @@ TEST_F(WeaponShop, UpgradesRaiseTheSelectedSlotAtTheSharedPrice) {
   EXPECT_EQ(text("UpAtk", "N"), splitfire::VirusTool::GetStrByIntger(1150));
   EXPECT_EQ(text("UpSheshu", "N"), splitfire::VirusTool::GetStrByIntger(1050));
 
-  // Without the coins: refused with the coin tip, the levels stay, the try still counts.
+  // Without the coins: refused, the coin exchange offered, the levels stay, the try still counts.
   ASSERT_TRUE(w.tap("UpAtk"));
   EXPECT_EQ(OnDisk().fuwuqiList[4].atkLv, 3);
   EXPECT_EQ(OnDisk().upCisu, counted + 4);
-  EXPECT_EQ(ErrorManager::instance->LastTip(), "Not enough coins");
+  w.step_seconds(0.6);
+  ASSERT_TRUE(w.visible("JinbiDuihuan"));
+  ASSERT_TRUE(w.tap("Close", w.find("JinbiDuihuan")));
 
   // Another slot has levels of its own.
   w.step_seconds(1.6);

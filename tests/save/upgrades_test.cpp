@@ -99,7 +99,7 @@ TEST_F(Upgrades, PricesFollowTheLevelAndBulletSpeedClimbs) {
   EXPECT_EQ(ErrorManager::instance->TipsShown(), 0);
 }
 
-TEST_F(Upgrades, TooFewCoinsChangesNothingButTheCountAndShowsTheTip) {
+TEST_F(Upgrades, TooFewCoinsChangesNothingButTheCountAndOpensTheCoinExchange) {
   w.record().dataBean.huoliLv = 3;
   w.record().jinbi = UpgradePrice(3) - 1;
   VirusGameDataAdapter::setCoin(w.record().jinbi);
@@ -115,11 +115,7 @@ TEST_F(Upgrades, TooFewCoinsChangesNothingButTheCountAndShowsTheTip) {
   EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), shoot_power);
   EXPECT_FALSE(flow_standin::WasCalled("Sound:UpgradeGun"));
 
-  ASSERT_EQ(ErrorManager::instance->TipsShown(), 1);
-  EXPECT_EQ(ErrorManager::instance->LastTip(), "金币不足");
-  EXPECT_TRUE(w.visible("ErrorTip"));
-  w.step_seconds(ErrorManager::instance->zihui + 0.1);
-  EXPECT_FALSE(w.visible("ErrorTip"));
+  EXPECT_TRUE(w.visible("JinbiDuihuan"));  // the refusal offers diamonds for the missing coins
 
   PlayerDataManager::ResetInstance();
   EXPECT_EQ(w.record(), expected);  // the count was saved

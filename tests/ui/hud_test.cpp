@@ -106,11 +106,13 @@ TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
   EXPECT_EQ(hud()._coinText->text, "7");  // the counter has rolled up
 }
 
-TEST_F(Hud, TenCoinsArrivingTogetherSoundOnceAtOnceThenFiveTimesMore) {
+TEST_F(Hud, TenCoinsArrivingTogetherSoundSixTimesAndTheCounterRestsOnTheSavedCoins) {
   auto& coins = *UICoinPanel::instance;
   coins.Active();
   w.step_seconds(0.6);
   VirusGameDataAdapter::AddTotalCoin(500);
+  // As after a tripled claim: the save holds more than the run's total.
+  w.record().jinbi = VirusGameDataAdapter::GetTotalCoin() + 1000;
   for (int i = 0; i < 10; ++i)
     Tool::EventManager::TriggerEvent(Events::UIVirusAddTotalCoinEvent({30.0f * i, -96}, i % 2 == 0));
   EXPECT_EQ(coins.CoinsInFlight(), 10);
@@ -120,8 +122,7 @@ TEST_F(Hud, TenCoinsArrivingTogetherSoundOnceAtOnceThenFiveTimesMore) {
   EXPECT_EQ(coins.CoinSounds(), 6);
   w.step_seconds(3);
   EXPECT_EQ(coins.CoinSounds(), 6);
-  EXPECT_EQ(coins._coinText->text,
-            splitfire::VirusTool::GetStrByIntger(VirusGameDataAdapter::GetTotalCoin()));
+  EXPECT_EQ(coins._coinText->text, splitfire::VirusTool::GetStrByIntger(w.record().jinbi));
 }
 
 TEST_F(Hud, BurstCoinsBulgeToTheSideTheirRecordNames) {

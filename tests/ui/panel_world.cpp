@@ -15,6 +15,8 @@ PanelWorld::PanelWorld(std::string language, bool with_menu_data) {
   // The table reads the saved choice when it is created.
   PlayerDataManager::Instance().Data.savelanguage = SystemLanguageFromTag(language);
   if (with_menu_data) scene().create("DataManager").add_component<DataManager>();
+  // A player who has seen the intro: it would cover the title (its own test asks for it).
+  PlayerDataManager::Instance().Data.isKaichangbai = false;
   ship = &scene().create("VirusPlayer");
   ship->set_tag("Player");
   ship->transform().set_position({0.11f, -15, 0});

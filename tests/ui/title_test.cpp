@@ -62,7 +62,7 @@ TEST(Title, StartingWithoutStaminaKeepsTheMenuAndOffersTheStaminaWindow) {
   EXPECT_TRUE(w.visible("StartButton"));
   EXPECT_TRUE(w.visible("TiliDuihuan"));
   EXPECT_FALSE(w.tap("StartButton"));  // the window's backdrop covers the menu
-  ASSERT_TRUE(w.tap("Close"));
+  ASSERT_TRUE(w.tap("Close", w.find("TiliDuihuan")));
   EXPECT_FALSE(w.visible("TiliDuihuan"));
   EXPECT_EQ(w.record().tilizhi, 2);
 }

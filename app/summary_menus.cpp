@@ -1,0 +1,28 @@
+#include "app/summary_menus.h"
+
+#include <fmt/format.h>
+
+#include "meta/duihuan_manager.h"
+#include "meta/tujian_manager.h"
+#include "meta/yindao_manager.h"
+#include "save/player_data_manager.h"
+
+namespace splitfire {
+
+std::string MenuFigures() {
+  const PlayerSave& r = PlayerDataManager::Instance().Data;
+  int exchanges = 0;
+  if (JinbiDuihuanManager::instance) exchanges += JinbiDuihuanManager::instance->exchanges;
+  if (TiliDuihuanManager::instance) exchanges += TiliDuihuanManager::instance->exchanges;
+  const int stamina_ads = TiliDuihuanManager::instance ? TiliDuihuanManager::instance->adsWatched : 0;
+  const int handbook_claims = TujianMsgManager::instance ? TujianMsgManager::instance->claims : 0;
+  int met = 0;
+  for (const BingduBean& b : r.bingduMsgList) met += b.isjiesuo;
+  return fmt::format(
+             R"(,"exchanges":{},"stamina_ads":{},"stamina":{},"handbook_met":{},"handbook_claims":{})",
+             exchanges, stamina_ads, r.tilizhi, met, handbook_claims) +
+         fmt::format(R"(,"intro_seen":{},"tutorial_step":{})", r.isKaichangbai ? "false" : "true",
+                     YindaoManager::Step());
+}
+
+}  // namespace splitfire
