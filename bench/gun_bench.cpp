@@ -3,14 +3,14 @@
 // measured frame has the same load). Logic and physics, no drawing.
 #include <benchmark/benchmark.h>
 
-#include "bench/ship_bench_world.h"
+#include "bench/play_world.h"
 #include "engine/physics.h"
 #include "player/virus_player_data_adapter.h"
 
 namespace {
 
-struct GunWorld : ShipBenchWorld {
-  GunWorld() : ShipBenchWorld(120, 30) {
+struct GunWorld : PlayWorld {
+  GunWorld() : PlayWorld(120, 30) {
     Step(6);
     SpawnViruses();
     VirusPlayerDataAdapter::setShootNum(10);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "enemy/base_virus.h"
 #include "enemy/virus_templates.h"
 #include "engine/context.h"
 #include "engine/log.h"
@@ -67,6 +68,14 @@ struct PlayWorld {
   void Add(const splitfire::VirusData& data, engine::Vec3 at) {
     viruses.push_back(mrg->SpawnVirus("NormalVirus", data, at, true));
     starts.push_back(at);
+  }
+  // Fifteen viruses that do not die, spread over the upper playfield.
+  void SpawnViruses() {
+    for (int i = 0; i < 15; ++i) {
+      const float x = -3.6f + 0.9f * static_cast<float>(i % 9);
+      const float y = 2.0f + 1.6f * static_cast<float>(i / 9) + 0.3f * static_cast<float>(i % 3);
+      Add(splitfire::VirusData{4, 1000000000, 1.5f, {i % 2 ? 1.0f : -1.0f, 0.2f, 0}, 4}, {x, y, 0});
+    }
   }
   void PlaceViruses() {
     for (std::size_t i = 0; i < viruses.size(); ++i) viruses[i]->transform().set_position(starts[i]);

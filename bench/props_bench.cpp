@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/ship_bench_world.h"
+#include "bench/play_world.h"
 #include "engine/physics.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kBlocks = 40;
 
-struct PropsWorld : ShipBenchWorld {
-  PropsWorld() : ShipBenchWorld(60, 20) {
+struct PropsWorld : PlayWorld {
+  PropsWorld() : PlayWorld(60, 20) {
     InstallPropSide(context->scene(), *ship);
     VirusFriend& wingman = BuildVirusFriend(context->scene());
     Step(20);  // the pools fill one template per frame
