@@ -18,6 +18,7 @@
 #include "app/showcase.h"
 #include "app/summary.h"
 #include "engine/context.h"
+#include "engine/folder_lock.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -79,8 +80,9 @@ bool levels_reached(const Options& o, const RunWatch& watch, std::uint64_t frame
 
 // What every run does at its end, in the window or headless: the record, the summary line,
 // the release of the game's bindings, and the exit status.
-int finish_run(engine::Context& context, const Options& options, const std::optional<engine::InputRecorder>& recorder,
-               const RunWatch& watch, std::uint64_t frames, double wall_seconds, bool ok) {
+int finish_run(engine::Context& context, const Options& options,
+               const std::optional<engine::InputRecorder>& recorder, const RunWatch& watch,
+               std::uint64_t frames, double wall_seconds, bool ok) {
   if (recorder && !write_record(options.record, recorder->text())) ok = false;
   if (options.summary)
     std::puts(RunSummary(context, frames, wall_seconds, options.demo, &watch.Counts()).c_str());
@@ -93,10 +95,33 @@ int finish_run(engine::Context& context, const Options& options, const std::opti
 
 int run(const Options& options, const char* argv0) {
   if (options.headless) engine::set_log_quiet(true);
+  if (!options.headless) {
+    std::string why = engine::missing_display();
+    if (!why.empty()) {
+      std::fprintf(stderr, "splitfire: %s; --headless runs without one\n", why.c_str());
+      return 1;
+    }
+  }
   std::optional<engine::InputReplay> replay;
   if (!options.replay.empty() && !(replay = load_replay(options.replay))) return 2;
 
-  engine::Context context(make_config(options, argv0));
+  engine::ContextConfig config = make_config(options, argv0);
+  std::filesystem::path folder =
+      config.data_folder.empty() ? engine::Storage::default_folder(config.app_name) : config.data_folder;
+  engine::FolderLock lock;
+  std::string lock_error;
+  switch (lock.acquire(folder, "splitfire.lock", &lock_error)) {
+    case engine::FolderLock::Result::Held:
+      break;
+    case engine::FolderLock::Result::Busy:
+      std::fprintf(stderr, "splitfire is already running with the data folder %s\n", folder.c_str());
+      return 1;
+    case engine::FolderLock::Result::Failed:
+      // A folder we cannot lock is one we cannot save in either; the save reports that.
+      std::fprintf(stderr, "splitfire: cannot lock the data folder: %s\n", lock_error.c_str());
+      break;
+  }
+  engine::Context context(config);
   std::optional<engine::InputRecorder> recorder;
   if (!options.record.empty()) recorder.emplace(context);
   if (options.demo) {
@@ -118,7 +143,8 @@ int run(const Options& options, const char* argv0) {
     auto window_start = std::chrono::steady_clock::now();
     int status = engine::run_windowed(context, window);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count();
-    int finished = finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
+    int finished =
+        finish_run(context, options, recorder, watch, context.time().frame_count(), seconds, status == 0);
     return status != 0 ? status : finished;
   }
   Screenshots shots(context, options);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -59,6 +61,15 @@ struct Window {
 };
 
 }  // namespace
+
+std::string missing_display() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+  return "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
 
 int run_windowed(Context& context, const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

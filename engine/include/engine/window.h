@@ -3,9 +3,8 @@
 // display's refresh (vsync; 60 frames per second otherwise).
 #pragma once
 
-#include <functional>
-
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/context.h"
@@ -34,6 +33,10 @@ class QuitRequest : public Context::Service {
  private:
   bool requested_ = false;
 };
+
+// Why no window can open here, or empty. Without a display SDL would fall back to a video
+// driver with no screen and run on unseen; an explicit SDL_VIDEODRIVER is taken as meant.
+std::string missing_display();
 
 // Runs until the window is closed (or quit is asked); returns the process exit status.
 int run_windowed(Context& context, const WindowOptions& options);
