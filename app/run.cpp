@@ -19,6 +19,7 @@
 #include "app/summary.h"
 #include "engine/context.h"
 #include "engine/folder_lock.h"
+#include "engine/frame_stats.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -152,12 +153,17 @@ int run(const Options& options, const char* argv0) {
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
   loop.max_frames = headless_frame_limit(options);
+  engine::FrameStats& frame_stats = engine::FrameStats::of(context);
+  auto frame_start = std::chrono::steady_clock::now();
   loop.before_frame = [&](std::uint64_t) {
+    frame_start = std::chrono::steady_clock::now();
     if (replay) replay->before_frame(context);
   };
   bool shots_ok = true;
   const engine::QuitRequest& quit = engine::QuitRequest::of(context);
   loop.after_frame = [&](std::uint64_t frame) {
+    frame_stats.add(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start).count());
     if (shots.wanted()) shots_ok = shots.after_frame(frame);
     return shots_ok && !watch.Done() && !quit.requested();
   };

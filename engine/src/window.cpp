@@ -5,9 +5,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/frame_stats.h"
 #include "engine/log.h"
+#include "present_path.h"
 
 namespace engine {
 
@@ -72,6 +76,9 @@ std::string missing_display() {
 }
 
 int run_windowed(Context& context, const WindowOptions& options) {
+  // Where frames are drawn by us, SDL must hand over the window's own pixels, not an OpenGL
+  // texture it would upload them to.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log_error(std::string("window: SDL video failed to start: ") + SDL_GetError());
     return 1;
@@ -88,20 +95,13 @@ int run_windowed(Context& context, const WindowOptions& options) {
     return 1;
   }
   SDL_SetWindowMinimumSize(w.window, 180, 320);
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w.sdl = SDL_CreateRenderer(w.window, -1, rflags);
-  if (!w.sdl) w.sdl = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!w.sdl) {
-    log_error(std::string("window: no renderer for the window: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(w.sdl, &info);
-  bool vsynced = options.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  log_info(std::string("window: renderer ") + info.name + (vsynced ? " with vsync" : ""));
+  PresentPath path = choose_present_path(w.window, options.vsync);
+  w.sdl = path.renderer;
+  log_info("window: " + path.why);
+  bool vsynced = path.vsynced;
 
-  Renderer& renderer = Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
+  Renderer& renderer = path.software ? Renderer::install_window_surface(context, w.window, options.renderer)
+                                     : Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
 
@@ -117,8 +117,11 @@ int run_windowed(Context& context, const WindowOptions& options) {
         {nx * renderer.output_width(), ny * renderer.output_height()});
   };
 
-  Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  using SteadyClock = std::chrono::steady_clock;
+  FrameStats& stats = FrameStats::of(context);
+  auto last = SteadyClock::now();
+  auto last_shown = last;
+  auto deadline = last;
   bool running = true;
   std::uint64_t frames = 0;
   bool finger_down = false;
@@ -132,7 +135,10 @@ int run_windowed(Context& context, const WindowOptions& options) {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int ow = 0, oh = 0;
-            SDL_GetRendererOutputSize(w.sdl, &ow, &oh);
+            if (w.sdl)
+              SDL_GetRendererOutputSize(w.sdl, &ow, &oh);
+            else
+              SDL_GetWindowSizeInPixels(w.window, &ow, &oh);
             renderer.resize(ow, oh);
           } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input.inject_focus(false);
@@ -179,20 +185,32 @@ int run_windowed(Context& context, const WindowOptions& options) {
       }
     }
     if (!running) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / freq;
+    auto now = SteadyClock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
-    SDL_RenderPresent(w.sdl);
+    if (w.sdl)
+      SDL_RenderPresent(w.sdl);
+    else if (renderer.last_frame_changed())
+      renderer.present();
+    auto shown = SteadyClock::now();
+    if (frames == 0)
+      stats.first_frame_ms = ms_since_process_start();
+    else
+      stats.add(std::chrono::duration<double, std::milli>(shown - last_shown).count());
+    last_shown = shown;
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
     if (!vsynced) {
-      // Without vsync, sleep out the rest of the frame at the target rate.
-      double target = 1.0 / std::max(1, context.time().target_frame_rate());
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+      // Without vsync, sleep to the next tick of the target rate. Ticks are kept on a fixed
+      // grid so that the rate does not drift; a frame that overran starts a new grid.
+      auto period = std::chrono::duration_cast<SteadyClock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(1, context.time().target_frame_rate())));
+      deadline += period;
+      if (deadline < shown) deadline = shown;
+      std::this_thread::sleep_until(deadline);
     }
   }
   renderer.release_output();
