@@ -33,8 +33,9 @@ double FrameStats::quantile(double q) const {
   std::uint64_t seen = 0;
   for (std::size_t i = 0; i < kBins; ++i) {
     seen += bins_[i];
-    // The upper edge of the bin, but never past the largest value seen.
-    if (seen >= rank) return std::min((i + 1) * kStepMs, max_);
+    // The upper edge of the bin, but never past the largest value seen; the last bin holds
+    // everything longer, of which only the largest is known.
+    if (seen >= rank) return i + 1 == kBins ? max_ : std::min((i + 1) * kStepMs, max_);
   }
   return max_;
 }

@@ -6,7 +6,8 @@
 #include <SDL.h>
 
 #include <string>
-#include <string_view>
+
+#include "engine/window.h"
 
 namespace engine {
 
@@ -19,8 +20,5 @@ struct PresentPath {
 
 // SPLITFIRE_RENDERER=gpu|software decides; otherwise what the GPU renderer reports does.
 PresentPath choose_present_path(SDL_Window* window, bool vsync);
-
-// True for the names software OpenGL implementations report as their renderer.
-bool is_software_gl(std::string_view gl_renderer);
 
 }  // namespace engine

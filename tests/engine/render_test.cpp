@@ -350,3 +350,32 @@ TEST(Screenshot, UnwritablePathFailsNamingIt) {
 }
 
 }  // namespace
+
+TEST(Font, OnlyTheSizesUsedLastStayOpenAndAReopenedSizeMeasuresTheSame) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  const Vec2 before = fonts.measure_line("Level 12 · 第 12 关", 24, true);
+  // A tweened label asks for a new size every frame.
+  for (int px = 10; px < 70; ++px) fonts.measure_line("Level 12", static_cast<float>(px), px % 2 == 0);
+  EXPECT_LE(fonts.open_font_count(), 8u);
+  EXPECT_EQ(fonts.measure_line("Level 12 · 第 12 关", 24, true), before);
+}
+
+TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
+  solid(book, "box", kRed);
+  auto& s = sprite("box", {0, 1}, {2, 2});
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed());
+  renderer.draw_frame();
+  EXPECT_FALSE(renderer.last_frame_changed());
+  EXPECT_GT(at_world({0, 1}).r, 0.9f) << "the unchanged frame keeps its pixels";
+
+  s.game_object().transform().set_position({3, 1, 0});
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed());
+  EXPECT_LT(at_world({0, 1}).r, 0.1f);
+  EXPECT_GT(at_world({3, 1}).r, 0.9f);
+  s.color = {1, 1, 1, 0.5f};
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed()) << "a new tint is a new frame";
+}

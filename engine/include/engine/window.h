@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/context.h"
 #include "engine/render.h"
@@ -37,6 +38,10 @@ class QuitRequest : public Context::Service {
 // Why no window can open here, or empty. Without a display SDL would fall back to a video
 // driver with no screen and run on unseen; an explicit SDL_VIDEODRIVER is taken as meant.
 std::string missing_display();
+
+// True for the renderer names that software OpenGL implementations report: such a GL is
+// not a GPU, and the window then draws with our own rasteriser.
+bool is_software_gl(std::string_view gl_renderer);
 
 // Runs until the window is closed (or quit is asked); returns the process exit status.
 int run_windowed(Context& context, const WindowOptions& options);
