@@ -32,9 +32,11 @@ bool SaveMatches(engine::Context& context) {
 // Wall-clock figures: they differ run to run, unlike everything else in the line.
 std::string FrameTimesField(engine::Context& context) {
   const auto* s = engine::FrameStats::find(context);
-  if (!s || s->count() == 0) return {};
-  std::string field = fmt::format(R"(,"frame_ms":{{"p50":{:.2f},"p95":{:.2f},"p99":{:.2f},"max":{:.2f}}})",
-                                  s->quantile(0.5), s->quantile(0.95), s->quantile(0.99), s->max());
+  if (!s) return {};
+  std::string field;
+  if (s->count() > 0)
+    field = fmt::format(R"(,"frame_ms":{{"p50":{:.2f},"p95":{:.2f},"p99":{:.2f},"max":{:.2f}}})",
+                        s->quantile(0.5), s->quantile(0.95), s->quantile(0.99), s->max());
   if (s->first_frame_ms) field += fmt::format(R"(,"first_frame_ms":{:.0f})", *s->first_frame_ms);
   return field;
 }

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -53,6 +55,36 @@ std::optional<Key> map_key(SDL_Keycode k) {
     default:
       return std::nullopt;
   }
+}
+
+// The reference frame in the loading colour with a bar across its middle, through whichever
+// path presents the frames.
+void present_loading_frame(SDL_Window* window, SDL_Renderer* sdl, const Letterbox& box, Color color) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b);
+  Uint8 br = byte(color.r * 0.5f + 0.5f), bg = byte(color.g * 0.5f + 0.5f), bb = byte(color.b * 0.5f + 0.5f);
+  Vec2 o = box.offset;
+  float s = box.scale;
+  SDL_Rect frame{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(kReferenceWidth * s),
+                 static_cast<int>(kReferenceHeight * s)};
+  SDL_Rect bar{static_cast<int>(o.x + 340 * s), static_cast<int>(o.y + 1100 * s), static_cast<int>(400 * s),
+               std::max(2, static_cast<int>(16 * s))};
+  if (sdl) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawColor(sdl, r, g, b, 255);
+    SDL_RenderFillRect(sdl, &frame);
+    SDL_SetRenderDrawColor(sdl, br, bg, bb, 255);
+    SDL_RenderFillRect(sdl, &bar);
+    SDL_RenderPresent(sdl);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_FillRect(surface, &frame, SDL_MapRGB(surface->format, r, g, b));
+  SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, br, bg, bb));
+  SDL_UpdateWindowSurface(window);
 }
 
 struct Window {
@@ -104,6 +136,11 @@ int run_windowed(Context& context, const WindowOptions& options) {
                                      : Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
+  FrameStats& stats = FrameStats::of(context);
+  // The first real frame bakes every picture and text it shows, which takes a while; a
+  // plain loading frame tells the player at once that the game is there.
+  present_loading_frame(w.window, w.sdl, renderer.letterbox(), options.loading);
+  stats.first_frame_ms = ms_since_process_start();
 
   // Window points -> reference frame.
   auto to_reference = [&](float x, float y) {
@@ -118,7 +155,6 @@ int run_windowed(Context& context, const WindowOptions& options) {
   };
 
   using SteadyClock = std::chrono::steady_clock;
-  FrameStats& stats = FrameStats::of(context);
   auto last = SteadyClock::now();
   auto last_shown = last;
   auto deadline = last;
@@ -196,10 +232,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
     else if (renderer.last_frame_changed())
       renderer.present();
     auto shown = SteadyClock::now();
-    if (frames == 0)
-      stats.first_frame_ms = ms_since_process_start();
-    else
-      stats.add(std::chrono::duration<double, std::milli>(shown - last_shown).count());
+    if (frames > 0) stats.add(std::chrono::duration<double, std::milli>(shown - last_shown).count());
     last_shown = shown;
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;

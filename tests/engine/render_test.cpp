@@ -357,7 +357,7 @@ TEST(Font, OnlyTheSizesUsedLastStayOpenAndAReopenedSizeMeasuresTheSame) {
   const Vec2 before = fonts.measure_line("Level 12 · 第 12 关", 24, true);
   // A tweened label asks for a new size every frame.
   for (int px = 10; px < 70; ++px) fonts.measure_line("Level 12", static_cast<float>(px), px % 2 == 0);
-  EXPECT_LE(fonts.open_font_count(), 8u);
+  EXPECT_LE(fonts.open_font_count(), engine::Fonts::kOpenFonts);
   EXPECT_EQ(fonts.measure_line("Level 12 · 第 12 关", 24, true), before);
 }
 

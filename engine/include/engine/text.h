@@ -69,6 +69,7 @@ class Fonts : public Context::Service {
   // that can, else the main one (its missing glyphs show as boxes).
   int face_for(std::string_view utf8);
   std::size_t open_font_count() const { return fonts_.size(); }
+  static constexpr std::size_t kOpenFonts = 16;
   // Every character has a glyph in the face `face_for` picks; `missing` gets the others.
   bool can_draw(std::string_view utf8, std::string* missing = nullptr);
 
@@ -90,8 +91,8 @@ class Fonts : public Context::Service {
   bool ok_ = false;
   std::vector<Face> faces_;
   // Each open size holds a FreeType face of its own (about a megabyte for a CJK font), and
-  // tweened texts ask for ever new sizes: only the sizes used last stay open.
-  static constexpr std::size_t kOpenFonts = 8;
+  // tweened texts ask for ever new sizes: only the sizes used last stay open (a play
+  // screen uses about a dozen; fewer reopen fonts every frame).
   struct Open {
     void* font;
     std::uint64_t used;

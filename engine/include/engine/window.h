@@ -20,6 +20,7 @@ struct WindowOptions {
   bool vsync = true;
   std::uint64_t max_frames = 0;  // 0: until the window closes or quit is asked
   RendererOptions renderer;
+  Color loading = {0.07f, 0.09f, 0.2f, 1};  // the frame shown while the first one is prepared
   // Called before each frame, after the window's own events (a replay feeds its events here).
   std::function<void()> before_frame;
 };
