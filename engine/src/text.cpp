@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 
@@ -112,9 +114,24 @@ std::vector<FallbackFont> default_fallback_fonts() {
   return found;
 }
 
+// Faces read their glyphs from the font file's bytes in memory: read from the file, every
+// glyph of every size cost a seek and a read. One copy of the file serves every size.
+void* Fonts::open(const std::filesystem::path& path, int px) {
+  auto it = files_.find(path);
+  if (it == files_.end()) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) bytes.clear();
+    it = files_.emplace(path, std::move(bytes)).first;
+  }
+  if (it->second.empty()) return TTF_OpenFont(path.string().c_str(), px);  // reports the reason
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
 Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_path() : std::move(font)) {
   if (!ttf_start()) return;
-  TTF_Font* probe = TTF_OpenFont(path_.string().c_str(), 16);
+  auto* probe = static_cast<TTF_Font*>(open(path_, 16));
   if (!probe) {
     log_error("text: cannot open the font '" + path_.string() + "': " + TTF_GetError());
     TTF_Quit();
@@ -122,7 +139,7 @@ Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_pat
   }
   faces_.push_back({{path_, nullptr, false}, probe});
   for (auto& fallback : default_fallback_fonts())
-    if (TTF_Font* p = TTF_OpenFont(fallback.path.string().c_str(), 16)) faces_.push_back({fallback, p});
+    if (void* p = open(fallback.path, 16)) faces_.push_back({fallback, p});
   ok_ = true;
 }
 
@@ -150,7 +167,7 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
     fonts_.erase(oldest);
   }
   const FallbackFont& spec = faces_[static_cast<std::size_t>(face)].font;
-  TTF_Font* f = TTF_OpenFont(spec.path.string().c_str(), px);
+  auto* f = static_cast<TTF_Font*>(open(spec.path, px));
   if (!f) {
     log_error("text: cannot open the font '" + spec.path.string() + "' at " + std::to_string(px) + " px");
     return nullptr;

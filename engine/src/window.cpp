@@ -132,15 +132,21 @@ int run_windowed(Context& context, const WindowOptions& options) {
   log_info("window: " + path.why);
   bool vsynced = path.vsynced;
 
+  FrameStats& stats = FrameStats::of(context);
+  // The first real frame bakes every picture and text it shows, which takes a while; a
+  // plain loading frame, shown before the renderer so much as opens a font, tells the
+  // player at once that the game is there.
+  int pw = 0, ph = 0;
+  if (w.sdl)
+    SDL_GetRendererOutputSize(w.sdl, &pw, &ph);
+  else
+    SDL_GetWindowSizeInPixels(w.window, &pw, &ph);
+  present_loading_frame(w.window, w.sdl, Letterbox::fit(pw, ph), options.loading);
+  stats.first_frame_ms = ms_since_process_start();
   Renderer& renderer = path.software ? Renderer::install_window_surface(context, w.window, options.renderer)
                                      : Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
-  FrameStats& stats = FrameStats::of(context);
-  // The first real frame bakes every picture and text it shows, which takes a while; a
-  // plain loading frame tells the player at once that the game is there.
-  present_loading_frame(w.window, w.sdl, renderer.letterbox(), options.loading);
-  stats.first_frame_ms = ms_since_process_start();
 
   // Window points -> reference frame.
   auto to_reference = [&](float x, float y) {

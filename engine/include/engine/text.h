@@ -86,9 +86,11 @@ class Fonts : public Context::Service {
     void* probe = nullptr;  // opened at one size, for glyph checks
   };
   bool face_draws(int face, std::u32string_view text);
+  void* open(const std::filesystem::path& path, int px);
 
   std::filesystem::path path_;
   bool ok_ = false;
+  std::map<std::filesystem::path, std::string> files_;  // before the faces that read from them
   std::vector<Face> faces_;
   // Each open size holds a FreeType face of its own (about a megabyte for a CJK font), and
   // tweened texts ask for ever new sizes: only the sizes used last stay open (a play
