@@ -28,12 +28,14 @@ inline std::uint32_t scale_pm(std::uint32_t c, std::uint32_t k) {  // every chan
 }
 
 // The x range [lo, hi) where lo_bound <= v0 + dv * x < hi_bound, intersected into [x0, x1).
-inline void narrow(double v0, double dv, double lo_bound, double hi_bound, int& x0, int& x1) {
+// `inv_dv` is 1 / dv, worked out once per draw: a division per row and bound cost more than
+// all the rest of the row's set-up.
+inline void narrow(double v0, double dv, double inv_dv, double lo_bound, double hi_bound, int& x0, int& x1) {
   if (std::fabs(dv) < 1e-12) {
     if (v0 < lo_bound || v0 >= hi_bound) x1 = x0;
     return;
   }
-  double a = (lo_bound - v0) / dv, b = (hi_bound - v0) / dv;
+  double a = (lo_bound - v0) * inv_dv, b = (hi_bound - v0) * inv_dv;
   if (a > b) std::swap(a, b);
   // Pixel centres x + 0.5 already folded into v0; include x where the value is inside.
   // A hair of overlap at the far edge: pieces that share an edge (nine-slice) must not
@@ -252,6 +254,14 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     for (int done = 0; done < n; done += kChunk) {
       int m = std::min(kChunk, n - done);
       // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+#if defined(SOFT_RASTER_AVX2)
+      if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
+        gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
+        u += du * m;
+        blend_run(dst + done, buf, m, t);
+        continue;
+      }
+#endif
       for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
       blend_run(dst + done, buf, m, t);
     }
@@ -335,14 +345,15 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   int iv_min = std::max(0, static_cast<int>(std::floor(sv0))),
       iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
   double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
+  const double inv_a = k.a != 0 ? 1.0 / k.a : 0, inv_b = k.b != 0 ? 1.0 / k.b : 0;
 
   for (int y = y0; y < y1; ++y) {
     // Texel coordinates at the centre of pixel (0, y), and their step along x.
     double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
     int x0 = bx0, x1 = bx1;
-    narrow(u_row, k.a, su0, su1, x0, x1);
-    narrow(v_row, k.b, sv0, sv1, x0, x1);
+    narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
+    narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
     if (x0 >= x1) continue;
     std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y) * t.pitch;
     // Fixed point 16.16 along the row keeps the inner loop integer.
@@ -463,12 +474,20 @@ double covered_pixels(const std::vector<SoftCommand>& commands) {
 
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int wanted) {
-  constexpr int kBand = 32;  // rows per band: small enough to balance, large enough to amortise
-  int bands = (h + kBand - 1) / kBand;
+  constexpr double kPixelsPerThread = 2e6;
+  BandPool& pool = BandPool::instance();
+  int helpers =
+      wanted > 0 ? wanted - 1
+                 : std::min(pool.capacity(), static_cast<int>(covered_pixels(commands) / kPixelsPerThread));
+  if (commands.size() < 16) helpers = 0;
+  // Bands share the frame out among threads; each draw's set-up is paid once per band, so a
+  // frame drawn on one thread is a single band.
+  const int band = helpers > 0 ? 32 : std::max(1, h);
+  int bands = (h + band - 1) / band;
   std::atomic<int> next{0};
   std::function<void()> work = [&] {
     for (int b = next++; b < bands; b = next++) {
-      int y0 = b * kBand, y1 = std::min(h, y0 + kBand);
+      int y0 = b * band, y1 = std::min(h, y0 + band);
       for (const SoftCommand& c : commands) {
         SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
         if (t.clip_y0 >= t.clip_y1) continue;
@@ -476,12 +495,7 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
       }
     }
   };
-  constexpr double kPixelsPerThread = 2e6;
-  BandPool& pool = BandPool::instance();
-  int helpers =
-      wanted > 0 ? wanted - 1
-                 : std::min(pool.capacity(), static_cast<int>(covered_pixels(commands) / kPixelsPerThread));
-  if (helpers <= 0 || commands.size() < 16)
+  if (helpers <= 0)
     work();
   else
     pool.run(helpers, work);
