@@ -227,7 +227,8 @@ void Renderer::draw_frame() {
     // The same draws give the same pixels, so a still screen costs the walk alone.
     im.changed = im.commands != im.last_commands;
     if (im.changed) {
-      SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
+      if (im.commands.empty() || !detail::covers_opaquely(im.commands.front(), im.surface->w, im.surface->h))
+        SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
       detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
                            im.surface->pitch / 4, im.commands, im.options.threads);
       std::swap(im.commands, im.last_commands);

@@ -472,6 +472,17 @@ double covered_pixels(const std::vector<SoftCommand>& commands) {
 
 }  // namespace
 
+bool covers_opaquely(const SoftCommand& c, int w, int h) {
+  const SoftImage& img = *c.image;
+  if (!img.opaque || c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0) return false;
+  if (c.clip_x0 > 0 || c.clip_y0 > 0 || c.clip_x1 < w || c.clip_y1 < h) return false;
+  // The source window must lie inside the picture, or the edges past it stay unpainted.
+  if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > img.w || c.src.y + c.src.h > img.h) return false;
+  Vec2 a = c.map.apply(c.rect.min()), b = c.map.apply(c.rect.max());
+  return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= w &&
+         std::max(a.y, b.y) >= h;
+}
+
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int wanted) {
   constexpr double kPixelsPerThread = 2e6;

@@ -62,6 +62,10 @@ struct SoftCommand {
   }
 };
 
+// The draw paints every pixel of a w x h target with an opaque texel, so whatever was there
+// before does not show (the clear before it can be skipped).
+bool covers_opaquely(const SoftCommand& command, int w, int h);
+
 // threads: 0 picks from the machine (at most 4), 1 runs on the calling thread only.
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int threads = 0);

@@ -379,3 +379,32 @@ TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
   renderer.draw_frame();
   EXPECT_TRUE(renderer.last_frame_changed()) << "a new tint is a new frame";
 }
+
+// A frame may skip its clear when its first draw paints every pixel opaquely; a draw that
+// leaves an edge or a see-through texel must not let the previous frame show through.
+TEST_F(RenderTest, NothingOfTheLastFrameShowsThroughTheNext) {
+  solid(book, "red", kRed);
+  solid(book, "blue", kBlue);
+  book.add("half_blue", {40, 40}, [](engine::art::Image& img) {
+    engine::art::fill_all(img, engine::art::Paint::solid({0, 0, 1, 0.5f}));
+  });
+  struct Case {
+    const char* first;
+    Vec2 size;     // of the first draw, in world units (the view is 10.8 x 19.2)
+    Color corner;  // what the top-right corner shows then
+  };
+  const Vec2 corner{5.2f, 10.4f};
+  for (const Case& c : {Case{"blue", {11, 20}, kBlue}, Case{"blue", {10, 18}, kBlack},
+                        Case{"half_blue", {11, 20}, {0, 0, 0.5f, 1}}}) {
+    auto& old = sprite("red", corner, {0.6f, 0.6f}, 5);
+    renderer.draw_frame();
+    ASSERT_TRUE(close(at_world(corner), kRed));
+    old.game_object().set_active(false);
+    auto& cover = sprite(c.first, {0, 1}, c.size, -10);
+    renderer.draw_frame();
+    Color got = at_world(corner);
+    EXPECT_TRUE(close(got, c.corner))
+        << c.first << " " << c.size.x << ": " << got.r << " " << got.g << " " << got.b;
+    cover.game_object().set_active(false);
+  }
+}
