@@ -233,6 +233,17 @@ int run_windowed(Context& context, const WindowOptions& options) {
     if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
+    if (!vsynced) {
+      // Without vsync, the frame waits for the next tick of the target rate and is shown on
+      // it, so that the time a frame took to make does not shift when it is seen. Ticks stay
+      // on a fixed grid (no drift); a frame that overran starts a new grid.
+      auto period = std::chrono::duration_cast<SteadyClock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(1, context.time().target_frame_rate())));
+      deadline += period;
+      auto ready = SteadyClock::now();
+      if (deadline < ready) deadline = ready;
+      std::this_thread::sleep_until(deadline);
+    }
     if (w.sdl)
       SDL_RenderPresent(w.sdl);
     else if (renderer.last_frame_changed())
@@ -242,15 +253,6 @@ int run_windowed(Context& context, const WindowOptions& options) {
     last_shown = shown;
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
-    if (!vsynced) {
-      // Without vsync, sleep to the next tick of the target rate. Ticks are kept on a fixed
-      // grid so that the rate does not drift; a frame that overran starts a new grid.
-      auto period = std::chrono::duration_cast<SteadyClock::duration>(
-          std::chrono::duration<double>(1.0 / std::max(1, context.time().target_frame_rate())));
-      deadline += period;
-      if (deadline < shown) deadline = shown;
-      std::this_thread::sleep_until(deadline);
-    }
   }
   renderer.release_output();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
