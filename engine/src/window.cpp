@@ -145,6 +145,11 @@ int run_windowed(Context& context, const WindowOptions& options) {
   stats.first_frame_ms = ms_since_process_start();
   Renderer& renderer = path.software ? Renderer::install_window_surface(context, w.window, options.renderer)
                                      : Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
+  if (renderer.output_width() <= 0) {  // the renderer has logged why
+    renderer.release_output();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
 
