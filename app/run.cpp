@@ -22,6 +22,8 @@
 #include "app/start_checks.h"
 #include "app/summary.h"
 #include "engine/context.h"
+#include "engine/folder_lock.h"
+#include "engine/frame_stats.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -155,6 +157,13 @@ int run(const Options& given, const char* argv0) {
   if (!given.replay.empty() && !(replay = load_replay(given.replay))) return 2;
   const Options options = replay ? ReplayOptions(given, replay->header) : given;
   if (options.headless) engine::set_log_quiet(true);
+  if (!options.headless) {
+    std::string why = engine::missing_display();
+    if (!why.empty()) {
+      std::fprintf(stderr, "splitfire: %s; --headless runs without one\n", why.c_str());
+      return 1;
+    }
+  }
 
   engine::ContextConfig config = make_config(options, argv0);
   if (!options.demo) {
@@ -167,6 +176,21 @@ int run(const Options& given, const char* argv0) {
       std::fprintf(stderr, "splitfire: %s\n", missing.c_str());
       return 1;
     }
+  }
+  std::filesystem::path folder =
+      config.data_folder.empty() ? engine::Storage::default_folder(config.app_name) : config.data_folder;
+  engine::FolderLock lock;
+  std::string lock_error;
+  switch (lock.acquire(folder, "splitfire.lock", &lock_error)) {
+    case engine::FolderLock::Result::Held:
+      break;
+    case engine::FolderLock::Result::Busy:
+      std::fprintf(stderr, "splitfire is already running with the data folder %s\n", folder.c_str());
+      return 1;
+    case engine::FolderLock::Result::Failed:
+      // A folder we cannot lock is one we cannot save in either; the save reports that.
+      std::fprintf(stderr, "splitfire: cannot lock the data folder: %s\n", lock_error.c_str());
+      break;
   }
   engine::Context context(std::move(config));
   const std::string start_date = engine::format_date_time(context.clock().now());
@@ -204,12 +228,17 @@ int run(const Options& given, const char* argv0) {
   auto wall_start = std::chrono::steady_clock::now();
   engine::HeadlessRun loop;
   loop.max_frames = headless_frame_limit(options, replay);
+  engine::FrameStats& frame_stats = engine::FrameStats::of(context);
+  auto frame_start = std::chrono::steady_clock::now();
   loop.before_frame = [&](std::uint64_t) {
+    frame_start = std::chrono::steady_clock::now();
     if (replay) replay->input.before_frame(context);
   };
   bool shots_ok = true;
   const engine::QuitRequest& quit = engine::QuitRequest::of(context);
   loop.after_frame = [&](std::uint64_t frame) {
+    frame_stats.add(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start).count());
     if (shots.wanted()) shots_ok = shots.after_frame(frame);
     return shots_ok && !watch.Done() && !quit.requested();
   };

@@ -9,6 +9,7 @@
 #include "app/run_watch.h"
 #include "app/summary_menus.h"
 #include "engine/context.h"
+#include "engine/frame_stats.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/daily_tally.h"
@@ -44,6 +45,18 @@ std::string DailyFigures() {
       r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins, t.lotteryDraws);
 }
 
+// Wall-clock figures: they differ run to run, unlike everything else in the line.
+std::string FrameTimesField(engine::Context& context) {
+  const auto* s = engine::FrameStats::find(context);
+  if (!s) return {};
+  std::string field;
+  if (s->count() > 0)
+    field = fmt::format(R"(,"frame_ms":{{"p50":{:.2f},"p95":{:.2f},"p99":{:.2f},"max":{:.2f}}})",
+                        s->quantile(0.5), s->quantile(0.95), s->quantile(0.99), s->max());
+  if (s->first_frame_ms) field += fmt::format(R"(,"first_frame_ms":{:.0f})", *s->first_frame_ms);
+  return field;
+}
+
 }  // namespace
 
 std::string RunSummary(engine::Context& context, std::uint64_t frames, double wall_seconds, bool demo,
@@ -51,7 +64,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   std::string line =
       fmt::format(R"({{"frames":{},"game_seconds":{:.6f},"wall_seconds":{:.6f},"state_hash":"{:016x}")",
                   frames, context.time().time(), wall_seconds, context.scene().state_hash());
-  line += fmt::format(R"(,"objects":{})", context.scene().object_count());
+  line += fmt::format(R"(,"objects":{})", context.scene().object_count()) + FrameTimesField(context);
   if (demo) {
     const auto* stats = demo_stats(context);
     line += fmt::format(R"(,"contacts":{}}})", stats ? stats->contacts : 0);

@@ -72,9 +72,27 @@ void BM_BusyFrameSoftware540(benchmark::State& state) {
   build_busy_scene(context);
   context.frame(1.0 / 60);
   renderer.draw_frame();
-  for (auto _ : state) renderer.draw_frame();
+  // The background nudged every frame, so that each frame is drawn whole (a frame that
+  // repeats the last one costs nothing).
+  engine::GameObject* bg = context.scene().find("bg");
+  float x = 0;
+  for (auto _ : state) {
+    bg->transform().set_position({x = x == 0 ? 0.01f : 0, 1, 0});
+    renderer.draw_frame();
+  }
 }
 BENCHMARK(BM_BusyFrameSoftware540)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame again: only the walk and the comparison with the last frame.
+void BM_StillFrameSoftware540(benchmark::State& state) {
+  engine::Context context;
+  auto& renderer = engine::Renderer::install_headless(context, 540, 960, 1);
+  build_busy_scene(context);
+  context.frame(1.0 / 60);
+  renderer.draw_frame();
+  for (auto _ : state) renderer.draw_frame();
+}
+BENCHMARK(BM_StillFrameSoftware540)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

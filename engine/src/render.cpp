@@ -97,7 +97,7 @@ Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl)
 Renderer::~Renderer() {
   impl_->drop_caches();
   if (impl_->owns_renderer && impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
-  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+  if (impl_->surface && impl_->surface != impl_->window_surface) SDL_FreeSurface(impl_->surface);
 }
 
 Renderer& Renderer::install_headless(Context& context, int width, int height, int threads) {
@@ -116,6 +116,17 @@ Renderer& Renderer::install(Context& context, const RendererOptions& options) {
   impl->owns_renderer = true;
   impl->fonts = &fonts_for(context, options);
   impl->create_surface(options.width, options.height);
+  return context.install(std::unique_ptr<Renderer>(new Renderer(context, std::move(impl))));
+}
+
+Renderer& Renderer::install_window_surface(Context& context, void* window, const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->context = &context;
+  impl->options = options;
+  impl->software = true;
+  impl->window = static_cast<SDL_Window*>(window);
+  impl->fonts = &fonts_for(context, options);
+  impl->attach_window_surface();
   return context.install(std::unique_ptr<Renderer>(new Renderer(context, std::move(impl))));
 }
 
@@ -145,7 +156,21 @@ int Renderer::output_height() const { return impl_->h; }
 const Letterbox& Renderer::letterbox() const { return impl_->box; }
 std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
 
+bool Renderer::last_frame_changed() const { return impl_->changed; }
+
+void Renderer::present() {
+  Impl& im = *impl_;
+  if (!im.window_surface) return;
+  if (im.surface != im.window_surface) SDL_BlitSurface(im.surface, nullptr, im.window_surface, nullptr);
+  SDL_UpdateWindowSurface(im.window);
+}
+
 void Renderer::resize(int width, int height) {
+  if (impl_->window && impl_->software) {
+    // SDL drops the old window surface on a resize; the new one may differ in size.
+    impl_->attach_window_surface();
+    return;
+  }
   if (width == impl_->w && height == impl_->h) return;
   if (impl_->software) {
     impl_->drop_caches();
@@ -160,6 +185,8 @@ void Renderer::release_output() {
   impl_->drop_caches();
   if (impl_->owns_renderer && impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
   impl_->sdl = nullptr;
+  if (impl_->surface && impl_->surface != impl_->window_surface) SDL_FreeSurface(impl_->surface);
+  impl_->surface = impl_->window_surface = nullptr;
   impl_->window = nullptr;
 }
 
@@ -171,9 +198,7 @@ void Renderer::draw_frame() {
   im.commands.clear();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
   Uint8 r = byte(im.options.clear.r), g = byte(im.options.clear.g), b = byte(im.options.clear.b);
-  if (im.software) {
-    SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
-  } else {
+  if (!im.software) {
     SDL_RenderSetClipRect(im.sdl, nullptr);
     SDL_SetRenderDrawColor(im.sdl, r, g, b, 255);
     SDL_RenderClear(im.sdl);
@@ -199,8 +224,15 @@ void Renderer::draw_frame() {
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
   if (im.software) {
-    detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
-                         im.surface->pitch / 4, im.commands, im.options.threads);
+    // The same draws give the same pixels, so a still screen costs the walk alone.
+    im.changed = im.commands != im.last_commands;
+    if (im.changed) {
+      if (im.commands.empty() || !detail::covers_opaquely(im.commands.front(), im.surface->w, im.surface->h))
+        SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
+      detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
+                           im.surface->pitch / 4, im.commands, im.options.threads);
+      std::swap(im.commands, im.last_commands);
+    }
     im.commands.clear();
   }
   ++im.frame;
@@ -250,9 +282,28 @@ bool Renderer::save_png(const std::filesystem::path& path, std::string* error) {
 void Renderer::Impl::create_surface(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
+  last_commands.clear();
   surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) log_error(std::string("renderer: cannot create the output surface: ") + SDL_GetError());
   set_size(width, height);
+}
+
+void Renderer::Impl::attach_window_surface() {
+  if (surface && surface != window_surface) SDL_FreeSurface(surface);
+  surface = nullptr;
+  last_commands.clear();
+  window_surface = SDL_GetWindowSurface(window);
+  if (!window_surface) {
+    log_error(std::string("renderer: no surface for the window: ") + SDL_GetError());
+    return;
+  }
+  Uint32 f = window_surface->format->format;
+  if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) {
+    surface = window_surface;
+    set_size(surface->w, surface->h);
+  } else {
+    create_surface(window_surface->w, window_surface->h);
+  }
 }
 
 void Renderer::Impl::set_size(int width, int height) {

@@ -37,7 +37,11 @@ struct Renderer::Impl {
   RendererOptions options;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
-  SDL_Surface* surface = nullptr;  // headless target, drawn by soft_raster
+  SDL_Surface* surface = nullptr;  // software target, drawn by soft_raster
+  // The window's own surface when presenting in software: `surface` is that one when its
+  // pixels are laid out as ours, else ours is copied into it.
+  SDL_Surface* window_surface = nullptr;
+  bool changed = true;  // the last frame differed from the one before
   bool software = false;
   bool owns_renderer = false;
   int w = 0, h = 0;
@@ -57,12 +61,14 @@ struct Renderer::Impl {
   std::vector<DrawItem> draw_items;
 
   void create_surface(int width, int height);
+  void attach_window_surface();
   void set_size(int width, int height);
   void drop_caches();
   BakedTexture* texture_for(std::string_view name);
   BakedTexture* text_texture(const detail::TextRasterRequest& request);
   void evict_texts();
-  std::vector<detail::SoftCommand> commands;  // headless draws of this frame
+  std::vector<detail::SoftCommand> commands;       // software draws of this frame
+  std::vector<detail::SoftCommand> last_commands;  // of the frame on the surface now
   void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
               const detail::RadialMask* mask = nullptr);
 };

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace engine::detail {
@@ -22,12 +28,14 @@ inline std::uint32_t scale_pm(std::uint32_t c, std::uint32_t k) {  // every chan
 }
 
 // The x range [lo, hi) where lo_bound <= v0 + dv * x < hi_bound, intersected into [x0, x1).
-inline void narrow(double v0, double dv, double lo_bound, double hi_bound, int& x0, int& x1) {
+// `inv_dv` is 1 / dv, worked out once per draw: a division per row and bound cost more than
+// all the rest of the row's set-up.
+inline void narrow(double v0, double dv, double inv_dv, double lo_bound, double hi_bound, int& x0, int& x1) {
   if (std::fabs(dv) < 1e-12) {
     if (v0 < lo_bound || v0 >= hi_bound) x1 = x0;
     return;
   }
-  double a = (lo_bound - v0) / dv, b = (hi_bound - v0) / dv;
+  double a = (lo_bound - v0) * inv_dv, b = (hi_bound - v0) * inv_dv;
   if (a > b) std::swap(a, b);
   // Pixel centres x + 0.5 already folded into v0; include x where the value is inside.
   // A hair of overlap at the far edge: pieces that share an edge (nine-slice) must not
@@ -97,8 +105,7 @@ inline __m128i div255_epi16(__m128i t) {
 #endif
 
 // n premultiplied pixels over dst, four at a time where the CPU allows.
-void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
-  int i = 0;
+void blend_run_sse2(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t, int i = 0) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(255);
@@ -126,6 +133,82 @@ void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& 
 #endif
   for (; i < n; ++i)
     if (src[i] >= 0x01000000u) dst[i] = blend_one(src[i], dst[i], t);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define SOFT_RASTER_AVX2 1
+__attribute__((target("avx2"))) inline __m256i div255_epi16x8(__m256i v) {
+  v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// The same arithmetic as the four-wide loop, eight pixels at a time: the bytes are the same.
+__attribute__((target("avx2"))) void blend_run_avx2(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                                    const Tint& t) {
+  int i = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i factor = _mm256_setr_epi16(t.f[0], t.f[1], t.f[2], t.f[3], t.f[0], t.f[1], t.f[2], t.f[3],
+                                           t.f[0], t.f[1], t.f[2], t.f[3], t.f[0], t.f[1], t.f[2], t.f[3]);
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;  // all clear
+    __m256i s_lo = _mm256_unpacklo_epi8(s, zero), s_hi = _mm256_unpackhi_epi8(s, zero);
+    if (!t.plain) {
+      s_lo = div255_epi16x8(_mm256_mullo_epi16(s_lo, factor));
+      s_hi = div255_epi16x8(_mm256_mullo_epi16(s_hi, factor));
+      s = _mm256_packus_epi16(s_lo, s_hi);
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all opaque
+      continue;
+    }
+    __m256i a_lo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_lo, 0xFF), 0xFF);
+    __m256i a_hi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_hi, 0xFF), 0xFF);
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i d_lo =
+        div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, a_lo)));
+    __m256i d_hi =
+        div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, a_hi)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        _mm256_add_epi8(s, _mm256_packus_epi16(d_lo, d_hi)));
+  }
+  blend_run_sse2(dst, src, n, t, i);
+}
+
+// Texels of a turned picture, eight at a time: u and v in 16.16, every one inside the picture.
+__attribute__((target("avx2"))) void gather_avx2(std::uint32_t* buf, int n, const std::uint32_t* px, int w,
+                                                 std::int32_t u, std::int32_t v, std::int32_t du,
+                                                 std::int32_t dv) {
+  const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(step, _mm256_set1_epi32(du)));
+  __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(step, _mm256_set1_epi32(dv)));
+  const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8),
+                width = _mm256_set1_epi32(w);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i index =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), width), _mm256_srai_epi32(uu, 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(buf + i),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), index, 4));
+    uu = _mm256_add_epi32(uu, du8);
+    vv = _mm256_add_epi32(vv, dv8);
+  }
+  for (std::int32_t uu1 = u + du * i, vv1 = v + dv * i; i < n; ++i, uu1 += du, vv1 += dv)
+    buf[i] = px[(vv1 >> 16) * w + (uu1 >> 16)];
+}
+
+bool has_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#endif
+
+void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
+#if defined(SOFT_RASTER_AVX2)
+  if (has_avx2()) return blend_run_avx2(dst, src, n, t);
+#endif
+  blend_run_sse2(dst, src, n, t);
 }
 
 // One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
@@ -171,7 +254,43 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     for (int done = 0; done < n; done += kChunk) {
       int m = std::min(kChunk, n - done);
       // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+#if defined(SOFT_RASTER_AVX2)
+      if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
+        gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
+        u += du * m;
+        blend_run(dst + done, buf, m, t);
+        continue;
+      }
+#endif
       for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
+      blend_run(dst + done, buf, m, t);
+    }
+    return;
+  }
+  // u and v move linearly: when both ends of the span fall inside the picture, every texel
+  // between does too, and the per-texel clamps can go.
+  auto inside = [&](std::int64_t uu, std::int64_t vv) {
+    return (uu >> 16) >= iu_min && (uu >> 16) <= iu_max && (vv >> 16) >= iv_min && (vv >> 16) <= iv_max;
+  };
+  std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
+  if (inside(u, v) && inside(u_end, v_end)) {
+    const std::uint32_t* px = img.px.data();
+    for (int done = 0; done < n; done += kChunk) {
+      int m = std::min(kChunk, n - done);
+#if defined(SOFT_RASTER_AVX2)
+      constexpr std::int64_t kLimit = std::int64_t{1} << 30;  // 32-bit lanes, with room for the steps
+      if (has_avx2() && std::max({std::abs(u), std::abs(v), std::abs(u_end), std::abs(v_end)}) < kLimit &&
+          std::max(std::abs(du), std::abs(dv)) * 8 < kLimit) {
+        gather_avx2(buf, m, px, img.w, static_cast<std::int32_t>(u), static_cast<std::int32_t>(v),
+                    static_cast<std::int32_t>(du), static_cast<std::int32_t>(dv));
+        u += du * m;
+        v += dv * m;
+        blend_run(dst + done, buf, m, t);
+        continue;
+      }
+#endif
+      for (int i = 0; i < m; ++i, u += du, v += dv)
+        buf[i] = px[static_cast<std::size_t>(v >> 16) * img.w + static_cast<std::size_t>(u >> 16)];
       blend_run(dst + done, buf, m, t);
     }
     return;
@@ -226,14 +345,15 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   int iv_min = std::max(0, static_cast<int>(std::floor(sv0))),
       iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
   double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
+  const double inv_a = k.a != 0 ? 1.0 / k.a : 0, inv_b = k.b != 0 ? 1.0 / k.b : 0;
 
   for (int y = y0; y < y1; ++y) {
     // Texel coordinates at the centre of pixel (0, y), and their step along x.
     double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
     int x0 = bx0, x1 = bx1;
-    narrow(u_row, k.a, su0, su1, x0, x1);
-    narrow(v_row, k.b, sv0, sv1, x0, x1);
+    narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
+    narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
     if (x0 >= x1) continue;
     std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y) * t.pitch;
     // Fixed point 16.16 along the row keeps the inner loop integer.
@@ -262,14 +382,123 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   }
 }
 
+namespace {
+
+// Workers that live as long as the process: starting threads for every frame cost more than
+// the drawing of a small frame. Each job is one frame; the caller works too, then waits.
+class BandPool {
+ public:
+  static BandPool& instance() {
+    static BandPool pool;
+    return pool;
+  }
+  int capacity() const { return static_cast<int>(threads_.size()); }
+
+  // Runs `work` on `helpers` pool threads and on the calling thread; returns when all are done.
+  void run(int helpers, const std::function<void()>& work) {
+    helpers = std::min(helpers, capacity());
+    std::lock_guard one_job(run_mutex_);  // two renderers on two threads take turns
+    {
+      std::lock_guard lock(mutex_);
+      work_ = &work;
+      wanted_ = helpers;
+      busy_ = helpers;
+      ++job_;
+    }
+    wake_.notify_all();
+    work();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+    work_ = nullptr;
+  }
+
+  ~BandPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+ private:
+  BandPool() {
+    unsigned hw = std::thread::hardware_concurrency();
+    int n = std::clamp(static_cast<int>(hw) - 1, 0, 3);
+    for (int i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
+  }
+
+  void loop() {
+    std::uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || (job_ != seen && wanted_ > 0); });
+      if (stop_) return;
+      seen = job_;
+      --wanted_;
+      const std::function<void()>* work = work_;
+      lock.unlock();
+      (*work)();
+      lock.lock();
+      if (--busy_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex run_mutex_, mutex_;
+  std::condition_variable wake_, done_;
+  std::vector<std::thread> threads_;
+  const std::function<void()>* work_ = nullptr;
+  std::uint64_t job_ = 0;
+  int wanted_ = 0, busy_ = 0;
+  bool stop_ = false;
+};
+
+// Output pixels the draws may touch (their bounding boxes within their clips): one thread
+// per couple of million is where the hand-over starts to pay for itself.
+double covered_pixels(const std::vector<SoftCommand>& commands) {
+  double total = 0;
+  for (const SoftCommand& c : commands) {
+    Vec2 p[4] = {c.map.apply(c.rect.min()), c.map.apply({c.rect.x + c.rect.w, c.rect.y}),
+                 c.map.apply(c.rect.max()), c.map.apply({c.rect.x, c.rect.y + c.rect.h})};
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (const Vec2& q : p)
+      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    double w = std::min<float>(x1, c.clip_x1) - std::max<float>(x0, c.clip_x0);
+    double h = std::min<float>(y1, c.clip_y1) - std::max<float>(y0, c.clip_y0);
+    if (w > 0 && h > 0) total += w * h;
+  }
+  return total;
+}
+
+}  // namespace
+
+bool covers_opaquely(const SoftCommand& c, int w, int h) {
+  const SoftImage& img = *c.image;
+  if (!img.opaque || c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0) return false;
+  if (c.clip_x0 > 0 || c.clip_y0 > 0 || c.clip_x1 < w || c.clip_y1 < h) return false;
+  // The source window must lie inside the picture, or the edges past it stay unpainted.
+  if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > img.w || c.src.y + c.src.h > img.h) return false;
+  Vec2 a = c.map.apply(c.rect.min()), b = c.map.apply(c.rect.max());
+  return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= w &&
+         std::max(a.y, b.y) >= h;
+}
+
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int wanted) {
-  constexpr int kBand = 32;  // rows per band: small enough to balance, large enough to amortise
-  int bands = (h + kBand - 1) / kBand;
+  constexpr double kPixelsPerThread = 2e6;
+  BandPool& pool = BandPool::instance();
+  int helpers =
+      wanted > 0 ? wanted - 1
+                 : std::min(pool.capacity(), static_cast<int>(covered_pixels(commands) / kPixelsPerThread));
+  if (commands.size() < 16) helpers = 0;
+  // Bands share the frame out among threads; each draw's set-up is paid once per band, so a
+  // frame drawn on one thread is a single band.
+  const int band = helpers > 0 ? 32 : std::max(1, h);
+  int bands = (h + band - 1) / band;
   std::atomic<int> next{0};
-  auto work = [&] {
+  std::function<void()> work = [&] {
     for (int b = next++; b < bands; b = next++) {
-      int y0 = b * kBand, y1 = std::min(h, y0 + kBand);
+      int y0 = b * band, y1 = std::min(h, y0 + band);
       for (const SoftCommand& c : commands) {
         SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
         if (t.clip_y0 >= t.clip_y1) continue;
@@ -277,13 +506,10 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
       }
     }
   };
-  unsigned hw = std::thread::hardware_concurrency();
-  int threads = wanted > 0 ? wanted - 1 : std::clamp(static_cast<int>(hw) - 1, 0, 3);
-  if (commands.size() < 16) threads = 0;
-  std::vector<std::thread> pool;
-  for (int i = 0; i < threads; ++i) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  if (helpers <= 0)
+    work();
+  else
+    pool.run(helpers, work);
 }
 
 }  // namespace engine::detail

@@ -32,6 +32,7 @@ struct SoftTarget {
 // in degrees clockwise from the top, in the picture's own space.
 struct RadialMask {
   float start = 0, sweep = 360;
+  bool operator==(const RadialMask&) const = default;
 };
 
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_px);
@@ -52,7 +53,18 @@ struct SoftCommand {
   bool masked = false;
   RadialMask mask;
   int clip_x0, clip_y0, clip_x1, clip_y1;
+  bool operator==(const SoftCommand& o) const {
+    const Affine2 &a = map, &b = o.map;
+    return image == o.image && src == o.src && rect == o.rect && a.a == b.a && a.b == b.b && a.c == b.c &&
+           a.d == b.d && a.tx == b.tx && a.ty == b.ty && tint == o.tint && masked == o.masked &&
+           (!masked || mask == o.mask) && clip_x0 == o.clip_x0 && clip_y0 == o.clip_y0 &&
+           clip_x1 == o.clip_x1 && clip_y1 == o.clip_y1;
+  }
 };
+
+// The draw paints every pixel of a w x h target with an opaque texel, so whatever was there
+// before does not show (the clear before it can be skipped).
+bool covers_opaquely(const SoftCommand& command, int w, int h);
 
 // threads: 0 picks from the machine (at most 4), 1 runs on the calling thread only.
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 
@@ -112,9 +114,24 @@ std::vector<FallbackFont> default_fallback_fonts() {
   return found;
 }
 
+// Faces read their glyphs from the font file's bytes in memory: read from the file, every
+// glyph of every size cost a seek and a read. One copy of the file serves every size.
+void* Fonts::open(const std::filesystem::path& path, int px) {
+  auto it = files_.find(path);
+  if (it == files_.end()) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) bytes.clear();
+    it = files_.emplace(path, std::move(bytes)).first;
+  }
+  if (it->second.empty()) return TTF_OpenFont(path.string().c_str(), px);  // reports the reason
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
 Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_path() : std::move(font)) {
   if (!ttf_start()) return;
-  TTF_Font* probe = TTF_OpenFont(path_.string().c_str(), 16);
+  auto* probe = static_cast<TTF_Font*>(open(path_, 16));
   if (!probe) {
     log_error("text: cannot open the font '" + path_.string() + "': " + TTF_GetError());
     TTF_Quit();
@@ -122,12 +139,12 @@ Fonts::Fonts(std::filesystem::path font) : path_(font.empty() ? default_font_pat
   }
   faces_.push_back({{path_, nullptr, false}, probe});
   for (auto& fallback : default_fallback_fonts())
-    if (TTF_Font* p = TTF_OpenFont(fallback.path.string().c_str(), 16)) faces_.push_back({fallback, p});
+    if (void* p = open(fallback.path, 16)) faces_.push_back({fallback, p});
   ok_ = true;
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f));
+  for (auto& [key, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f.font));
   for (auto& face : faces_) TTF_CloseFont(static_cast<TTF_Font*>(face.probe));
   if (ok_) TTF_Quit();
 }
@@ -137,9 +154,20 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   px = std::clamp(px, 1, 1024);
   face = std::clamp(face, 0, static_cast<int>(faces_.size()) - 1);
   Key key{px, bold, outline, face};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.used = ++uses_;
+    return it->second.font;
+  }
+  if (fonts_.size() >= kOpenFonts) {
+    // One text asks for at most four fonts at once, so the one used longest ago is free.
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+      return a.second.used < b.second.used;
+    });
+    TTF_CloseFont(static_cast<TTF_Font*>(oldest->second.font));
+    fonts_.erase(oldest);
+  }
   const FallbackFont& spec = faces_[static_cast<std::size_t>(face)].font;
-  TTF_Font* f = TTF_OpenFont(spec.path.string().c_str(), px);
+  auto* f = static_cast<TTF_Font*>(open(spec.path, px));
   if (!f) {
     log_error("text: cannot open the font '" + spec.path.string() + "' at " + std::to_string(px) + " px");
     return nullptr;
@@ -149,7 +177,7 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   if (spec.script) TTF_SetFontScriptName(f, spec.script);
   if (spec.right_to_left) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-  fonts_[key] = f;
+  fonts_[key] = {f, ++uses_};
   return f;
 }
 
@@ -163,7 +191,8 @@ bool Fonts::face_draws(int face, std::u32string_view text) {
 int Fonts::face_for(std::string_view utf8) {
   if (!ok_ || faces_.size() < 2) return 0;
   // Plain ASCII (numbers, most labels) is always the main font's: no look-up.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return 0;
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return 0;
   if (auto it = face_cache_.find(utf8); it != face_cache_.end()) return it->second;
   std::u32string text = utf8_to_utf32(utf8);
   int chosen = 0;

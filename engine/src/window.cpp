@@ -5,7 +5,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/frame_stats.h"
 #include "engine/log.h"
+#include "present_path.h"
 
 namespace engine {
 
@@ -49,6 +57,36 @@ std::optional<Key> map_key(SDL_Keycode k) {
   }
 }
 
+// The reference frame in the loading colour with a bar across its middle, through whichever
+// path presents the frames.
+void present_loading_frame(SDL_Window* window, SDL_Renderer* sdl, const Letterbox& box, Color color) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b);
+  Uint8 br = byte(color.r * 0.5f + 0.5f), bg = byte(color.g * 0.5f + 0.5f), bb = byte(color.b * 0.5f + 0.5f);
+  Vec2 o = box.offset;
+  float s = box.scale;
+  SDL_Rect frame{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(kReferenceWidth * s),
+                 static_cast<int>(kReferenceHeight * s)};
+  SDL_Rect bar{static_cast<int>(o.x + 340 * s), static_cast<int>(o.y + 1100 * s), static_cast<int>(400 * s),
+               std::max(2, static_cast<int>(16 * s))};
+  if (sdl) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawColor(sdl, r, g, b, 255);
+    SDL_RenderFillRect(sdl, &frame);
+    SDL_SetRenderDrawColor(sdl, br, bg, bb, 255);
+    SDL_RenderFillRect(sdl, &bar);
+    SDL_RenderPresent(sdl);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_FillRect(surface, &frame, SDL_MapRGB(surface->format, r, g, b));
+  SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, br, bg, bb));
+  SDL_UpdateWindowSurface(window);
+}
+
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
@@ -60,7 +98,19 @@ struct Window {
 
 }  // namespace
 
+std::string missing_display() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+  return "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
+
 int run_windowed(Context& context, const WindowOptions& options) {
+  // Where frames are drawn by us, SDL must hand over the window's own pixels, not an OpenGL
+  // texture it would upload them to.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log_error(std::string("window: SDL video failed to start: ") + SDL_GetError());
     return 1;
@@ -77,20 +127,29 @@ int run_windowed(Context& context, const WindowOptions& options) {
     return 1;
   }
   SDL_SetWindowMinimumSize(w.window, 180, 320);
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w.sdl = SDL_CreateRenderer(w.window, -1, rflags);
-  if (!w.sdl) w.sdl = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!w.sdl) {
-    log_error(std::string("window: no renderer for the window: ") + SDL_GetError());
+  PresentPath path = choose_present_path(w.window, options.vsync);
+  w.sdl = path.renderer;
+  log_info("window: " + path.why);
+  bool vsynced = path.vsynced;
+
+  FrameStats& stats = FrameStats::of(context);
+  // The first real frame bakes every picture and text it shows, which takes a while; a
+  // plain loading frame, shown before the renderer so much as opens a font, tells the
+  // player at once that the game is there.
+  int pw = 0, ph = 0;
+  if (w.sdl)
+    SDL_GetRendererOutputSize(w.sdl, &pw, &ph);
+  else
+    SDL_GetWindowSizeInPixels(w.window, &pw, &ph);
+  present_loading_frame(w.window, w.sdl, Letterbox::fit(pw, ph), options.loading);
+  stats.first_frame_ms = ms_since_process_start();
+  Renderer& renderer = path.software ? Renderer::install_window_surface(context, w.window, options.renderer)
+                                     : Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
+  if (renderer.output_width() <= 0) {  // the renderer has logged why
+    renderer.release_output();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(w.sdl, &info);
-  bool vsynced = options.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  log_info(std::string("window: renderer ") + info.name + (vsynced ? " with vsync" : ""));
-
-  Renderer& renderer = Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
 
@@ -106,8 +165,10 @@ int run_windowed(Context& context, const WindowOptions& options) {
         {nx * renderer.output_width(), ny * renderer.output_height()});
   };
 
-  Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  using SteadyClock = std::chrono::steady_clock;
+  auto last = SteadyClock::now();
+  auto last_shown = last;
+  auto deadline = last;
   bool running = true;
   std::uint64_t frames = 0;
   bool finger_down = false;
@@ -121,7 +182,10 @@ int run_windowed(Context& context, const WindowOptions& options) {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int ow = 0, oh = 0;
-            SDL_GetRendererOutputSize(w.sdl, &ow, &oh);
+            if (w.sdl)
+              SDL_GetRendererOutputSize(w.sdl, &ow, &oh);
+            else
+              SDL_GetWindowSizeInPixels(w.window, &ow, &oh);
             renderer.resize(ow, oh);
           } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input.inject_focus(false);
@@ -168,21 +232,32 @@ int run_windowed(Context& context, const WindowOptions& options) {
       }
     }
     if (!running) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / freq;
+    auto now = SteadyClock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
-    SDL_RenderPresent(w.sdl);
+    if (!vsynced) {
+      // Without vsync, the frame waits for the next tick of the target rate and is shown on
+      // it, so that the time a frame took to make does not shift when it is seen. Ticks stay
+      // on a fixed grid (no drift); a frame that overran starts a new grid.
+      auto period = std::chrono::duration_cast<SteadyClock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(1, context.time().target_frame_rate())));
+      deadline += period;
+      auto ready = SteadyClock::now();
+      if (deadline < ready) deadline = ready;
+      std::this_thread::sleep_until(deadline);
+    }
+    if (w.sdl)
+      SDL_RenderPresent(w.sdl);
+    else if (renderer.last_frame_changed())
+      renderer.present();
+    auto shown = SteadyClock::now();
+    if (frames > 0) stats.add(std::chrono::duration<double, std::milli>(shown - last_shown).count());
+    last_shown = shown;
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
-    if (!vsynced) {
-      // Without vsync, sleep out the rest of the frame at the target rate.
-      double target = 1.0 / std::max(1, context.time().target_frame_rate());
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
-    }
   }
   renderer.release_output();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

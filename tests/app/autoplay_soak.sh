@@ -18,7 +18,7 @@ run() {  # run NAME OPTIONS...: prints the summary without its wall time
     cat "$work/$name.err" "$work/$name.out" >&2
     exit 1
   fi
-  tail -n 1 "$work/$name.out" | sed 's/"wall_seconds":[0-9.]*,//'
+  tail -n 1 "$work/$name.out" | sed 's/"wall_seconds":[0-9.]*,//; s/,"frame_ms":{[^}]*}//'
 }
 
 first=$(run first --autoplay --record "$work/input.txt")

@@ -350,3 +350,61 @@ TEST(Screenshot, UnwritablePathFailsNamingIt) {
 }
 
 }  // namespace
+
+TEST(Font, OnlyTheSizesUsedLastStayOpenAndAReopenedSizeMeasuresTheSame) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  const Vec2 before = fonts.measure_line("Level 12 · 第 12 关", 24, true);
+  // A tweened label asks for a new size every frame.
+  for (int px = 10; px < 70; ++px) fonts.measure_line("Level 12", static_cast<float>(px), px % 2 == 0);
+  EXPECT_LE(fonts.open_font_count(), engine::Fonts::kOpenFonts);
+  EXPECT_EQ(fonts.measure_line("Level 12 · 第 12 关", 24, true), before);
+}
+
+TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
+  solid(book, "box", kRed);
+  auto& s = sprite("box", {0, 1}, {2, 2});
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed());
+  renderer.draw_frame();
+  EXPECT_FALSE(renderer.last_frame_changed());
+  EXPECT_GT(at_world({0, 1}).r, 0.9f) << "the unchanged frame keeps its pixels";
+
+  s.game_object().transform().set_position({3, 1, 0});
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed());
+  EXPECT_LT(at_world({0, 1}).r, 0.1f);
+  EXPECT_GT(at_world({3, 1}).r, 0.9f);
+  s.color = {1, 1, 1, 0.5f};
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed()) << "a new tint is a new frame";
+}
+
+// A frame may skip its clear when its first draw paints every pixel opaquely; a draw that
+// leaves an edge or a see-through texel must not let the previous frame show through.
+TEST_F(RenderTest, NothingOfTheLastFrameShowsThroughTheNext) {
+  solid(book, "red", kRed);
+  solid(book, "blue", kBlue);
+  book.add("half_blue", {40, 40}, [](engine::art::Image& img) {
+    engine::art::fill_all(img, engine::art::Paint::solid({0, 0, 1, 0.5f}));
+  });
+  struct Case {
+    const char* first;
+    Vec2 size;     // of the first draw, in world units (the view is 10.8 x 19.2)
+    Color corner;  // what the top-right corner shows then
+  };
+  const Vec2 corner{5.2f, 10.4f};
+  for (const Case& c : {Case{"blue", {11, 20}, kBlue}, Case{"blue", {10, 18}, kBlack},
+                        Case{"half_blue", {11, 20}, {0, 0, 0.5f, 1}}}) {
+    auto& old = sprite("red", corner, {0.6f, 0.6f}, 5);
+    renderer.draw_frame();
+    ASSERT_TRUE(close(at_world(corner), kRed));
+    old.game_object().set_active(false);
+    auto& cover = sprite(c.first, {0, 1}, c.size, -10);
+    renderer.draw_frame();
+    Color got = at_world(corner);
+    EXPECT_TRUE(close(got, c.corner))
+        << c.first << " " << c.size.x << ": " << got.r << " " << got.g << " " << got.b;
+    cover.game_object().set_active(false);
+  }
+}

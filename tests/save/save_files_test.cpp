@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -220,6 +222,34 @@ TEST_F(SaveFiles, FailedWriteIsLoggedOnceAndRetried) {
   std::filesystem::create_directory(target);
   EXPECT_FALSE(m.SaveData());
   EXPECT_EQ(problems.size(), 2u);
+}
+
+// A full disk stops a write part-way. A file size limit below the record's size does the same
+// to this process alone (the write fails with the rest unwritten) without filling a real disk.
+TEST_F(SaveFiles, WriteCutShortByAFullDiskKeepsThePreviousFileWhole) {
+  PlayerDataManager& m = PlayerDataManager::Instance();
+  m.Data = FullPlayerRecord();
+  ASSERT_TRUE(m.SaveData());
+  const std::string previous = Get(kPlayerFile);
+  ASSERT_GT(previous.size(), 64u);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  m.Data.jinbi += 1000;
+  bool first = m.SaveData(), second = m.SaveData();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Get(kPlayerFile), previous);
+  EXPECT_EQ(Files(), std::vector<std::string>{kPlayerFile}) << "no temporary file is left behind";
+  ASSERT_EQ(problems.size(), 1u) << "one line for the run of failures";
+  EXPECT_NE(problems[0].find(Path(kPlayerFile).string()), std::string::npos) << problems[0];
 }
 
 TEST_F(SaveFiles, FolderThatCannotBeCreatedIsReported) {

@@ -129,6 +129,9 @@ class Renderer : public Context::Service {
   // SDL_Renderer*, kept opaque here).
   static Renderer& install_windowed(Context& context, void* sdl_window, void* sdl_renderer,
                                     const RendererOptions& options);
+  // Our own rasteriser straight into the window's surface (no GPU: presenting through a
+  // software OpenGL costs several times more). The pointer is an SDL_Window*.
+  static Renderer& install_window_surface(Context& context, void* sdl_window, const RendererOptions& options);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -144,6 +147,11 @@ class Renderer : public Context::Service {
   int output_height() const;
   // The windowed back end calls this when the window changes size; pictures re-bake.
   void resize(int width, int height);
+  // Whether the last draw_frame changed any pixel: a frame that repeats the one before draws
+  // nothing and need not be presented.
+  bool last_frame_changed() const;
+  // Puts a frame drawn into the window surface on the screen (no-op for the other outputs).
+  void present();
   // Forgets the window's renderer before the window goes (later draws do nothing).
   void release_output();
   const Letterbox& letterbox() const;

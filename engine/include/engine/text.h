@@ -5,6 +5,7 @@
 // output scale so text stays crisp at every window size.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -62,11 +63,13 @@ class Fonts : public Context::Service {
   Vec2 measure(std::string_view utf8, const TextStyle& style, float max_width);
 
   // The TTF_Font* at a pixel size (opaque here; the renderer casts it back). Face 0 is the
-  // main font, 1.. the fallbacks.
+  // main font, 1.. the fallbacks. Valid until kOpenFonts other sizes have been asked for.
   void* font(int pixel_size, bool bold, int outline_px = 0, int face = 0);
   // The face that draws the whole text: the main one when it can, else the first fallback
   // that can, else the main one (its missing glyphs show as boxes).
   int face_for(std::string_view utf8);
+  std::size_t open_font_count() const { return fonts_.size(); }
+  static constexpr std::size_t kOpenFonts = 16;
   // Every character has a glyph in the face `face_for` picks; `missing` gets the others.
   bool can_draw(std::string_view utf8, std::string* missing = nullptr);
 
@@ -83,11 +86,21 @@ class Fonts : public Context::Service {
     void* probe = nullptr;  // opened at one size, for glyph checks
   };
   bool face_draws(int face, std::u32string_view text);
+  void* open(const std::filesystem::path& path, int px);
 
   std::filesystem::path path_;
   bool ok_ = false;
+  std::map<std::filesystem::path, std::string> files_;  // before the faces that read from them
   std::vector<Face> faces_;
-  std::map<Key, void*> fonts_;
+  // Each open size holds a FreeType face of its own (about a megabyte for a CJK font), and
+  // tweened texts ask for ever new sizes: only the sizes used last stay open (a play
+  // screen uses about a dozen; fewer reopen fonts every frame).
+  struct Open {
+    void* font;
+    std::uint64_t used;
+  };
+  std::map<Key, Open> fonts_;
+  std::uint64_t uses_ = 0;
   std::map<std::string, int, std::less<>> face_cache_;
 };
 
