@@ -1,5 +1,7 @@
 #include "ui/ui_kit.h"
 
+#include "ui/main_button.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -307,6 +309,7 @@ engine::UiButton& Button(engine::GameObject& parent, const std::string& name, Bu
   auto& base_img = base.add_component<engine::UiImage>(engine::Picture(picture + "_base"));
   base_img.type = engine::UiImage::Type::Sliced;
   auto& button = base.add_component<engine::UiButton>();
+  if (role == ButtonRole::Primary) base.add_component<PrimaryMark>();
   auto& face = base.scene().create("Face", &base);
   auto& face_rt = face.add_component<engine::RectTransform>();
   face_rt.stretch();

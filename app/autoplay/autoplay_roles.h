@@ -36,6 +36,11 @@ enum class Role {
   DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
   DailyDismiss,  // the confirm of a daily reward popup
   DailyClose,    // closes a daily screen
+  // The pause card: known so that a test presses them as a player would; the bot never pauses.
+  PauseResume,
+  PauseSound,
+  PauseMusic,
+  PauseQuit,
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -58,6 +63,10 @@ inline constexpr RoleName kRoleNames[] = {
     {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},
     {"Revive", "ResetGamePlan", Role::Revive},
+    {"Resume", "PauseCard", Role::PauseResume},
+    {"Switch", "SoundRow", Role::PauseSound},
+    {"Switch", "MusicRow", Role::PauseMusic},
+    {"QuitToTitle", "PauseCard", Role::PauseQuit},
     {"GiveUp", "ResetGamePlan", Role::GiveUp},
     {"Next", "DuihuaJiemian", Role::Next},
     {"Close", "TiliDuihuan", Role::NoStamina},

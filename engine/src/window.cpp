@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "gamepad_sdl.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ std::optional<Key> map_key(SDL_Keycode k) {
       return Key::Enter;
     case SDLK_F11:
       return Key::F11;
+    case SDLK_PAUSE:
+      return Key::Pause;
     default:
       return std::nullopt;
   }
@@ -93,6 +96,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
   Renderer& renderer = Renderer::install_windowed(context, w.window, w.sdl, options.renderer);
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
+  GamepadHub pads(input);
 
   // Window points -> reference frame.
   auto to_reference = [&](float x, float y) {
@@ -164,6 +168,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
           break;
         }
         default:
+          pads.handle(e);
           break;
       }
     }
