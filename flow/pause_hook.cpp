@@ -22,7 +22,7 @@ void PauseHook::on_frame() {
   if (!card) return;
   const engine::Input& in = context().input();
   const bool asked = in.key_down(engine::Key::P) || in.key_down(engine::Key::Pause);
-  if (card->IsOpen()) {
+  if (card->Paused()) {
     if (asked) card->Resume();
   } else if ((asked || in.focus_lost()) && CanPause()) {
     card->Pause();

@@ -10,8 +10,15 @@
 #include "ui/screen_builders.h"
 #include "ui/ui_kit.h"
 
+void PauseCard::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  OpenLayer();
+}
+
 void PauseCard::Resume() {
-  if (!isOpen) return;
+  if (!paused_) return;
+  paused_ = false;
   ui_kit::PlayClick();
   CloseLayer();
 }
@@ -19,7 +26,8 @@ void PauseCard::Resume() {
 // The level is given up as after a death; the card closes first so that the way back to the
 // title runs in game time again.
 void PauseCard::QuitToTitle() {
-  if (!isOpen) return;
+  if (!paused_) return;
+  paused_ = false;
   ui_kit::PlayClick();
   CloseLayer();
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();
@@ -28,7 +36,7 @@ void PauseCard::QuitToTitle() {
 // A hit-stop that ends while the card is up puts the time scale back to 1; the card keeps
 // the game held.
 void PauseCard::on_frame() {
-  if (isOpen) context().time().set_time_scale(0);
+  if (paused_) context().time().set_time_scale(0);
 }
 
 namespace screens {

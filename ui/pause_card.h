@@ -15,9 +15,11 @@ class PauseCard final : public UIBase {
   KaiGuanManager* sound = nullptr;
   KaiGuanManager* music = nullptr;
 
-  void Pause() { OpenLayer(); }
+  void Pause();
   void Resume();
   void QuitToTitle();
+  // From the pause to the resume; the card may still be scaling out after it.
+  bool Paused() const { return paused_; }
 
  protected:
   void on_create() override { instance = this; }
@@ -25,6 +27,9 @@ class PauseCard final : public UIBase {
     if (instance == this) instance = nullptr;
   }
   void on_frame() override;
+
+ private:
+  bool paused_ = false;
 };
 
 namespace screens {
