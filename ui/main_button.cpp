@@ -39,7 +39,10 @@ engine::UiButton* MainButton(engine::Context& context) {
 
 void ConfirmKey::on_frame() {
   if (!context().input().key_down(engine::Key::Enter)) return;
-  if (engine::UiButton* button = MainButton(context())) button->on_click();
+  if (engine::UiButton* button = MainButton(context())) {
+    ++presses;
+    button->on_click();
+  }
 }
 
 }  // namespace ui_kit

@@ -20,6 +20,9 @@ engine::UiButton* MainButton(engine::Context& context);
 
 // Presses the main button on the frame the confirm key goes down.
 class ConfirmKey final : public Mono {
+ public:
+  int presses = 0;  // buttons pressed in this run, for the summary
+
  protected:
   void on_frame() override;
 };

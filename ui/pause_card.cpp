@@ -13,6 +13,7 @@
 void PauseCard::Pause() {
   if (paused_) return;
   paused_ = true;
+  ++pauses;
   OpenLayer();
 }
 

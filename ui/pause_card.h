@@ -14,6 +14,7 @@ class PauseCard final : public UIBase {
   static inline PauseCard* instance = nullptr;
   KaiGuanManager* sound = nullptr;
   KaiGuanManager* music = nullptr;
+  int pauses = 0;  // in this run, for the summary
 
   void Pause();
   void Resume();

@@ -122,6 +122,7 @@ TEST(PadAndPause, ConfirmPressesTheMainButtonOfTheScreenOnTop) {
   game.Step(0.5);
   EXPECT_FALSE(ResetGamePlan::instance->IsOpen());
   EXPECT_TRUE(ship->game_object().active_self());
+  EXPECT_EQ(game.context->scene().find_object_of_type<ui_kit::ConfirmKey>()->presses, 3);
 }
 
 TEST(PadAndPause, StickAndDpadSteerTheShipAsTheArrowKeysDo) {
@@ -192,6 +193,7 @@ TEST(PadAndPause, StartPAndFocusLossPauseOnlyInPlayAndTheCardHoldsTheGame) {
   game.Step(0.5);
   EXPECT_FALSE(PauseCard::instance->IsOpen()) << "scaled out";
   EXPECT_GT(game.context->time().time(), t);
+  EXPECT_EQ(PauseCard::instance->pauses, 2);
 }
 
 TEST(PadAndPause, TheCardsSwitchesFlipTheSavedFlagsAndItsQuitReturnsToTheTitle) {
