@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input.h"
+#include "gamepad_sdl.h"
 
 namespace {
 
@@ -81,6 +82,46 @@ TEST(Gamepad, AKeyHeldByTwoSourcesStaysDownUntilBothLetGoAndUnpluggingReleasesAl
   EXPECT_TRUE(input.key_up(Key::Down));
   pad.axis(PadAxis::LeftY, 0.1f);  // a late report after the unplug changes nothing
   EXPECT_EQ(Held(input), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's side, through SDL's virtual controller: plugged in, it is opened and drives the
+// keys; unplugged mid-press, everything it held comes up.
+TEST(GamepadHub, APluggedInControllerPressesKeysAndUnpluggingLetsThemGo) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  engine::Input input;
+  {
+    engine::GamepadHub hub(input);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    auto pump = [&] {
+      SDL_GameControllerUpdate();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) hub.handle(e);
+    };
+    pump();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    pump();
+    EXPECT_EQ(Held(input), "left enter");
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 3000);  // back inside the dead zone
+    pump();
+    EXPECT_EQ(Held(input), "enter");
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    pump();
+    EXPECT_EQ(Held(input), "down enter");
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(Held(input), "") << "unplugged";
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
