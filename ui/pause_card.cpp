@@ -34,9 +34,9 @@ void PauseCard::QuitToTitle() {
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();
 }
 
-// A hit-stop that ends while the card is up puts the time scale back to 1; the card keeps
-// the game held.
-void PauseCard::on_frame() {
+// A hit-stop that ends while the card is up puts the time scale back to 1 from its routine;
+// after the routines have run, the card holds the game again before the next frame's time.
+void PauseCard::on_after_frame() {
   if (paused_) context().time().set_time_scale(0);
 }
 

@@ -27,7 +27,7 @@ class PauseCard final : public UIBase {
   void on_destroy() override {
     if (instance == this) instance = nullptr;
   }
-  void on_frame() override;
+  void on_after_frame() override;
 
  private:
   bool paused_ = false;

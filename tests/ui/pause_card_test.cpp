@@ -19,6 +19,7 @@
 #include "flow/reset_game_plan.h"
 #include "flow/virus_game_mrg.h"
 #include "player/virus_player.h"
+#include "presentation/tingdun.h"
 #include "save/save_json.h"
 #include "tests/support/game_scene_world.h"
 #include "ui/main_button.h"
@@ -165,6 +166,7 @@ TEST(PadAndPause, StartPAndFocusLossPauseOnlyInPlayAndTheCardHoldsTheGame) {
   game.Step(1);
   ASSERT_EQ(VirusGameMrg::instance->State(), VirusGameState::GamePlay);
 
+  Tingdun::instance->tingdunGjiLong(1.0f);  // a hit-stop that ends behind the card
   game.Press(engine::PadButton::Start);
   ASSERT_TRUE(game.Paused());
   game.Step(0.5);  // the card scales in, in real time
