@@ -21,10 +21,13 @@ bool IsUnder(const engine::GameObject* hit, const engine::GameObject& button) {
 }  // namespace
 
 engine::UiButton* MainButton(engine::Context& context) {
-  std::vector<PrimaryMark*> marks;
+  std::vector<MainMark*> marks;
   context.scene().find_objects_of_type(marks);
   auto& ui = engine::UiSystem::of(context);
-  for (PrimaryMark* mark : marks) {
+  engine::UiButton* closing = nullptr;
+  for (MainMark* mark : marks) {
+    if (!mark->primary && closing) continue;
+    if (mark->only_while && !mark->only_while->active_in_hierarchy()) continue;
     engine::GameObject& o = mark->game_object();
     auto* button = o.get_component<engine::UiButton>();
     auto* rect = o.get_component<engine::RectTransform>();
@@ -32,9 +35,11 @@ engine::UiButton* MainButton(engine::Context& context) {
     engine::Vec2 c[4];
     rect->screen_corners(c);
     const engine::Vec2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-    if (IsUnder(ui.hit_test(centre), o)) return button;
+    if (!IsUnder(ui.hit_test(centre), o)) continue;
+    if (mark->primary) return button;
+    closing = button;
   }
-  return nullptr;
+  return closing;
 }
 
 void ConfirmKey::on_frame() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,8 +103,18 @@ TEST(PadAndPause, ConfirmPressesTheMainButtonOfTheScreenOnTop) {
   game.Step(0.5);
   EXPECT_NE(game.Seen(Role::DailyDismiss), nullptr) << "the claim opened its reward popup";
 
-  game.ClearTitle();
-  EXPECT_EQ(MainButtonName(*game.context), "StartButton");
+  // A alone works through the first day's screens: the popup's confirm, the other marked
+  // claims (not the spent sign-in), and with nothing left to claim the screen's close, until
+  // the title's start is on top.
+  std::string pressed;
+  for (int i = 0; i < 20 && MainButtonName(*game.context) != "StartButton"; ++i) {
+    pressed += MainButtonName(*game.context) + " ";
+    game.Press(engine::PadButton::A);
+    game.Step(0.5);
+  }
+  ASSERT_EQ(MainButtonName(*game.context), "StartButton") << pressed;
+  EXPECT_EQ(pressed.find("QiandaoClaim"), std::string::npos) << pressed;
+  EXPECT_NE(pressed.find("Close"), std::string::npos) << pressed;
   game.Key(engine::Key::Enter);  // the keyboard's confirm is the same key
   game.Step(1);
   ASSERT_EQ(VirusGameMrg::instance->State(), VirusGameState::GamePlay);
@@ -123,7 +134,8 @@ TEST(PadAndPause, ConfirmPressesTheMainButtonOfTheScreenOnTop) {
   game.Step(0.5);
   EXPECT_FALSE(ResetGamePlan::instance->IsOpen());
   EXPECT_TRUE(ship->game_object().active_self());
-  EXPECT_EQ(game.context->scene().find_object_of_type<ui_kit::ConfirmKey>()->presses, 3);
+  EXPECT_EQ(game.context->scene().find_object_of_type<ui_kit::ConfirmKey>()->presses,
+            3 + static_cast<int>(std::count(pressed.begin(), pressed.end(), ' ')));
 }
 
 TEST(PadAndPause, StickAndDpadSteerTheShipAsTheArrowKeysDo) {
