@@ -141,6 +141,7 @@ TEST(PadAndPause, ConfirmPressesTheMainButtonOfTheScreenOnTop) {
 TEST(PadAndPause, StickAndDpadSteerTheShipAsTheArrowKeysDo) {
   PadGame game;
   game.StartLevel();
+  EXPECT_EQ(MainButtonName(*game.context), "") << "A does nothing in play";
   auto moved = [&](auto hold, auto let_go) {
     const float x0 = game.ShipX();
     hold();
