@@ -17,6 +17,8 @@
 #include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "ui/main_button.h"
+#include "ui/pause_card.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 
 namespace splitfire {
@@ -94,6 +96,9 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
       VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
   line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
   line += MenuFigures();
+  const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
+  line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
+                      PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

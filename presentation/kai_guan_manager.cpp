@@ -14,6 +14,13 @@ bool& KaiGuanManager::SavedSwitch() const {
 }
 
 void KaiGuanManager::on_start() {
+  started_ = true;
+  kaiguan = SavedSwitch();
+  Show(kaiguan);
+}
+
+void KaiGuanManager::on_enable() {
+  if (!started_) return;  // the first showing is on_start's
   kaiguan = SavedSwitch();
   Show(kaiguan);
 }

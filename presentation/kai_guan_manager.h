@@ -29,10 +29,14 @@ class KaiGuanManager final : public Mono {
 
  protected:
   void on_start() override;
+  // Each time it is shown: the settings screen and the pause card carry the same switches, so a
+  // flip on one must show on the other.
+  void on_enable() override;
 
  private:
   bool& SavedSwitch() const;
   void Show(bool on);
 
   engine::Tween _slide;
+  bool started_ = false;
 };

@@ -1,5 +1,9 @@
 #include "ui/build_panels.h"
 
+#include "flow/pause_hook.h"
+#include "ui/main_button.h"
+#include "ui/pause_card.h"
+
 #include <string>
 
 #include "enemy/standins.h"
@@ -117,6 +121,9 @@ void BuildPanels(engine::Context& context) {
   registry.settlePanel = &screens::BuildSettlePanel(popups);
   registry.restartPanel = &screens::BuildRestartPanel(popups);
   screens::BuildDailyScreens(popups);
+  screens::BuildPauseCard(popups);
+  scene.create("PauseHook").add_component<PauseHook>();
+  scene.create("ConfirmKey").add_component<ui_kit::ConfirmKey>();
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
   ConnectSpawner();

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "ui/main_button.h"
 #include "ui/screen_builders.h"
 #include "ui/screen_builders_daily.h"
 #include "ui/ui_kit.h"
@@ -44,6 +45,7 @@ engine::UiButton& DailyClaimButton(engine::GameObject& parent, const std::string
                                 {0.5f, 0.5f}, at, size, size.y * 0.42f);
   engine::GameObject& face = *button.game_object().children().front();
   *mark = &ClaimMark(face);
+  button.game_object().get_component<ui_kit::MainMark>()->only_while = *mark;
   return button;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui_tween.h"
 #include "meta/kaichangbai_manager.h"
 #include "meta/yindao_manager.h"
+#include "ui/main_button.h"
 #include "ui/menu_layer.h"
 #include "ui/screen_builders.h"
 #include "ui/ui_kit.h"
@@ -61,6 +62,7 @@ void BuildIntro(engine::GameObject& popups) {
   auto& next = ui_kit::Fill(root, "Next");
   next.add_component<engine::UiImage>(engine::Picture("white"), Color::hex(0xFFFFFF, 0.0f));
   next.add_component<engine::UiButton>().on_click = [&mgr] { mgr.qiehuanNext(); };
+  next.add_component<ui_kit::MainMark>();  // a controller's A moves the dialogue on too
   root.set_active(false);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "flow/flow_standins.h"
 #include "presentation/audio_managers.h"
+#include "ui/main_button.h"
 
 namespace ui_kit {
 namespace {
@@ -313,6 +314,8 @@ engine::UiButton& Button(engine::GameObject& parent, const std::string& name, Bu
   auto& base_img = base.add_component<engine::UiImage>(engine::Picture(picture + "_base"));
   base_img.type = engine::UiImage::Type::Sliced;
   auto& button = base.add_component<engine::UiButton>();
+  if (role == ButtonRole::Primary || role == ButtonRole::Close)
+    base.add_component<MainMark>().primary = role == ButtonRole::Primary;
   auto& face = base.scene().create("Face", &base);
   auto& face_rt = face.add_component<engine::RectTransform>();
   face_rt.stretch();

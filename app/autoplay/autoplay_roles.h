@@ -43,6 +43,11 @@ enum class Role {
   MenuButton,       // slides the title's side menu in or out
   OpenHandbook,     // the side menu's handbook entry
   HandbookClose,    // closes the handbook list or a kind's page
+  // The pause card: known so that a test presses them as a player would; the bot never pauses.
+  PauseResume,
+  PauseSound,
+  PauseMusic,
+  PauseQuit,
 };
 
 // A button is known by its own name and the name of the panel it sits in (an ancestor), so
@@ -65,6 +70,10 @@ inline constexpr RoleName kRoleNames[] = {
     {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},
     {"Revive", "ResetGamePlan", Role::Revive},
+    {"Resume", "PauseCard", Role::PauseResume},
+    {"Switch", "SoundRow", Role::PauseSound},
+    {"Switch", "MusicRow", Role::PauseMusic},
+    {"QuitToTitle", "PauseCard", Role::PauseQuit},
     {"GiveUp", "ResetGamePlan", Role::GiveUp},
     {"Next", "DuihuaJiemian", Role::Next},
     {"Close", "TiliDuihuan", Role::NoStamina},

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
     "left", "right", "up", "down", "space", "escape", "home", "menu", "back", "enter", "f11",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
-    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "pause"};
 
 }  // namespace
 
@@ -40,6 +40,7 @@ const std::vector<InputEvent>& Input::begin_frame() {
   pointer_down_ = pointer_up_ = false;
   keys_down_.fill(false);
   keys_up_.fill(false);
+  focus_lost_ = false;
   if (!pointer_held_) pointer_taken_ = false;
   frame_events_.clear();
   frame_events_.swap(queue_);
@@ -63,7 +64,10 @@ const std::vector<InputEvent>& Input::begin_frame() {
         if (keys_held_[index(e.key)]) keys_up_[index(e.key)] = true;
         keys_held_[index(e.key)] = false;
         break;
-      case InputEvent::Kind::FocusLost: focused_ = false; break;
+      case InputEvent::Kind::FocusLost:
+        focus_lost_ = focus_lost_ || focused_;
+        focused_ = false;
+        break;
       case InputEvent::Kind::FocusGained: focused_ = true; break;
     }
     for (auto& observer : observers_) observer(e);

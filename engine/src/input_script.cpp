@@ -51,8 +51,10 @@ std::string format_scripted_event(const ScriptedEvent& e) {
     case InputEvent::Kind::KeyUp:
       return std::to_string(e.frame) + (e.event.kind == InputEvent::Kind::KeyDown ? " key-down " : " key-up ") +
              std::string(key_name(e.event.key));
-    default: return {};
+    case InputEvent::Kind::FocusLost: return std::to_string(e.frame) + " focus-lost";
+    case InputEvent::Kind::FocusGained: return std::to_string(e.frame) + " focus-gained";
   }
+  return {};
 }
 
 ScriptParse parse_input_script(std::string_view text, std::string_view source_name) {
@@ -99,8 +101,15 @@ ScriptParse parse_input_script(std::string_view text, std::string_view source_na
       }
       e.event.kind = w[1] == "key-down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       e.event.key = *key;
+    } else if (w[1] == "focus-lost" || w[1] == "focus-gained") {
+      if (w.size() != 2) {
+        fail("expected '<frame> " + std::string(w[1]) + "' with nothing after it");
+        return result;
+      }
+      e.event.kind = w[1] == "focus-lost" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained;
     } else {
-      fail("unknown event '" + std::string(w[1]) + "' (down, move, up, key-down, key-up)");
+      fail("unknown event '" + std::string(w[1]) +
+           "' (down, move, up, key-down, key-up, focus-lost, focus-gained)");
       return result;
     }
     last_frame = e.frame;
@@ -118,6 +127,8 @@ void InputReplay::before_frame(Context& context) {
       input.inject_pointer(e.phase, e.position);
     else if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp)
       input.inject_key(e.key, e.kind == InputEvent::Kind::KeyDown);
+    else
+      input.inject_focus(e.kind == InputEvent::Kind::FocusGained);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/frame_stats.h"
 #include "engine/log.h"
+#include "gamepad_sdl.h"
 #include "present_path.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ std::optional<Key> map_key(SDL_Keycode k) {
       return Key::Enter;
     case SDLK_F11:
       return Key::F11;
+    case SDLK_PAUSE:
+      return Key::Pause;
     default:
       return std::nullopt;
   }
@@ -152,6 +155,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
   }
   QuitRequest& quit = QuitRequest::of(context);
   Input& input = context.input();
+  GamepadHub pads(input);
 
   // Window points -> reference frame.
   auto to_reference = [&](float x, float y) {
@@ -228,6 +232,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
           break;
         }
         default:
+          pads.handle(e);
           break;
       }
     }

@@ -76,6 +76,11 @@ TEST_F(Menus, SwitchesAndLanguageAreSavedAndRelabelTheScreensAtOnce) {
   fresh.isYinxiaoOrYinyue = YinxiaoMeiju::yinyue;
   w.step();
   EXPECT_FALSE(fresh.kaiguan);
+  // A switch shown again (the pause card's, say) shows what another switch saved meanwhile.
+  fresh.game_object().set_active(false);
+  w.record().yinyueKaiguan = true;
+  fresh.game_object().set_active(true);
+  EXPECT_TRUE(fresh.kaiguan);
 }
 
 TEST_F(Menus, TheStatusAndSideGroupsSlideInWithTheMenuAndOutWithARun) {

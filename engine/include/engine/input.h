@@ -16,10 +16,10 @@ namespace engine {
 
 enum class Key : std::uint8_t {
   Left, Right, Up, Down, Space, Escape, Home, Menu, Back, Enter, F11,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Pause,
   Count
 };
-std::string_view key_name(Key key);              // "left", "space", "g", ...
+std::string_view key_name(Key key);              // "left", "space", "g", "pause", ...
 std::optional<Key> key_from_name(std::string_view name);
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up };
@@ -47,6 +47,7 @@ class Input {
   bool key_held(Key key) const { return keys_held_[index(key)]; }
   bool key_up(Key key) const { return keys_up_[index(key)]; }
   bool focused() const { return focused_; }
+  bool focus_lost() const { return focus_lost_; }  // lost this frame
 
   // The interface takes the pointer when an interactive element is under it at the press;
   // the playfield reads the pointer only when it is not taken.
@@ -71,6 +72,7 @@ class Input {
   Vec2 pointer_position_{};
   std::array<bool, kKeys> keys_down_{}, keys_held_{}, keys_up_{};
   bool focused_ = true;
+  bool focus_lost_ = false;
   bool pointer_taken_ = false;
 };
 

@@ -2,6 +2,7 @@
 //
 //   <frame> down|move|up <x> <y>      pointer, x and y in the 1080 x 1920 reference frame
 //   <frame> key-down|key-up <name>    keys by name: left, right, up, down, space, escape, a..z
+//   <frame> focus-lost|focus-gained   the window lost or got back the keyboard focus
 //   # a comment, to the end of the line; blank lines are ignored
 //
 // Frames count from 1; an event of frame N is applied at the start of frame N.
@@ -24,7 +25,7 @@ struct ScriptedEvent {
   InputEvent event{InputEvent::Kind::Pointer};
 };
 
-// Formats one event as a line (no newline); focus events have no line and give "".
+// Formats one event as a line (no newline).
 std::string format_scripted_event(const ScriptedEvent& e);
 
 struct ScriptParse {
