@@ -3,8 +3,8 @@
 # prints the real-time factor (game seconds per wall second) and the peak resident memory.
 #
 # A level costs 3 stamina and the first day starts with 20; short of it the bot exchanges
-# diamonds or watches the stamina ad, so one session usually plays many levels. Should a
-# session end early, the next one starts with the saved stamina topped up again.
+# diamonds or watches the stamina ad, so it could play on for ever: a session is half an hour
+# of game time. Should a session end early, the next one starts with the stamina topped up.
 # Goals: 200x real time or more, peak memory under 150 MB, and no growth: the session that plays
 # the last level stays within 10 % of the resident memory of the one that played level 10. After
 # every session the save must parse and match the record (`save_ok`) with no temporary file left.
@@ -40,7 +40,7 @@ while ((cleared < levels)); do
   fi
   status=0
   /usr/bin/time -f '%M' -o "$work/rss" "$bin" --headless --assets "$root/assets" --lang en-US --seed $((seed + sessions - 1)) \
-    --autoplay --levels $((levels - cleared)) --summary --data-dir "$work/data" >"$work/out" 2>"$work/err" ||
+    --autoplay --levels $((levels - cleared)) --seconds 1800 --summary --data-dir "$work/data" >"$work/out" 2>"$work/err" ||
     status=$?
   line=$(tail -n 1 "$work/out")
   if [[ $line != \{* ]]; then
