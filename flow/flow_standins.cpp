@@ -31,9 +31,7 @@ StandInState& state() {
   static StandInState s;
   if (!s.registered) {
     s.registered = true;
-    RegisterGameReset([] {
-      s.journal.clear();
-    });
+    RegisterGameReset([] { s.journal.clear(); });
   }
   return s;
 }
@@ -158,7 +156,6 @@ void OpenTiliDuihuan() {
   Note("PlanManager.openTiliDuihuan");
   if (PlanManager::instance) PlanManager::instance->openTiliDuihuan();
 }
-void ResetPlayerZhuanshiTili() {}
 void FloatTip(const std::string& text, engine::GameObject* at) {
   Note("FloatTip:" + text);
   if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
@@ -172,7 +169,6 @@ void TingdunLong() {
   Note("Tingdun.tingdunGjiLong");
   if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
 }
-void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
 
 // The ship is real: each call reaches it when it is in the scene (flow tests run without one).
 void ShipSetPlayerState(bool isShoot, bool isControl) {

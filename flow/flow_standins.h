@@ -44,13 +44,11 @@ void SwBuffShowBoci();
 void JianCeOpen();
 void JianCeClose();
 void OpenTiliDuihuan();
-void ResetPlayerZhuanshiTili();
 void FloatTip(const std::string& text, engine::GameObject* at);
 
 // Presentation and props.
 void PlaySound(std::string_view name, float volume);
 void TingdunLong();
-void SpawnDeathEffect(engine::GameObject* at);
 
 // The ship.
 void ShipSetPlayerState(bool isShoot, bool isControl);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemy/death_explosion.h"
 #include "engine/context.h"
 #include "engine/log.h"
 #include "flow/flow_standins.h"
@@ -12,6 +13,7 @@
 #include "player/virus_player_move.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 
 using MirtStateMachine::FSMActionName;
@@ -139,7 +141,7 @@ void VirusGameMrg::playGamer() {
   si::BociShowSet(1);
   si::SpawnerPlayG();
   si::SetShootNum(2);
-  si::ResetPlayerZhuanshiTili();
+  if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
   si::MainPanelGengxinJindu();
 }
 
@@ -248,7 +250,7 @@ void VirusGameMrg::OnGameOverEnter() {
   Save();
   si::RevivePopupOpenLayer();
   TimerManager::Instance().FinishTimers();
-  si::SpawnDeathEffect(_virusPlayer);
+  if (_virusPlayer) splitfire::SpawnShipDeath(*_virusPlayer);
   if (VirusPlayer::instance)
     if (BaseVirusViceWeapon* weapon = VirusPlayer::instance->CurViceWeapon()) weapon->ReIniti();
   if (_virusPlayer) _virusPlayer->set_active(false);

@@ -8,6 +8,7 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
+#include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
@@ -270,6 +271,9 @@ void BuildMenuLayer(engine::GameObject& canvas) {
   layer.set_active(false);
   engine::GameObject* tili_box = nullptr;
   auto& tili = Counter(layer, "Tili", "ui/bolt", {300, 860}, &tili_box);
+  // The ship's shot power, across from the diamonds: what the fire-power upgrades bought.
+  auto& atk = Counter(layer, "Atk", "ui/arrow_up", {-300, 740}, nullptr);
+  if (DataManager* data = DataManager::Instance()) data->atk = &atk;
 
   auto& badge = Node(layer, "GuanqiaBadge", kC, {0, 150}, {800, 300});
   auto& level_label = Label(badge, "Level", "", 64, kC, {0, 110}, {700, 90}, 4);

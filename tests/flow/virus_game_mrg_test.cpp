@@ -1,13 +1,18 @@
 // The flow controller walking a run: loading, title, start, settlement, game over, revive.
+#include "flow/virus_game_mrg.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "enemy/death_explosion.h"
+#include "enemy/virus_fragment_mrg.h"
+#include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
-#include "flow/virus_game_mrg.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
 #include "save/save_binding.h"
 #include "tests/support/test_world.h"
 
@@ -175,6 +180,36 @@ TEST_F(FlowTest, GameOverCountsDownAndReviveLetsTheLevelStillSettle) {
   raise(VirusGameState::Settle);
   EXPECT_EQ(mrg->State(), VirusGameState::Settle);
   EXPECT_EQ(VirusGameDataAdapter::GetLevel(), 2);
+}
+
+TEST_F(FlowTest, TheLostShipLeavesItsBurstWhereItFell) {
+  splitfire::InstallDeathBursts(world.scene());
+  start_run();
+  ship->transform().set_position({1.5f, -3, 0});
+  raise(VirusGameState::GameOver);
+  std::vector<splitfire::VirusFragmentMrg*> bursts;
+  world.scene().find_objects_of_type(bursts);
+  engine::GameObject* burst = nullptr;
+  for (auto* fx : bursts)
+    if (fx->game_object().name() == splitfire::kShipDeathEffect) burst = &fx->game_object();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_NEAR(burst->transform().position().x, 1.5f, 1e-4);
+  EXPECT_NEAR(burst->transform().position().y, -3.0f, 1e-4);
+  EXPECT_FALSE(ship->active_self());
+}
+
+TEST_F(FlowTest, StartingARunRefreshesTheBalanceTexts) {
+  auto& info = world.scene().create("Info").add_component<PlayerMsgData>();
+  auto& coins = world.scene().create("Coins").add_component<engine::UiText>();
+  auto& tili = world.scene().create("Tili").add_component<engine::UiText>();
+  info.jinbiText = &coins;
+  info.tiliText = &tili;
+  to_upgrade();
+  record().jinbi = 12345;
+  mrg->playGamer();
+  world.step();
+  EXPECT_EQ(coins.text, "12.3K");
+  EXPECT_EQ(tili.text, std::to_string(record().tilizhi));
 }
 
 TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndTheWeaponIndexAdvances) {
