@@ -138,17 +138,34 @@ TEST(MainGun, DamageIsFixedWhenFired) {
 }
 
 TEST(MainGun, CoinBulletsPayOneCoinPerHitAlsoOnAKill) {
-  PlayerWorld w;
-  BusRecorder bus;
-  VirusGameDataAdapter::ResetLevelCoin();
-  VirusPlayerDataAdapter::SetIsShootCoin(true);
-  VirusPlayerDataAdapter::setShootPower(100);
-  BaseVirus& virus = TargetAbove(w, 10000);
-  w.Gun().Shoot();
-  w.step_seconds(0.5);
-  EXPECT_EQ(bus.coinFlights, 1);
-  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 1);
-  EXPECT_FLOAT_EQ(virus.Health(), 9900);
+  {
+    PlayerWorld w;
+    BusRecorder bus;
+    VirusGameDataAdapter::ResetLevelCoin();
+    VirusPlayerDataAdapter::SetIsShootCoin(true);
+    VirusPlayerDataAdapter::setShootPower(100);
+    BaseVirus& virus = TargetAbove(w, 10000);
+    w.Gun().Shoot();
+    w.step_seconds(0.5);
+    EXPECT_EQ(bus.coinFlights, 1);
+    EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 1);
+    EXPECT_FLOAT_EQ(virus.Health(), 9900);
+  }
+  // The killing hit pays its coin on top of whatever the death pays: the same seeded kill with
+  // and without coin bullets differs by exactly one coin.
+  auto kill = [](bool coinBullets) {
+    PlayerWorld w;
+    VirusGameDataAdapter::ResetLevelCoin();
+    VirusPlayerDataAdapter::SetIsShootCoin(coinBullets);
+    VirusPlayerDataAdapter::setShootPower(100);
+    BaseVirus& virus = TargetAbove(w, 50);
+    w.Gun().Shoot();
+    w.step_seconds(0.5);
+    EXPECT_TRUE(virus.IsDeath);
+    return VirusGameDataAdapter::GetCurLevelCoin();
+  };
+  const int plain = kill(false);
+  EXPECT_EQ(kill(true), plain + 1);
 }
 
 TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {

@@ -11,6 +11,8 @@
 #include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
 #include "player/standins.h"
+#include "player/virus_player_data_adapter.h"
+#include "save/player_data_manager.h"
 #include "tests/ui/panel_world.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/progress_widgets.h"
@@ -56,6 +58,34 @@ TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
   w.step_seconds(3.05);
   EXPECT_EQ(hud().nenglzhi, 0);  // never below empty
   EXPECT_EQ(hud().progressText->text, "0%");
+}
+
+// The two charging perks set the shot power every frame from the saved attack: double (or
+// 160 %, rounded down on the bonus) while the bar is not full, the plain attack once it is.
+TEST_F(Hud, ChargingPerksSetTheShotPowerFromTheSavedAttackEveryFrame) {
+  const struct {
+    bool huobao, jiaota;
+    int atk;
+    float bar;
+    int power;
+  } cases[] = {
+      {false, false, 10, 0.5f, 33},  // no perk: the power is left alone
+      {true, false, 10, 0.5f, 20},  {true, false, 10, 1.0f, 10},
+      {false, true, 10, 0.5f, 16},  {false, true, 7, 0.99f, 11},
+      {false, true, 7, 1.2f, 7},    {true, true, 10, 0.5f, 16},  // both: the later rule has the last word
+  };
+  PlayerSave& record = PlayerDataManager::Instance().Data;
+  w.step();  // past the flow's start, which adds the saved fire power once
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.huobao << c.jiaota << " atk " << c.atk << " bar " << c.bar);
+    record.isOpenHuobao = c.huobao;
+    record.isOpenJiaota = c.jiaota;
+    record.playerAtk = c.atk;
+    VirusPlayerDataAdapter::setShootPower(33);
+    hud().nenglzhi = c.bar;
+    w.step();
+    EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), c.power);
+  }
 }
 
 TEST_F(Hud, TheShipsIdlePerkFillsTheHudsEnergy) {
