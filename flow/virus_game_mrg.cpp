@@ -5,6 +5,8 @@
 #include "enemy/death_explosion.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/ui_tween.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
@@ -358,13 +360,33 @@ void VirusGameMrg::showTips(const std::string& tipStr) {
 
 void VirusGameMrg::hideJinbi() { si::MainPanelUnActive(); }
 
+// The badge comes out of the HUD's level strip as the title opens and goes back into it as the
+// run starts, so the level the player is about to play is the one the HUD then shows.
 void VirusGameMrg::showGunaqia() {
   si::MainPanelHideGuanqia(true);
-  if (guanqia) guanqia->set_active(true);
+  if (guanqia) {
+    guanqia->set_active(true);
+    if (auto* rect = guanqia->get_component<engine::RectTransform>()) {
+      const GuanqiaLayout& at = guanqiaLayout;
+      engine::tween_anchored_position(*rect, at.shown, 1);
+      rect->anchored_position = at.from;
+      tweens().scale(guanqia->transform(), {at.shownScale, at.shownScale, 1}, 1);
+      engine::tween_anchored_y(*rect, at.shown.y, 0.8f);
+    }
+  }
   if (zuojiantou) zuojiantou->set_active(true);
 }
 
 void VirusGameMrg::hideGuanqia() {
+  if (guanqia) {
+    if (auto* rect = guanqia->get_component<engine::RectTransform>()) {
+      const GuanqiaLayout& at = guanqiaLayout;
+      engine::tween_anchored_y(*rect, at.hiddenY, 1).set_ease(engine::Ease::InOutBack);
+      engine::tween_anchored_y(*rect, at.hiddenY, 0.8f);
+      tweens().scale(guanqia->transform(), {at.hiddenScale, at.hiddenScale, 1}, 1);
+      engine::tween_anchored_x(*rect, at.hiddenX, 0.2f);
+    }
+  }
   tweens().delayed_call(0.8f, [this] {
     if (guanqia) guanqia->set_active(false);
     si::MainPanelHideGuanqia(false);

@@ -8,6 +8,7 @@
 
 #include "enemy/death_explosion.h"
 #include "enemy/virus_fragment_mrg.h"
+#include "engine/ui.h"
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
@@ -210,6 +211,37 @@ TEST_F(FlowTest, StartingARunRefreshesTheBalanceTexts) {
   world.step();
   EXPECT_EQ(coins.text, "12.3K");
   EXPECT_EQ(tili.text, std::to_string(record().tilizhi));
+}
+
+// The badge flies out of the HUD's strip to its place on the title, and back in when a run
+// starts; the arrow hint comes with it.
+TEST_F(FlowTest, TheLevelBadgeFliesOutOfTheHudStripAndBack) {
+  auto& badge = world.scene().create("Guanqia");
+  auto& rect = badge.add_component<engine::RectTransform>();
+  auto& arrow = world.scene().create("Zuojiantou");
+  arrow.set_active(false);
+  mrg->guanqia = &badge;
+  mrg->zuojiantou = &arrow;
+  mrg->guanqiaLayout = {{0, 150}, {0, 880}, 880, 0, 1, 0.45f};
+  world.step();
+
+  mrg->showGunaqia();
+  EXPECT_EQ(rect.anchored_position, (engine::Vec2{0, 880}));
+  EXPECT_TRUE(badge.active_self());
+  EXPECT_TRUE(arrow.active_self());
+  world.step_seconds(0.5);
+  EXPECT_GT(rect.anchored_position.y, 150);
+  EXPECT_LT(rect.anchored_position.y, 880);
+  world.step_seconds(0.6);
+  EXPECT_NEAR(rect.anchored_position.y, 150, 1e-3);
+  EXPECT_NEAR(badge.transform().local_scale().x, 1, 1e-4);
+
+  mrg->hideGuanqia();
+  world.step_seconds(0.7);
+  EXPECT_TRUE(badge.active_self());
+  EXPECT_LT(badge.transform().local_scale().x, 1);
+  world.step_seconds(0.2);
+  EXPECT_FALSE(badge.active_self());
 }
 
 TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndTheWeaponIndexAdvances) {
