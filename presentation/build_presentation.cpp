@@ -77,6 +77,8 @@ void BuildBackground(engine::Scene& scene) {
 // Copies of each effect the pool makes at start, when this is the first to need the pool.
 constexpr int kEffectCopies = 10;
 
+}  // namespace
+
 // The viruses' bubbles come from this template through the effect pool: every virus born
 // takes a handful and gives them back when it dies, far too often to build each one.
 void RegisterBubbleTemplate(engine::Scene& scene) {
@@ -92,8 +94,6 @@ void RegisterBubbleTemplate(engine::Scene& scene) {
     root.add_component<BubbleEffect>();
   });
 }
-
-}  // namespace
 
 void BuildPresentation(engine::Context& context) {
   if (!context.service<engine::Audio>()) context.install(std::make_unique<engine::Audio>(context));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "enemy/standins.h"
 #include "engine/context.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
@@ -20,8 +19,8 @@
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
-#include "ui/shop_screens.h"
 #include "ui/screen_builders_daily.h"
+#include "ui/shop_screens.h"
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
@@ -70,9 +69,6 @@ void ConnectSpawner() {
   };
   WaveStandIns::ResetRewardPerks = [] {
     if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
-  };
-  splitfire::VirusStandIns::ComboKill = [] {
-    if (ComboM::instance) ComboM::instance->OnVirusDeath();
   };
   // The ship's idle perk fills the HUD's energy.
   PlayerStandIns::GetNenglzhi = [] { return UIMainPanel::instance ? UIMainPanel::instance->nenglzhi : 0.0f; };

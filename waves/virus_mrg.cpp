@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemy/standins.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
@@ -19,6 +18,7 @@
 #include "foundation/events.h"
 #include "foundation/game_tools.h"
 #include "foundation/pools.h"
+#include "presentation/bubble_effect.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "waves/wave_standins.h"
@@ -40,7 +40,6 @@ BaseVirus* VirusOf(engine::GameObject& go) { return go.get_component<BaseVirus>(
 
 void VirusMrg::on_create() {
   WaveStandIns::EnsureReset();
-  VirusStandIns::EnsureReset();
   instance = this;
 }
 
@@ -105,7 +104,7 @@ engine::GameObject* VirusMrg::TakeFromPool(const std::string& virusName, VirusDa
     VirusSpriteSetter::Set(*go, _maxOrderIndex--);
   else
     VirusSpriteSetter::Set(*go, _minOrderIndex++);
-  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, bubbleOrder, data.SplitLevel, data.VirusColorLevel);
+  BubbleEffectMrg::InitiOn(*go, bubbleOrder, data.SplitLevel, data.VirusColorLevel);
   if (BaseVirus* virus = VirusOf(*go)) virus->Born(data);
   return go;
 }
@@ -140,7 +139,7 @@ void VirusMrg::generBoss() {
   engine::GameObject* go = context().scene().instantiate(boss);
   if (!go) return;
   VirusSpriteSetter::Set(*go, _minOrderIndex);
-  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, _minOrderIndex, 4, 1);
+  BubbleEffectMrg::InitiOn(*go, _minOrderIndex, 4, 1);
   ++_minOrderIndex;
   if (BaseVirus* virus = VirusOf(*go)) virus->Born(VirusData{1, 10 * h, 2, {0, 1, 0}, 4});
   const VirusMove* move = go->get_component<VirusMove>();
