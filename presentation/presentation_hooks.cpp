@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log.h"
-#include "player/standins.h"
 #include "presentation/audio_managers.h"
 #include "presentation/virus_sound_mrg.h"
 #include "waves/wave_standins.h"
@@ -24,9 +23,6 @@ void PlayVirusSound(std::string_view name, float volume) {
 void HookPresentationStandIns() {
   using splitfire::WaveStandIns;
   WaveStandIns::EnsureReset();
-  PlayerStandIns::EnsureReset();
-
-  PlayerStandIns::PlaySound = [](std::string_view name, float volume) { PlayVirusSound(name, volume); };
 
   WaveStandIns::BossFanfareStart = [] {
     if (AudioManagers::instance) AudioManagers::instance->playYx(kFanfare);

@@ -11,7 +11,6 @@
 #include "i18n/read_text_config.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
-#include "player/standins.h"
 #include "presentation/rewarded_ad.h"
 #include "presentation/sponsor_card_ad.h"
 #include "save/player_data_manager.h"
@@ -69,13 +68,6 @@ void ConnectSpawner() {
   };
   WaveStandIns::ResetRewardPerks = [] {
     if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
-  };
-  // The ship's idle perk fills the HUD's energy.
-  PlayerStandIns::GetNenglzhi = [] { return UIMainPanel::instance ? UIMainPanel::instance->nenglzhi : 0.0f; };
-  PlayerStandIns::SetNenglzhi = [](float value) {
-    if (!UIMainPanel::instance) return;
-    UIMainPanel::instance->nenglzhi = value;
-    UIMainPanel::instance->gengxinJindu();
   };
 }
 

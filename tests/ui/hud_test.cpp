@@ -10,7 +10,6 @@
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
-#include "player/standins.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "tests/ui/panel_world.h"
@@ -86,14 +85,6 @@ TEST_F(Hud, ChargingPerksSetTheShotPowerFromTheSavedAttackEveryFrame) {
     w.step();
     EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), c.power);
   }
-}
-
-TEST_F(Hud, TheShipsIdlePerkFillsTheHudsEnergy) {
-  PlayerStandIns::Nenglzhi(0.5f);
-  EXPECT_FLOAT_EQ(hud().nenglzhi, 0.5f);
-  EXPECT_EQ(hud().progressText->text, "50%");
-  hud().nenglzhi = 0.8f;
-  EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 0.8f);
 }
 
 TEST_F(Hud, TheLevelStripMarksTheBossLevel) {
