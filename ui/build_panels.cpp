@@ -45,29 +45,12 @@ void ConnectSpawner() {
   WaveStandIns::WaveBanner = [](int boci, bool show) {
     if (JiesuanTishi::instance) JiesuanTishi::instance->Show(boci, show);
   };
-  WaveStandIns::BociShow = [](int boci) {
-    if (!BociShow::instance) return;
-    BociShow::instance->boci = boci;
-    BociShow::instance->setMsgWenben();
-  };
-  WaveStandIns::BossBarInit = [](float max) {
-    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->initTiao(max);
-  };
-  WaveStandIns::BossBarShow = [](bool show) {
-    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
-  };
   // The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
   // during the banner, and the next wave could count as cleared before its first virus.
   WaveStandIns::IsPerkPanelOpen = [] {
     bool banner = JiesuanTishi::instance && JiesuanTishi::instance->banner &&
                   JiesuanTishi::instance->banner->active_self();
     return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
-  };
-  WaveStandIns::HideMainPanel = [] {
-    if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
-  };
-  WaveStandIns::ResetRewardPerks = [] {
-    if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
   };
 }
 

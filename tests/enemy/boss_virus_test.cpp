@@ -28,7 +28,6 @@ class BossTest : public ::testing::Test {
     bar = &barObject.add_component<BossXueTiaoManager>();
     bar->xuetiao = &w.scene().create("xuetiao", &barObject);
     w.scene().create("Tingdun").add_component<Tingdun>();
-    WaveStandIns::BossBarInit = [this](float max) { bar->initTiao(max); };
     w.step();
     w.mrg->generBoss();
     for (BaseVirus* v : w.Live())
