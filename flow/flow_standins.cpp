@@ -5,7 +5,6 @@
 #include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
 #include "meta/jiangli_tanchuang_plan.h"
-#include "player/virus_player.h"
 #include "player/virus_player_data_adapter.h"
 #include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
@@ -17,7 +16,6 @@
 #include "ui/ui_mrg.h"
 #include "ui/ui_settle_panel.h"
 #include "ui/ui_tittle_panel.h"
-#include "waves/virus_mrg.h"
 
 namespace flow_standin {
 namespace {
@@ -54,10 +52,6 @@ void TitlePanelActive() {
   // The title replaces the HUD of a finished or given-up run.
   if (auto* hud = Hud(); hud && hud->Shown()) hud->UnActive();
   if (auto* t = Title()) t->Active();
-}
-void TitlePanelUnActive() {
-  Note("UITittlePanel.UnActive");
-  if (auto* t = Title()) t->UnActive();
 }
 void TitleSetLoadingBar(float fraction) {
   if (auto* t = Title()) t->SetLoadingBar(fraction);
@@ -168,39 +162,6 @@ void PlaySound(std::string_view name, float volume) {
 void TingdunLong() {
   Note("Tingdun.tingdunGjiLong");
   if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
-}
-
-// The ship is real: each call reaches it when it is in the scene (flow tests run without one).
-void ShipSetPlayerState(bool isShoot, bool isControl) {
-  if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
-}
-void ShipSetInvincible(bool invincible) {
-  if (VirusPlayer::instance) VirusPlayer::instance->Invincible(invincible);
-}
-void ShipRevive() {
-  Note("VirusPlayer.Revive");
-  if (VirusPlayer::instance) VirusPlayer::instance->Revive();
-}
-void ShipUpgrade() {
-  Note("VirusPlayer.Upgrade");
-  if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
-}
-void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
-void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
-
-void SpawnerGameStart() {
-  Note("VirusMrg.GameStart");
-  splitfire::VirusMrg::Instance().GameStart();
-}
-void SpawnerPlayG() {
-  Note("VirusMrg.playG");
-  splitfire::VirusMrg::Instance().playG();
-}
-int SpawnerBoci() { return splitfire::VirusMrg::Instance().boci; }
-void SpawnerSetBoci(int boci) { splitfire::VirusMrg::Instance().boci = boci; }
-void SpawnerYijianZisha() {
-  Note("VirusMrg.yijianZisha");
-  splitfire::VirusMrg::Instance().yijianZisha();
 }
 
 int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }

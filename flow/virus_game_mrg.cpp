@@ -12,11 +12,13 @@
 #include "foundation/timer_manager.h"
 #include "player/virus_friend.h"
 #include "player/virus_player.h"
+#include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "viceweapon/base_virus_vice_weapon.h"
+#include "waves/virus_mrg.h"
 
 using MirtStateMachine::FSMActionName;
 using MirtStateMachine::FSMAttribute;
@@ -27,6 +29,10 @@ namespace {
 
 PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
 void Save() { PlayerDataManager::Instance().SaveData(); }
+// The ship is in the scene in the game; flow tests run without one.
+void ShipState(bool isShoot, bool isControl) {
+  if (auto* ship = VirusPlayer::instance) ship->SetPlayerState(isShoot, isControl);
+}
 
 // The level task "通过 2 关" advances with every cleared level.
 constexpr int kLevelTaskId = 2;
@@ -79,7 +85,7 @@ void VirusGameMrg::on_start() {
   ChangeState(VirusGameState::Load);
   si::SettlePanelUnActive();
   si::RestartPanelUnActive();
-  si::ShipAddShootPower(Record().dataBean.huoli);
+  VirusPlayerDataAdapter::AddShootPower(Record().dataBean.huoli);
   VirusGameDataAdapter::setCoin(Record().jinbi);
 }
 
@@ -104,7 +110,7 @@ void VirusGameMrg::OnLoadingEnter() {
 
 void VirusGameMrg::OnShowTitleEnter() {
   if (!_firstIn) si::TitlePanelActive();
-  si::ShipSetPlayerState(false, false);
+  ShipState(false, false);
   if (_virusPlayer) {
     _virusPlayer->transform().set_position({0.11f, -15, 0});
     _flyIn = tweens()
@@ -134,14 +140,14 @@ void VirusGameMrg::playGamer() {
   // Coins of a level given up are lost, not carried into the next run's settlement.
   VirusGameDataAdapter::ResetLevelCoin();
   si::JingyanZhiInit();
-  si::SpawnerSetBoci(0);
+  splitfire::VirusMrg::Instance().boci = 0;
   tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();
   if (zuojiantou) zuojiantou->set_active(false);
   ChangeState(VirusGameState::GamePlay);
   isGameOver = false;
   si::SwBuffShowBoci();
   si::BociShowSet(1);
-  si::SpawnerPlayG();
+  splitfire::VirusMrg::Instance().playG();
   si::SetShootNum(2);
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
   si::MainPanelGengxinJindu();
@@ -154,10 +160,10 @@ void VirusGameMrg::OnPlayEnter() {
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   Save();
   si::MainPanelActive();
-  si::ShipSetInvincible(false);
-  si::ShipSetPlayerState(true, true);
-  si::SpawnerGameStart();
-  si::ShipSetShootPower(record.playerAtk);
+  if (auto* ship = VirusPlayer::instance) ship->Invincible(false);
+  ShipState(true, true);
+  splitfire::VirusMrg::Instance().GameStart();
+  VirusPlayerDataAdapter::setShootPower(record.playerAtk);
 }
 
 void VirusGameMrg::AdvanceLevelTask() {
@@ -182,8 +188,8 @@ void VirusGameMrg::OnSettleEnter() {
   Save();
   AdvanceLevelTask();
 
-  si::ShipSetPlayerState(false, false);
-  si::ShipSetInvincible(true);
+  ShipState(false, false);
+  if (auto* ship = VirusPlayer::instance) ship->Invincible(true);
   auto fly_off_done = [this] {
     si::PlaySound("Clear", 0.7f);
     si::RewardPopupOpenLayer();
@@ -272,36 +278,36 @@ void VirusGameMrg::OnGameOverUpdate() {
 void VirusGameMrg::resetGame() {
   _isClickSpace = false;
   si::RestartPanelUnActive();
-  si::ShipRevive();
+  if (auto* ship = VirusPlayer::instance) ship->Revive();
   if (_virusPlayer) {
     _virusPlayer->set_active(true);
     _virusPlayer->transform().set_position({0, -5, 0});
   }
-  si::ShipSetPlayerState(true, true);
+  ShipState(true, true);
   ChangeState(VirusGameState::None);
 }
 
 void VirusGameMrg::reStart(engine::Sequence sq) {
   sq.append_callback([] { si::SettlePanelUnActive(); }).append_interval(0.5f).append_callback([this] {
     ChangeState(VirusGameState::ShowTitle);
-    si::ShipRevive();
+    if (auto* ship = VirusPlayer::instance) ship->Revive();
     if (_virusPlayer) _virusPlayer->set_active(true);
     si::JianCeOpen();
   });
 }
 
 void VirusGameMrg::yijianEnd() {
-  si::SpawnerYijianZisha();
+  splitfire::VirusMrg::Instance().yijianZisha();
   isGameOver = true;
-  si::SpawnerSetBoci(0);
+  splitfire::VirusMrg::Instance().boci = 0;
   Record().playerDead = false;
   Save();
   si::BossBarShow(false);
   reStart(tweens().sequence());
 }
 
-void VirusGameMrg::tingzhisheji() { si::ShipSetPlayerState(false, true); }
-void VirusGameMrg::kaishisheji() { si::ShipSetPlayerState(true, true); }
+void VirusGameMrg::tingzhisheji() { ShipState(false, true); }
+void VirusGameMrg::kaishisheji() { ShipState(true, true); }
 void VirusGameMrg::AddFriend() {
   if (_virusFriend && _virusPlayer) _virusFriend->FllowTarget(_virusPlayer->get_component<VirusPlayerMove>());
 }
@@ -311,7 +317,7 @@ void VirusGameMrg::RemoveFriend() {
 }
 
 void VirusGameMrg::playerUp() {
-  si::ShipUpgrade();
+  if (auto* ship = VirusPlayer::instance) ship->Upgrade();
   si::PlaySound("UpgradeGun", 0.7f);
 }
 
@@ -344,7 +350,7 @@ void VirusGameMrg::uphl() {
 void VirusGameMrg::UpHuoli() {
   VirusGameDataAdapter::MinusTotalCoin(1000);
   si::AddWeaponLevel(1);
-  si::ShipAddShootPower(3);
+  VirusPlayerDataAdapter::AddShootPower(3);
   Record().dataBean.huoli += 1;
   Save();
   si::AddShootSpeed(1);

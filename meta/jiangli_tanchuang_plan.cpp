@@ -13,6 +13,7 @@
 #include "foundation/events.h"
 #include "meta/shop_manager.h"
 #include "meta/sw_buff_manager.h"
+#include "player/virus_player_data_adapter.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
@@ -50,7 +51,7 @@ void JiangliTanchuangPlan::on_start() {
   }
   r.isOpenFn = r.isOpenJrMohe = r.isOpenRonglu = r.isOpenJiaota = false;
   if (r.isOpenHuobao) {
-    si::ShipSetShootPower(r.playerAtk);
+    VirusPlayerDataAdapter::setShootPower(r.playerAtk);
     r.isOpenHuobao = false;
   }
   if (r.isKing) {

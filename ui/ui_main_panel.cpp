@@ -15,6 +15,7 @@
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
+#include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
 #include "waves/wave_virus_data.h"
@@ -233,10 +234,11 @@ void UIMainPanel::on_frame() {
       buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
   }
   PlayerSave& record = Record();
-  if (record.isOpenHuobao) si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
+  if (record.isOpenHuobao)
+    VirusPlayerDataAdapter::setShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
   if (record.isOpenJiaota)
-    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f)
-                                       : record.playerAtk);
+    VirusPlayerDataAdapter::setShootPower(
+        nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f) : record.playerAtk);
   if (isJianshao) {
     jianshaoshijian -= dt;
     if (jianshaoshijian <= 0) {

@@ -16,6 +16,7 @@
 #include "save/player_msg_data.h"
 #include "save/save_binding.h"
 #include "tests/support/test_world.h"
+#include "waves/virus_mrg.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(FlowTest, StartNeedsThreeStamina) {
   EXPECT_EQ(record().tilizhi, 0);
   EXPECT_EQ(mrg->State(), VirusGameState::GamePlay);
   EXPECT_EQ(record().playerKaishiCount, 1);
-  EXPECT_EQ(flow_standin::SpawnerBoci(), 1);
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 1) << "the first wave started";
   // What was spent is on disk.
   PlayerDataManager::ResetInstance();
   EXPECT_EQ(record().tilizhi, 0);

@@ -15,6 +15,7 @@
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
+#include "waves/virus_mrg.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(Perks, PickingStartsTheNextWaveAndAppliesTheEffect) {
   take("PWUP002");
   EXPECT_NEAR(UIMainPanel::instance->nenglzhi, 1.2f, 1e-5);
   EXPECT_EQ(BociShow::instance->boci, 2);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusMrg.playG"));
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 1) << "picking started the next wave";
 
   const double shesu = w.record().shesu;
   take("PWUP006");
