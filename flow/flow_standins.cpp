@@ -6,8 +6,6 @@
 #include "foundation/game_context.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_player_data_adapter.h"
-#include "presentation/presentation_hooks.h"
-#include "presentation/tingdun.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
@@ -153,15 +151,6 @@ void OpenTiliDuihuan() {
 void FloatTip(const std::string& text, engine::GameObject* at) {
   Note("FloatTip:" + text);
   if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
-}
-
-void PlaySound(std::string_view name, float volume) {
-  Note("Sound:" + std::string(name));
-  PlayVirusSound(name, volume);
-}
-void TingdunLong() {
-  Note("Tingdun.tingdunGjiLong");
-  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
 }
 
 int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }

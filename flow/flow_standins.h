@@ -45,10 +45,6 @@ void JianCeClose();
 void OpenTiliDuihuan();
 void FloatTip(const std::string& text, engine::GameObject* at);
 
-// Presentation and props.
-void PlaySound(std::string_view name, float volume);
-void TingdunLong();
-
 // Combat stats (shot count).
 int ShootNum();
 void SetShootNum(int count);

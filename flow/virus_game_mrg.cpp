@@ -14,6 +14,8 @@
 #include "player/virus_player.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
+#include "presentation/presentation_hooks.h"
+#include "presentation/tingdun.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
@@ -33,6 +35,9 @@ void Save() { PlayerDataManager::Instance().SaveData(); }
 void ShipState(bool isShoot, bool isControl) {
   if (auto* ship = VirusPlayer::instance) ship->SetPlayerState(isShoot, isControl);
 }
+
+// The hit-stop, in real seconds, when the energy bar fills.
+constexpr float kFullPowerStop = 0.5f;
 
 // The level task "通过 2 关" advances with every cleared level.
 constexpr int kLevelTaskId = 2;
@@ -191,7 +196,7 @@ void VirusGameMrg::OnSettleEnter() {
   ShipState(false, false);
   if (auto* ship = VirusPlayer::instance) ship->Invincible(true);
   auto fly_off_done = [this] {
-    si::PlaySound("Clear", 0.7f);
+    PlayVirusSound("Clear", 0.7f);
     si::RewardPopupOpenLayer();
     si::CoinPanelActive();
   };
@@ -318,13 +323,13 @@ void VirusGameMrg::RemoveFriend() {
 
 void VirusGameMrg::playerUp() {
   if (auto* ship = VirusPlayer::instance) ship->Upgrade();
-  si::PlaySound("UpgradeGun", 0.7f);
+  PlayVirusSound("UpgradeGun", 0.7f);
 }
 
 void VirusGameMrg::setHuoliMaxAddShoot() {
   playerUp();
   si::SetShootNum(4);
-  si::TingdunLong();
+  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(kFullPowerStop);
 }
 
 void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }

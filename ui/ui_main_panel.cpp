@@ -16,6 +16,7 @@
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_player_data_adapter.h"
+#include "presentation/presentation_hooks.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
 #include "waves/wave_virus_data.h"
@@ -173,7 +174,7 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
         ReturnCoin(coin);
         if (jinbi) jinbi->text = Int(VirusGameDataAdapter::GetCurLevelCoin());
         _isLerp = true;
-        si::PlaySound("LevelCoin", 0.7f);
+        PlayVirusSound("LevelCoin", 0.7f);
       });
 }
 
@@ -181,7 +182,7 @@ void UIMainPanel::OnEvent(Events::UIVirusTipEvent) {
   if (!warningTitle) return;
   auto* title_image = warningTitle->get_component<engine::UiImage>();
   if (splitfire::WaveVirusDataAdapter::IsShowBoss()) {
-    si::PlaySound("Waring", 0.7f);
+    PlayVirusSound("Waring", 0.7f);
     if (title_image) title_image->set_enabled(true);
     if (warningText) warningText->text = "巨型病毒入侵";
     // A blink that ends hidden: shown exactly while the whole part of the value divides by 3.

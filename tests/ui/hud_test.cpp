@@ -3,6 +3,7 @@
 // level map's advance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemy/virus_tool.h"
@@ -11,7 +12,9 @@
 #include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
 #include "player/virus_player_data_adapter.h"
+#include "presentation/tingdun.h"
 #include "save/player_data_manager.h"
+#include "tests/support/sound_log.h"
 #include "tests/ui/panel_world.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/progress_widgets.h"
@@ -28,6 +31,8 @@ class Hud : public ::testing::Test {
 };
 
 TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
+  w.scene().create("Tingdun").add_component<Tingdun>();
+  const auto& time = w.context().time();
   hud().nenglzhi = 0.9f;
   hud().SetLeftVirus_2();
   EXPECT_NEAR(hud().nenglzhi, 1.1f, 1e-5);
@@ -35,15 +40,11 @@ TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
   EXPECT_TRUE(hud().isJc);
   EXPECT_TRUE(hud().quankai->active_self());
   EXPECT_EQ(flow_standin::ShootNum(), 4);  // the boost
-  EXPECT_TRUE(flow_standin::WasCalled("Tingdun.tingdunGjiLong"));
-  const auto boosts = [] {
-    int n = 0;
-    for (auto& call : flow_standin::Journal()) n += call == "Tingdun.tingdunGjiLong";
-    return n;
-  };
+  EXPECT_FLOAT_EQ(time.time_scale(), Tingdun::kSlowScale) << "the boost's hit-stop";
   w.step_seconds(1);
+  ASSERT_FLOAT_EQ(time.time_scale(), 1);
   hud().SetLeftVirus_2();  // a second orb in the period: no second boost
-  EXPECT_EQ(boosts(), 1);
+  EXPECT_FLOAT_EQ(time.time_scale(), 1);
   EXPECT_NEAR(hud().nenglzhi, 1.0f, 1e-5);
 
   w.step_seconds(6.1);
@@ -109,6 +110,7 @@ TEST_F(Hud, TheLevelStripMarksTheBossLevel) {
 }
 
 TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
+  SoundLog sounds(w.world);
   w.start_run();
   const engine::Vec2 world{4.5f, -6};
   engine::Vec2 s = ui_kit::ScreenToCentred(engine::world_to_screen(w.context(), world));
@@ -122,7 +124,8 @@ TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
   w.step_seconds(0.1);
   EXPECT_EQ(hud().CoinsInFlight(), 0);
   EXPECT_EQ(hud().jinbi->text, "7");
-  EXPECT_TRUE(flow_standin::WasCalled("Sound:LevelCoin"));
+  const auto heard = sounds.Names();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "LevelCoin"), heard.end());
   w.step_seconds(2);
   EXPECT_EQ(hud()._coinText->text, "7");  // the counter has rolled up
 }
