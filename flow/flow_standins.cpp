@@ -4,9 +4,7 @@
 
 #include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
-#include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_player_data_adapter.h"
-#include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_coin_panel.h"
@@ -104,37 +102,9 @@ void RestartPanelSetLeftTime(int seconds) {
   if (UIMrg::instance && UIMrg::instance->RestartPanel())
     UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
 }
-void RewardPopupOpenLayer() {
-  Note("JiangliTanchuangPlan.OpenLayer");
-  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
-}
 void RevivePopupOpenLayer() {
   Note("ResetGamePlan.OpenLayer");
   if (ResetGamePlan::instance) ResetGamePlan::instance->OpenLayer();
-}
-void WinOpenLayer() {
-  Note("Win.OpenLayer");
-  if (Win::instance) Win::instance->OpenLayer();
-}
-void GuanqiaShowNext() {
-  Note("GuanqiaShowManager.nextGuanqia");
-  if (GuanqiaShowManager::instance) GuanqiaShowManager::instance->nextGuanqia();
-}
-void JingyanZhiInit() {
-  Note("JingyanZhi.initJingyanTiao");
-  if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
-}
-void BossBarShow(bool show) {
-  Note("BossXueTiaoManager.setHideShowXt");
-  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
-}
-void BociShowSet(int boci) {
-  if (!BociShow::instance) return;
-  BociShow::instance->boci = boci;
-  BociShow::instance->setMsgWenben();
-}
-void SwBuffShowBoci() {
-  if (BociShow::instance) BociShow::instance->Show();
 }
 void JianCeOpen() {
   Note("JianCeManager.openJiance");

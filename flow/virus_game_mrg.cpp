@@ -10,6 +10,7 @@
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
+#include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_friend.h"
 #include "player/virus_player.h"
 #include "player/virus_player_data_adapter.h"
@@ -19,6 +20,8 @@
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
+#include "ui/guanqia_show_manager.h"
+#include "ui/progress_widgets.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 #include "waves/virus_mrg.h"
 
@@ -144,14 +147,17 @@ void VirusGameMrg::playGamer() {
   Save();
   // Coins of a level given up are lost, not carried into the next run's settlement.
   VirusGameDataAdapter::ResetLevelCoin();
-  si::JingyanZhiInit();
+  if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
   splitfire::VirusMrg::Instance().boci = 0;
   tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();
   if (zuojiantou) zuojiantou->set_active(false);
   ChangeState(VirusGameState::GamePlay);
   isGameOver = false;
-  si::SwBuffShowBoci();
-  si::BociShowSet(1);
+  if (auto* counter = BociShow::instance) {
+    counter->Show();
+    counter->boci = 1;
+    counter->setMsgWenben();
+  }
   splitfire::VirusMrg::Instance().playG();
   si::SetShootNum(2);
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
@@ -189,7 +195,7 @@ void VirusGameMrg::OnSettleEnter() {
   VirusGameDataAdapter::AddLevel();
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   record.guanqiaMr += 1;
-  si::GuanqiaShowNext();
+  if (GuanqiaShowManager::instance) GuanqiaShowManager::instance->nextGuanqia();
   Save();
   AdvanceLevelTask();
 
@@ -197,7 +203,7 @@ void VirusGameMrg::OnSettleEnter() {
   if (auto* ship = VirusPlayer::instance) ship->Invincible(true);
   auto fly_off_done = [this] {
     PlayVirusSound("Clear", 0.7f);
-    si::RewardPopupOpenLayer();
+    if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
     si::CoinPanelActive();
   };
   if (_virusPlayer) {
@@ -217,7 +223,7 @@ void VirusGameMrg::OnSettleEnter() {
   for (auto* orb : nengliang)
     if (context().scene().find(orb->id())) context().scene().destroy(*orb);
   nengliang.clear();
-  si::WinOpenLayer();
+  if (Win::instance) Win::instance->OpenLayer();
   si::MainPanelSetNenglzhi(0);
 }
 
@@ -307,7 +313,7 @@ void VirusGameMrg::yijianEnd() {
   splitfire::VirusMrg::Instance().boci = 0;
   Record().playerDead = false;
   Save();
-  si::BossBarShow(false);
+  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
   reStart(tweens().sequence());
 }
 
