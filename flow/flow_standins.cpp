@@ -4,7 +4,6 @@
 
 #include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
-#include "player/virus_player_data_adapter.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_coin_panel.h"
@@ -121,16 +120,6 @@ void OpenTiliDuihuan() {
 void FloatTip(const std::string& text, engine::GameObject* at) {
   Note("FloatTip:" + text);
   if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
-}
-
-int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
-void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
-void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
-void AddWeaponLevel(int value) {
-  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddWeaponLevel();
-}
-void AddShootSpeed(int value) {
-  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddShootSpeed();
 }
 
 }  // namespace flow_standin

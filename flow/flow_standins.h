@@ -38,11 +38,4 @@ void JianCeClose();
 void OpenTiliDuihuan();
 void FloatTip(const std::string& text, engine::GameObject* at);
 
-// Combat stats (shot count).
-int ShootNum();
-void SetShootNum(int count);
-void AddShootNum(int count);
-void AddWeaponLevel(int value);
-void AddShootSpeed(int value);
-
 }  // namespace flow_standin

@@ -98,7 +98,7 @@ void VirusGameMrg::on_start() {
 }
 
 void VirusGameMrg::on_frame() {
-  if (si::ShootNum() <= 0) si::SetShootNum(2);
+  if (VirusPlayerDataAdapter::GetShootNum() <= 0) VirusPlayerDataAdapter::setShootNum(2);
 }
 
 void VirusGameMrg::OnEvent(Events::VirusGameStateEvent e) {
@@ -159,7 +159,7 @@ void VirusGameMrg::playGamer() {
     counter->setMsgWenben();
   }
   splitfire::VirusMrg::Instance().playG();
-  si::SetShootNum(2);
+  VirusPlayerDataAdapter::setShootNum(2);
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
   si::MainPanelGengxinJindu();
 }
@@ -334,12 +334,12 @@ void VirusGameMrg::playerUp() {
 
 void VirusGameMrg::setHuoliMaxAddShoot() {
   playerUp();
-  si::SetShootNum(4);
+  VirusPlayerDataAdapter::setShootNum(4);
   if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(kFullPowerStop);
 }
 
-void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }
-void VirusGameMrg::quxiaoHuoliMaxAddShoot() { si::SetShootNum(2); }
+void VirusGameMrg::setZidanshuGuihuan() { VirusPlayerDataAdapter::setShootNum(2); }
+void VirusGameMrg::quxiaoHuoliMaxAddShoot() { VirusPlayerDataAdapter::setShootNum(2); }
 void VirusGameMrg::setZb(int zb) {
   zb_ = zb;
   if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
@@ -352,7 +352,7 @@ void VirusGameMrg::upzb() {
 }
 
 void VirusGameMrg::uphl() {
-  si::AddShootNum(1);
+  VirusPlayerDataAdapter::AddShootNum(1);
   si::CoinPanelRefreshTexts();
   playerUp();
   showTips("火力升级");
@@ -360,15 +360,15 @@ void VirusGameMrg::uphl() {
 
 void VirusGameMrg::UpHuoli() {
   VirusGameDataAdapter::MinusTotalCoin(1000);
-  si::AddWeaponLevel(1);
+  VirusPlayerDataAdapter::AddWeaponLevel();
   VirusPlayerDataAdapter::AddShootPower(3);
   Record().dataBean.huoli += 1;
   Save();
-  si::AddShootSpeed(1);
+  VirusPlayerDataAdapter::AddShootSpeed();
 }
 
-void VirusGameMrg::addZidan() { si::AddShootNum(1); }
-void VirusGameMrg::setZidanshuMax() { si::SetShootNum(10); }
+void VirusGameMrg::addZidan() { VirusPlayerDataAdapter::AddShootNum(1); }
+void VirusGameMrg::setZidanshuMax() { VirusPlayerDataAdapter::setShootNum(10); }
 
 void VirusGameMrg::showTips(const std::string& tipStr) {
   if (tipStr.empty()) return;

@@ -56,7 +56,7 @@ void JiangliTanchuangPlan::on_start() {
   }
   if (r.isKing) {
     r.isKing = false;
-    si::SetShootNum(2);
+    VirusPlayerDataAdapter::setShootNum(2);
   }
   // The ship is equipped from the saved selection shortly after launch; only the flag is left.
   r.isShiyongZhong = false;
@@ -101,7 +101,7 @@ void JiangliTanchuangPlan::OpenLayer() {
     }
   }
   Save();
-  si::SetShootNum(2);
+  VirusPlayerDataAdapter::setShootNum(2);
   if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
 
   for (const CitiaoBean& perk : citiaoB) {

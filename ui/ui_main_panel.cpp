@@ -11,7 +11,6 @@
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
@@ -21,7 +20,6 @@
 #include "ui/ui_kit.h"
 #include "waves/wave_virus_data.h"
 
-namespace si = flow_standin;
 
 namespace {
 
@@ -91,7 +89,7 @@ void UIMainPanel::Active() {
 
 void UIMainPanel::UnActive() {
   FadeGroup(0);
-  si::SetShootNum(2);
+  VirusPlayerDataAdapter::setShootNum(2);
   shifouZuida = false;
   shown_ = false;
 }
@@ -220,7 +218,7 @@ void UIMainPanel::on_frame() {
     if (chixu <= 0) {
       chixu = 6;
       isJianshao = true;
-      si::SetShootNum(2);
+      VirusPlayerDataAdapter::setShootNum(2);
       shifouZuida = false;
       isJc = false;
       if (quankai) quankai->set_active(false);
@@ -248,6 +246,7 @@ void UIMainPanel::on_frame() {
       gengxinJindu();
     }
   }
-  if (nenglzhi >= 1 && !record.isKing && si::ShootNum() <= 2) si::SetShootNum(3);
-  if (record.isKing) si::SetShootNum(10);
+  if (nenglzhi >= 1 && !record.isKing && VirusPlayerDataAdapter::GetShootNum() <= 2)
+    VirusPlayerDataAdapter::setShootNum(3);
+  if (record.isKing) VirusPlayerDataAdapter::setShootNum(10);
 }

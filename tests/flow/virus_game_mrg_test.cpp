@@ -12,6 +12,7 @@
 #include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
+#include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "save/save_binding.h"
@@ -247,9 +248,9 @@ TEST_F(FlowTest, TheLevelBadgeFliesOutOfTheHudStripAndBack) {
 
 TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndTheWeaponIndexAdvances) {
   world.step();
-  flow_standin::SetShootNum(0);
+  VirusPlayerDataAdapter::setShootNum(0);
   world.step();
-  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
   for (int i = 1; i <= 3; ++i) mrg->upzb();
   EXPECT_EQ(mrg->upZb, 4);
 }

@@ -8,10 +8,10 @@
 
 #include "enemy/virus_tool.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "meta/citiao_table.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "player/virus_player_data_adapter.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
@@ -182,7 +182,7 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   r.isKing = true;
   r.isShiyongZhong = true;
   PlayerDataManager::Instance().SaveData();
-  flow_standin::SetShootNum(10);
+  VirusPlayerDataAdapter::setShootNum(10);
 
   auto& launch = w.scene().create("NextLaunch").add_component<JiangliTanchuangPlan>();
   launch.citiaoB = {Perk("PWUP005")};
@@ -194,7 +194,7 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   EXPECT_FALSE(w.record().isOpenRonglu || w.record().isOpenJrMohe || w.record().isOpenFn ||
                w.record().isOpenJiaota);
   EXPECT_FALSE(w.record().isShiyongZhong);
-  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
   EXPECT_TRUE(launch.citiaoB.empty());
 }
 

@@ -9,7 +9,6 @@
 #include "enemy/virus_tool.h"
 #include "engine/render.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
 #include "player/virus_player_data_adapter.h"
 #include "presentation/tingdun.h"
@@ -39,7 +38,7 @@ TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
   EXPECT_EQ(hud().progressText->text, "110%");
   EXPECT_TRUE(hud().isJc);
   EXPECT_TRUE(hud().quankai->active_self());
-  EXPECT_EQ(flow_standin::ShootNum(), 4);  // the boost
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 4);  // the boost
   EXPECT_FLOAT_EQ(time.time_scale(), Tingdun::kSlowScale) << "the boost's hit-stop";
   w.step_seconds(1);
   ASSERT_FLOAT_EQ(time.time_scale(), 1);
@@ -50,10 +49,10 @@ TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
   w.step_seconds(6.1);
   EXPECT_FALSE(hud().isJc);
   EXPECT_TRUE(hud().isJianshao);
-  EXPECT_EQ(flow_standin::ShootNum(), 3);  // a full bar still fires three
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 3);  // a full bar still fires three
   w.step_seconds(3.05);
   EXPECT_NEAR(hud().nenglzhi, 0.95f, 1e-5);
-  EXPECT_EQ(flow_standin::ShootNum(), 3);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 3);
   hud().nenglzhi = 0.02f;
   w.step_seconds(3.05);
   EXPECT_EQ(hud().nenglzhi, 0);  // never below empty
