@@ -88,5 +88,6 @@ void BuildPanels(engine::Context& context) {
   screens::BuildDailyScreens(popups);
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
+  RegisterFloatTipTemplate(scene);
   ConnectSpawner();
 }

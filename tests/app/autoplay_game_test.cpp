@@ -158,7 +158,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x04c8adc2dd43ba6bull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x335978e450db6f0bull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
