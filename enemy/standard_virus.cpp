@@ -53,6 +53,9 @@ void StandardVirus::UpdateColour() {
 }
 
 void StandardVirus::Injured(float damageValue, bool isEffect) {
+  // A second blow on a dying virus (a drain that only checks the prey is still in the scene)
+  // must not kill it twice: that would pay, split and drop its block again.
+  if (IsDeath) return;
   if (Health() - damageValue <= 0) {
     Death(true, true, true, true);
     return;

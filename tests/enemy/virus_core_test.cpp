@@ -39,6 +39,22 @@ TEST(VirusCore, DamageEqualToHealthKillsAndLessDoesNot) {
   EXPECT_FALSE(v.game_object().active_self());  // back in its pool
 }
 
+TEST(VirusCore, ADeadVirusHitAgainDoesNotDieASecondTime) {
+  VirusWorld w;
+  RegisterPropTemplates(w.scene());
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 10, 2), kMid);
+  v.Injured(10, false);
+  ASSERT_TRUE(v.IsDeath);
+  const int live = w.mrg->LiveCount();
+  const int coins = VirusGameDataAdapter::GetCurLevelCoin();
+  v.Injured(10, false);
+  std::vector<ShootCoinProp2*> blocks;
+  w.scene().find_objects_of_type<ShootCoinProp2>(blocks);
+  EXPECT_EQ(blocks.size(), 1u) << "one energy block";
+  EXPECT_EQ(w.mrg->LiveCount(), live) << "no second split";
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), coins);
+}
+
 TEST(VirusCore, KillSplitsIntoTheChildrenTheTablesSay) {
   struct Case {
     const char* kind;
