@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "enemy/death_explosion.h"
-#include "enemy/standins.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_hurt_effect.h"
@@ -16,7 +15,11 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "presentation/presentation_hooks.h"
+#include "presentation/virus_camera_shake.h"
+#include "presentation/zhendong_manager.h"
 #include "props/prop_templates.h"
+#include "ui/progress_widgets.h"
 #include "waves/virus_mrg.h"
 
 namespace splitfire {
@@ -24,7 +27,6 @@ namespace splitfire {
 engine::Vec3 BaseVirus::Position() const { return game_object().transform().position(); }
 
 void BaseVirus::Born(VirusData virusData) {
-  VirusStandIns::EnsureReset();
   VirusSprite = game_object().get_component<BaseVirusSprite>();
   if (VirusSprite) VirusSprite->Initi(virusData.VirusColorLevel);
 
@@ -58,8 +60,8 @@ void BaseVirus::Death(bool isEffect, bool /*isDivide*/, bool isCoin, bool isProp
   engine::Random& random = context().random();
   const int coins = VirusTool::GetVirusDeathCoin(VirusGameDataAdapter::GetLevel(), random);
 
-  VirusStandIns::Call(VirusStandIns::ComboKill);
-  VirusStandIns::Call(VirusStandIns::Vibrate);
+  if (ComboM::instance) ComboM::instance->OnVirusDeath();
+  if (ZhendongManager::instance) ZhendongManager::instance->zhendongBofang();
 
   const engine::Vec3 at = Position();
   if (isEffect) {
@@ -67,8 +69,8 @@ void BaseVirus::Death(bool isEffect, bool /*isDivide*/, bool isCoin, bool isProp
     const int fragments = random.range(5, 10);
     const float scale = 2 * game_object().transform().local_scale().x;
     SpawnDeathExplosion(n, fragments, at, scale, BaseVirusSprite::ColorOf(CurColorLevel));
-    VirusStandIns::Call(VirusStandIns::PlaySound, std::string_view("VirusDeath"), 0.7f, at);
-    VirusStandIns::Call(VirusStandIns::CameraShake);
+    PlayVirusSound("VirusDeath", 0.7f);
+    VirusCameraShake::ShakeInScene(game_object().scene());
   }
 
   if (coins > 0 && isCoin) {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "enemy/standins.h"
 #include "enemy/virus_heal_signs.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
 #include "engine/context.h"
 #include "engine/object.h"
 #include "foundation/pools.h"
+#include "presentation/bubble_effect.h"
 #include "presentation/tingdun.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
@@ -77,7 +77,7 @@ void BossVirus::FlashColour() {
   if (level == CurColorLevel) return;
   CurColorLevel = level;
   if (VirusSprite) VirusSprite->Initi(level);
-  VirusStandIns::Call(VirusStandIns::BubbleSprite, game_object(), level);
+  BubbleEffectMrg::SetBubbleSpriteOn(game_object(), level);
 }
 
 void BossVirus::Injured(float damageValue, bool isEffect) {

@@ -121,8 +121,8 @@ void BuildFragment(engine::GameObject& root) {
 }  // namespace
 
 const std::vector<std::string>& DeathExplosionNames() {
-  static const std::vector<std::string> names = {"Explosion1", "Explosion2", "Explosion3", "Explosion4",
-                                                 "Fragment"};
+  static const std::vector<std::string> names = {"Explosion1", "Explosion2", "Explosion3",
+                                                 "Explosion4", "Fragment",   kShipDeathEffect};
   return names;
 }
 
@@ -138,6 +138,7 @@ void InstallDeathBursts(engine::Scene& scene) {
   for (int n = 1; n <= VirusFragmentMrg::kLooks; ++n)
     scene.register_template("Explosion" + std::to_string(n), BuildExplosion);
   scene.register_template("Fragment", BuildFragment);
+  scene.register_template(kShipDeathEffect, BuildExplosion);
 }
 
 void SpawnDeathExplosion(int n, int fragments, engine::Vec3 at, float scale, engine::Color colour) {
@@ -148,6 +149,20 @@ void SpawnDeathExplosion(int n, int fragments, engine::Vec3 at, float scale, eng
   burst->transform().set_local_scale({scale, scale, 1});
   burst->transform().set_rotation(0);
   if (auto* mrg = burst->get_component<VirusFragmentMrg>()) mrg->Initi(n - 1, fragments, colour);
+}
+
+void SpawnShipDeath(engine::GameObject& ship) {
+  // The pool is reached before any bullet has asked for it when the ship dies at once.
+  EffectPools* pools = EffectPools::HasInstance() ? &EffectPools::Instance()
+                                                  : ship.scene().find_object_of_type<EffectPools>(true);
+  engine::GameObject* burst = pools ? pools->Spawn(kShipDeathEffect) : nullptr;
+  if (!burst) return;
+  burst->transform().set_position(ship.transform().position());
+  burst->transform().set_local_scale({kShipDeathScale, kShipDeathScale, 1});
+  burst->transform().set_rotation(0);
+  // The ship's own blue, so the loss reads as the ship's and not as one more kill.
+  if (auto* mrg = burst->get_component<VirusFragmentMrg>())
+    mrg->Initi(kShipDeathLook, kShipDeathFragments, engine::Color::hex(0x6FD8FF));
 }
 
 }  // namespace splitfire

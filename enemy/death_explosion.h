@@ -1,5 +1,5 @@
-// The death burst's effect templates ("Explosion1" … "Explosion4", "Fragment") and their
-// pictures, and the spawn of a burst where a virus died.
+// The death burst's effect templates ("Explosion1" … "Explosion4", "Fragment", and the ship's
+// "Death") and their pictures, and the spawn of a burst where a virus or the ship died.
 #pragma once
 
 #include <string>
@@ -8,10 +8,17 @@
 #include "engine/math.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace splitfire {
+
+// The ship's own burst when it is lost: the ring look, larger, with more pieces.
+inline constexpr const char* kShipDeathEffect = "Death";
+inline constexpr float kShipDeathScale = 3.5f;
+inline constexpr int kShipDeathLook = 0;
+inline constexpr int kShipDeathFragments = 12;
 
 // The effect pool's names for the bursts and their fragments.
 const std::vector<std::string>& DeathExplosionNames();
@@ -22,5 +29,7 @@ void InstallDeathBursts(engine::Scene& scene);
 // Burst "Explosion<n>" (n 1 … 4) at `at`, scaled `scale`, with `fragments` pieces in `colour`;
 // nothing without an effect pool.
 void SpawnDeathExplosion(int n, int fragments, engine::Vec3 at, float scale, engine::Color colour);
+// The "Death" burst where the ship was lost; nothing without an effect pool.
+void SpawnShipDeath(engine::GameObject& ship);
 
 }  // namespace splitfire

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "enemy/standins.h"
 #include "enemy/virus_births.h"
 #include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
@@ -14,6 +13,7 @@
 #include "engine/object.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/pools.h"
+#include "presentation/bubble_effect.h"
 #include "save/player_data_manager.h"
 
 namespace splitfire {
@@ -49,10 +49,13 @@ void StandardVirus::UpdateColour() {
   if (level == CurColorLevel) return;
   CurColorLevel = level;
   if (VirusSprite) VirusSprite->Initi(level);
-  VirusStandIns::Call(VirusStandIns::BubbleSprite, game_object(), level);
+  BubbleEffectMrg::SetBubbleSpriteOn(game_object(), level);
 }
 
 void StandardVirus::Injured(float damageValue, bool isEffect) {
+  // A second blow on a dying virus (a drain that only checks the prey is still in the scene)
+  // must not kill it twice: that would pay, split and drop its block again.
+  if (IsDeath) return;
   if (Health() - damageValue <= 0) {
     Death(true, true, true, true);
     return;

@@ -4,12 +4,6 @@
 
 #include "flow/reset_game_plan.h"
 #include "foundation/game_context.h"
-#include "meta/jiangli_tanchuang_plan.h"
-#include "player/virus_player.h"
-#include "player/virus_player_data_adapter.h"
-#include "presentation/presentation_hooks.h"
-#include "presentation/tingdun.h"
-#include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_coin_panel.h"
@@ -17,7 +11,6 @@
 #include "ui/ui_mrg.h"
 #include "ui/ui_settle_panel.h"
 #include "ui/ui_tittle_panel.h"
-#include "waves/virus_mrg.h"
 
 namespace flow_standin {
 namespace {
@@ -31,9 +24,7 @@ StandInState& state() {
   static StandInState s;
   if (!s.registered) {
     s.registered = true;
-    RegisterGameReset([] {
-      s.journal.clear();
-    });
+    RegisterGameReset([] { s.journal.clear(); });
   }
   return s;
 }
@@ -56,10 +47,6 @@ void TitlePanelActive() {
   // The title replaces the HUD of a finished or given-up run.
   if (auto* hud = Hud(); hud && hud->Shown()) hud->UnActive();
   if (auto* t = Title()) t->Active();
-}
-void TitlePanelUnActive() {
-  Note("UITittlePanel.UnActive");
-  if (auto* t = Title()) t->UnActive();
 }
 void TitleSetLoadingBar(float fraction) {
   if (auto* t = Title()) t->SetLoadingBar(fraction);
@@ -114,37 +101,9 @@ void RestartPanelSetLeftTime(int seconds) {
   if (UIMrg::instance && UIMrg::instance->RestartPanel())
     UIMrg::instance->RestartPanel()->SetLeftTime(seconds);
 }
-void RewardPopupOpenLayer() {
-  Note("JiangliTanchuangPlan.OpenLayer");
-  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
-}
 void RevivePopupOpenLayer() {
   Note("ResetGamePlan.OpenLayer");
   if (ResetGamePlan::instance) ResetGamePlan::instance->OpenLayer();
-}
-void WinOpenLayer() {
-  Note("Win.OpenLayer");
-  if (Win::instance) Win::instance->OpenLayer();
-}
-void GuanqiaShowNext() {
-  Note("GuanqiaShowManager.nextGuanqia");
-  if (GuanqiaShowManager::instance) GuanqiaShowManager::instance->nextGuanqia();
-}
-void JingyanZhiInit() {
-  Note("JingyanZhi.initJingyanTiao");
-  if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
-}
-void BossBarShow(bool show) {
-  Note("BossXueTiaoManager.setHideShowXt");
-  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
-}
-void BociShowSet(int boci) {
-  if (!BociShow::instance) return;
-  BociShow::instance->boci = boci;
-  BociShow::instance->setMsgWenben();
-}
-void SwBuffShowBoci() {
-  if (BociShow::instance) BociShow::instance->Show();
 }
 void JianCeOpen() {
   Note("JianCeManager.openJiance");
@@ -158,63 +117,9 @@ void OpenTiliDuihuan() {
   Note("PlanManager.openTiliDuihuan");
   if (PlanManager::instance) PlanManager::instance->openTiliDuihuan();
 }
-void ResetPlayerZhuanshiTili() {}
 void FloatTip(const std::string& text, engine::GameObject* at) {
   Note("FloatTip:" + text);
   if (HasGameContext()) ShowFloatTip(GameContext(), text, at);
-}
-
-void PlaySound(std::string_view name, float volume) {
-  Note("Sound:" + std::string(name));
-  PlayVirusSound(name, volume);
-}
-void TingdunLong() {
-  Note("Tingdun.tingdunGjiLong");
-  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(0.5f);
-}
-void SpawnDeathEffect(engine::GameObject*) { Note("EffectPools.Death"); }
-
-// The ship is real: each call reaches it when it is in the scene (flow tests run without one).
-void ShipSetPlayerState(bool isShoot, bool isControl) {
-  if (VirusPlayer::instance) VirusPlayer::instance->SetPlayerState(isShoot, isControl);
-}
-void ShipSetInvincible(bool invincible) {
-  if (VirusPlayer::instance) VirusPlayer::instance->Invincible(invincible);
-}
-void ShipRevive() {
-  Note("VirusPlayer.Revive");
-  if (VirusPlayer::instance) VirusPlayer::instance->Revive();
-}
-void ShipUpgrade() {
-  Note("VirusPlayer.Upgrade");
-  if (VirusPlayer::instance) VirusPlayer::instance->Upgrade();
-}
-void ShipAddShootPower(int value) { VirusPlayerDataAdapter::AddShootPower(value); }
-void ShipSetShootPower(int value) { VirusPlayerDataAdapter::setShootPower(value); }
-
-void SpawnerGameStart() {
-  Note("VirusMrg.GameStart");
-  splitfire::VirusMrg::Instance().GameStart();
-}
-void SpawnerPlayG() {
-  Note("VirusMrg.playG");
-  splitfire::VirusMrg::Instance().playG();
-}
-int SpawnerBoci() { return splitfire::VirusMrg::Instance().boci; }
-void SpawnerSetBoci(int boci) { splitfire::VirusMrg::Instance().boci = boci; }
-void SpawnerYijianZisha() {
-  Note("VirusMrg.yijianZisha");
-  splitfire::VirusMrg::Instance().yijianZisha();
-}
-
-int ShootNum() { return VirusPlayerDataAdapter::GetShootNum(); }
-void SetShootNum(int count) { VirusPlayerDataAdapter::setShootNum(count); }
-void AddShootNum(int count) { VirusPlayerDataAdapter::AddShootNum(count); }
-void AddWeaponLevel(int value) {
-  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddWeaponLevel();
-}
-void AddShootSpeed(int value) {
-  for (int i = 0; i < value; ++i) VirusPlayerDataAdapter::AddShootSpeed();
 }
 
 }  // namespace flow_standin

@@ -1,6 +1,6 @@
-// Where the flow controller reaches subsystems that do not stand yet (panels, sound, effects,
-// the ship, the spawner). Each function is the one place its real call goes once that
-// subsystem exists; until then it only notes the call, so tests can follow the flow.
+// Where the flow controller reaches the panels, the sound and the combat stats. Each function
+// forwards to the real component when the scene has it (flow tests run without most panels)
+// and notes the call, so tests can follow the flow.
 #pragma once
 
 #include <string>
@@ -20,7 +20,6 @@ bool WasCalled(std::string_view call);
 
 // Panels and widgets.
 void TitlePanelActive();
-void TitlePanelUnActive();
 void TitleSetLoadingBar(float fraction);
 void TitleFadeOut();
 void MainPanelActive();
@@ -33,45 +32,10 @@ void CoinPanelRefreshTexts();
 void SettlePanelUnActive();
 void RestartPanelUnActive();
 void RestartPanelSetLeftTime(int seconds);
-void RewardPopupOpenLayer();
 void RevivePopupOpenLayer();
-void WinOpenLayer();
-void GuanqiaShowNext();
-void JingyanZhiInit();
-void BossBarShow(bool show);
-void BociShowSet(int boci);
-void SwBuffShowBoci();
 void JianCeOpen();
 void JianCeClose();
 void OpenTiliDuihuan();
-void ResetPlayerZhuanshiTili();
 void FloatTip(const std::string& text, engine::GameObject* at);
-
-// Presentation and props.
-void PlaySound(std::string_view name, float volume);
-void TingdunLong();
-void SpawnDeathEffect(engine::GameObject* at);
-
-// The ship.
-void ShipSetPlayerState(bool isShoot, bool isControl);
-void ShipSetInvincible(bool invincible);
-void ShipRevive();
-void ShipUpgrade();
-void ShipAddShootPower(int value);
-void ShipSetShootPower(int value);
-
-// The spawner.
-void SpawnerGameStart();
-void SpawnerPlayG();
-int SpawnerBoci();
-void SpawnerSetBoci(int boci);
-void SpawnerYijianZisha();
-
-// Combat stats (shot count).
-int ShootNum();
-void SetShootNum(int count);
-void AddShootNum(int count);
-void AddWeaponLevel(int value);
-void AddShootSpeed(int value);
 
 }  // namespace flow_standin

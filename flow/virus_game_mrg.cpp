@@ -2,17 +2,28 @@
 
 #include <cmath>
 
+#include "enemy/death_explosion.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/ui_tween.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
+#include "meta/jiangli_tanchuang_plan.h"
 #include "player/virus_friend.h"
 #include "player/virus_player.h"
+#include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
+#include "presentation/presentation_hooks.h"
+#include "presentation/tingdun.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
+#include "ui/guanqia_show_manager.h"
+#include "ui/progress_widgets.h"
 #include "viceweapon/base_virus_vice_weapon.h"
+#include "waves/virus_mrg.h"
 
 using MirtStateMachine::FSMActionName;
 using MirtStateMachine::FSMAttribute;
@@ -23,6 +34,13 @@ namespace {
 
 PlayerSave& Record() { return PlayerDataManager::Instance().Data; }
 void Save() { PlayerDataManager::Instance().SaveData(); }
+// The ship is in the scene in the game; flow tests run without one.
+void ShipState(bool isShoot, bool isControl) {
+  if (auto* ship = VirusPlayer::instance) ship->SetPlayerState(isShoot, isControl);
+}
+
+// The hit-stop, in real seconds, when the energy bar fills.
+constexpr float kFullPowerStop = 0.5f;
 
 // The level task "通过 2 关" advances with every cleared level.
 constexpr int kLevelTaskId = 2;
@@ -75,12 +93,12 @@ void VirusGameMrg::on_start() {
   ChangeState(VirusGameState::Load);
   si::SettlePanelUnActive();
   si::RestartPanelUnActive();
-  si::ShipAddShootPower(Record().dataBean.huoli);
+  VirusPlayerDataAdapter::AddShootPower(Record().dataBean.huoli);
   VirusGameDataAdapter::setCoin(Record().jinbi);
 }
 
 void VirusGameMrg::on_frame() {
-  if (si::ShootNum() <= 0) si::SetShootNum(2);
+  if (VirusPlayerDataAdapter::GetShootNum() <= 0) VirusPlayerDataAdapter::setShootNum(2);
 }
 
 void VirusGameMrg::OnEvent(Events::VirusGameStateEvent e) {
@@ -100,7 +118,7 @@ void VirusGameMrg::OnLoadingEnter() {
 
 void VirusGameMrg::OnShowTitleEnter() {
   if (!_firstIn) si::TitlePanelActive();
-  si::ShipSetPlayerState(false, false);
+  ShipState(false, false);
   if (_virusPlayer) {
     _virusPlayer->transform().set_position({0.11f, -15, 0});
     _flyIn = tweens()
@@ -129,17 +147,20 @@ void VirusGameMrg::playGamer() {
   Save();
   // Coins of a level given up are lost, not carried into the next run's settlement.
   VirusGameDataAdapter::ResetLevelCoin();
-  si::JingyanZhiInit();
-  si::SpawnerSetBoci(0);
+  if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
+  splitfire::VirusMrg::Instance().boci = 0;
   tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();
   if (zuojiantou) zuojiantou->set_active(false);
   ChangeState(VirusGameState::GamePlay);
   isGameOver = false;
-  si::SwBuffShowBoci();
-  si::BociShowSet(1);
-  si::SpawnerPlayG();
-  si::SetShootNum(2);
-  si::ResetPlayerZhuanshiTili();
+  if (auto* counter = BociShow::instance) {
+    counter->Show();
+    counter->boci = 1;
+    counter->setMsgWenben();
+  }
+  splitfire::VirusMrg::Instance().playG();
+  VirusPlayerDataAdapter::setShootNum(2);
+  if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
   si::MainPanelGengxinJindu();
 }
 
@@ -150,10 +171,10 @@ void VirusGameMrg::OnPlayEnter() {
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   Save();
   si::MainPanelActive();
-  si::ShipSetInvincible(false);
-  si::ShipSetPlayerState(true, true);
-  si::SpawnerGameStart();
-  si::ShipSetShootPower(record.playerAtk);
+  if (auto* ship = VirusPlayer::instance) ship->Invincible(false);
+  ShipState(true, true);
+  splitfire::VirusMrg::Instance().GameStart();
+  VirusPlayerDataAdapter::setShootPower(record.playerAtk);
 }
 
 void VirusGameMrg::AdvanceLevelTask() {
@@ -174,15 +195,15 @@ void VirusGameMrg::OnSettleEnter() {
   VirusGameDataAdapter::AddLevel();
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   record.guanqiaMr += 1;
-  si::GuanqiaShowNext();
+  if (GuanqiaShowManager::instance) GuanqiaShowManager::instance->nextGuanqia();
   Save();
   AdvanceLevelTask();
 
-  si::ShipSetPlayerState(false, false);
-  si::ShipSetInvincible(true);
+  ShipState(false, false);
+  if (auto* ship = VirusPlayer::instance) ship->Invincible(true);
   auto fly_off_done = [this] {
-    si::PlaySound("Clear", 0.7f);
-    si::RewardPopupOpenLayer();
+    PlayVirusSound("Clear", 0.7f);
+    if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
     si::CoinPanelActive();
   };
   if (_virusPlayer) {
@@ -202,7 +223,7 @@ void VirusGameMrg::OnSettleEnter() {
   for (auto* orb : nengliang)
     if (context().scene().find(orb->id())) context().scene().destroy(*orb);
   nengliang.clear();
-  si::WinOpenLayer();
+  if (Win::instance) Win::instance->OpenLayer();
   si::MainPanelSetNenglzhi(0);
 }
 
@@ -248,7 +269,7 @@ void VirusGameMrg::OnGameOverEnter() {
   Save();
   si::RevivePopupOpenLayer();
   TimerManager::Instance().FinishTimers();
-  si::SpawnDeathEffect(_virusPlayer);
+  if (_virusPlayer) splitfire::SpawnShipDeath(*_virusPlayer);
   if (VirusPlayer::instance)
     if (BaseVirusViceWeapon* weapon = VirusPlayer::instance->CurViceWeapon()) weapon->ReIniti();
   if (_virusPlayer) _virusPlayer->set_active(false);
@@ -268,36 +289,36 @@ void VirusGameMrg::OnGameOverUpdate() {
 void VirusGameMrg::resetGame() {
   _isClickSpace = false;
   si::RestartPanelUnActive();
-  si::ShipRevive();
+  if (auto* ship = VirusPlayer::instance) ship->Revive();
   if (_virusPlayer) {
     _virusPlayer->set_active(true);
     _virusPlayer->transform().set_position({0, -5, 0});
   }
-  si::ShipSetPlayerState(true, true);
+  ShipState(true, true);
   ChangeState(VirusGameState::None);
 }
 
 void VirusGameMrg::reStart(engine::Sequence sq) {
   sq.append_callback([] { si::SettlePanelUnActive(); }).append_interval(0.5f).append_callback([this] {
     ChangeState(VirusGameState::ShowTitle);
-    si::ShipRevive();
+    if (auto* ship = VirusPlayer::instance) ship->Revive();
     if (_virusPlayer) _virusPlayer->set_active(true);
     si::JianCeOpen();
   });
 }
 
 void VirusGameMrg::yijianEnd() {
-  si::SpawnerYijianZisha();
+  splitfire::VirusMrg::Instance().yijianZisha();
   isGameOver = true;
-  si::SpawnerSetBoci(0);
+  splitfire::VirusMrg::Instance().boci = 0;
   Record().playerDead = false;
   Save();
-  si::BossBarShow(false);
+  if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
   reStart(tweens().sequence());
 }
 
-void VirusGameMrg::tingzhisheji() { si::ShipSetPlayerState(false, true); }
-void VirusGameMrg::kaishisheji() { si::ShipSetPlayerState(true, true); }
+void VirusGameMrg::tingzhisheji() { ShipState(false, true); }
+void VirusGameMrg::kaishisheji() { ShipState(true, true); }
 void VirusGameMrg::AddFriend() {
   if (_virusFriend && _virusPlayer) _virusFriend->FllowTarget(_virusPlayer->get_component<VirusPlayerMove>());
 }
@@ -307,18 +328,18 @@ void VirusGameMrg::RemoveFriend() {
 }
 
 void VirusGameMrg::playerUp() {
-  si::ShipUpgrade();
-  si::PlaySound("UpgradeGun", 0.7f);
+  if (auto* ship = VirusPlayer::instance) ship->Upgrade();
+  PlayVirusSound("UpgradeGun", 0.7f);
 }
 
 void VirusGameMrg::setHuoliMaxAddShoot() {
   playerUp();
-  si::SetShootNum(4);
-  si::TingdunLong();
+  VirusPlayerDataAdapter::setShootNum(4);
+  if (Tingdun::instance) Tingdun::instance->tingdunGjiLong(kFullPowerStop);
 }
 
-void VirusGameMrg::setZidanshuGuihuan() { si::SetShootNum(2); }
-void VirusGameMrg::quxiaoHuoliMaxAddShoot() { si::SetShootNum(2); }
+void VirusGameMrg::setZidanshuGuihuan() { VirusPlayerDataAdapter::setShootNum(2); }
+void VirusGameMrg::quxiaoHuoliMaxAddShoot() { VirusPlayerDataAdapter::setShootNum(2); }
 void VirusGameMrg::setZb(int zb) {
   zb_ = zb;
   if (VirusPlayer::instance) VirusPlayer::instance->InitiViceWeapon(zb);
@@ -331,7 +352,7 @@ void VirusGameMrg::upzb() {
 }
 
 void VirusGameMrg::uphl() {
-  si::AddShootNum(1);
+  VirusPlayerDataAdapter::AddShootNum(1);
   si::CoinPanelRefreshTexts();
   playerUp();
   showTips("火力升级");
@@ -339,15 +360,15 @@ void VirusGameMrg::uphl() {
 
 void VirusGameMrg::UpHuoli() {
   VirusGameDataAdapter::MinusTotalCoin(1000);
-  si::AddWeaponLevel(1);
-  si::ShipAddShootPower(3);
+  VirusPlayerDataAdapter::AddWeaponLevel();
+  VirusPlayerDataAdapter::AddShootPower(3);
   Record().dataBean.huoli += 1;
   Save();
-  si::AddShootSpeed(1);
+  VirusPlayerDataAdapter::AddShootSpeed();
 }
 
-void VirusGameMrg::addZidan() { si::AddShootNum(1); }
-void VirusGameMrg::setZidanshuMax() { si::SetShootNum(10); }
+void VirusGameMrg::addZidan() { VirusPlayerDataAdapter::AddShootNum(1); }
+void VirusGameMrg::setZidanshuMax() { VirusPlayerDataAdapter::setShootNum(10); }
 
 void VirusGameMrg::showTips(const std::string& tipStr) {
   if (tipStr.empty()) return;
@@ -356,13 +377,33 @@ void VirusGameMrg::showTips(const std::string& tipStr) {
 
 void VirusGameMrg::hideJinbi() { si::MainPanelUnActive(); }
 
+// The badge comes out of the HUD's level strip as the title opens and goes back into it as the
+// run starts, so the level the player is about to play is the one the HUD then shows.
 void VirusGameMrg::showGunaqia() {
   si::MainPanelHideGuanqia(true);
-  if (guanqia) guanqia->set_active(true);
+  if (guanqia) {
+    guanqia->set_active(true);
+    if (auto* rect = guanqia->get_component<engine::RectTransform>()) {
+      const GuanqiaLayout& at = guanqiaLayout;
+      engine::tween_anchored_position(*rect, at.shown, 1);
+      rect->anchored_position = at.from;
+      tweens().scale(guanqia->transform(), {at.shownScale, at.shownScale, 1}, 1);
+      engine::tween_anchored_y(*rect, at.shown.y, 0.8f);
+    }
+  }
   if (zuojiantou) zuojiantou->set_active(true);
 }
 
 void VirusGameMrg::hideGuanqia() {
+  if (guanqia) {
+    if (auto* rect = guanqia->get_component<engine::RectTransform>()) {
+      const GuanqiaLayout& at = guanqiaLayout;
+      engine::tween_anchored_y(*rect, at.hiddenY, 1).set_ease(engine::Ease::InOutBack);
+      engine::tween_anchored_y(*rect, at.hiddenY, 0.8f);
+      tweens().scale(guanqia->transform(), {at.hiddenScale, at.hiddenScale, 1}, 1);
+      engine::tween_anchored_x(*rect, at.hiddenX, 0.2f);
+    }
+  }
   tweens().delayed_call(0.8f, [this] {
     if (guanqia) guanqia->set_active(false);
     si::MainPanelHideGuanqia(false);

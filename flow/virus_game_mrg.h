@@ -27,7 +27,17 @@ class VirusGameMrg final : public Singleton<VirusGameMrg>,
   engine::GameObject* VirusPlayer() const { return _virusPlayer; }
   engine::GameObject* guanqia = nullptr;     // the title screen's level badge
   engine::GameObject* zuojiantou = nullptr;  // the title screen's arrow hint
-  VirusFriend* _virusFriend = nullptr;       // the wingman, waiting until called
+  // Where the badge rests on the title and where it flies out from and back to (the HUD's
+  // own level strip), in anchored units, with its scale at each end.
+  struct GuanqiaLayout {
+    engine::Vec2 shown{0, 756};
+    engine::Vec2 from{-460, 869};
+    float hiddenY = 871;
+    float hiddenX = 8;
+    float shownScale = 1.5f;
+    float hiddenScale = 0.7f;
+  } guanqiaLayout;
+  VirusFriend* _virusFriend = nullptr;  // the wingman, waiting until called
 
   std::vector<engine::GameObject*> nengliang;  // energy orbs lying in the playfield
   int upZb = 1;

@@ -13,6 +13,7 @@
 #include "foundation/events.h"
 #include "meta/shop_manager.h"
 #include "meta/sw_buff_manager.h"
+#include "player/virus_player_data_adapter.h"
 #include "presentation/bg_move.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
@@ -51,12 +52,12 @@ void JiangliTanchuangPlan::on_start() {
   }
   r.isOpenFn = r.isOpenJrMohe = r.isOpenRonglu = r.isOpenJiaota = false;
   if (r.isOpenHuobao) {
-    si::ShipSetShootPower(r.playerAtk);
+    VirusPlayerDataAdapter::setShootPower(r.playerAtk);
     r.isOpenHuobao = false;
   }
   if (r.isKing) {
     r.isKing = false;
-    si::SetShootNum(2);
+    VirusPlayerDataAdapter::setShootNum(2);
   }
   // The ship is equipped from the saved selection shortly after launch; only the flag is left.
   r.isShiyongZhong = false;
@@ -101,7 +102,7 @@ void JiangliTanchuangPlan::OpenLayer() {
     }
   }
   Save();
-  si::SetShootNum(2);
+  VirusPlayerDataAdapter::setShootNum(2);
   if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(false);
 
   for (const CitiaoBean& perk : citiaoB) {

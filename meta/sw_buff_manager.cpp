@@ -11,6 +11,7 @@
 #include "ui/progress_widgets.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
+#include "waves/virus_mrg.h"
 
 namespace si = flow_standin;
 
@@ -132,6 +133,6 @@ void SwBuffManager::CloseLayer() {
     banner->boci += 1;
     banner->Show();
   }
-  si::SpawnerPlayG();
+  splitfire::VirusMrg::Instance().playG();
   if (VirusGameMrg::instance) VirusGameMrg::instance->kaishisheji();
 }

@@ -10,13 +10,13 @@
 #include "engine/tween.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "player/standins.h"
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_move.h"
 #include "player/virus_player_prop_check.h"
 #include "player/virus_player_shoot.h"
 #include "player/virus_player_shoot_effect.h"
+#include "presentation/presentation_hooks.h"
 #include "save/player_data_manager.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 #include "viceweapon/vice_weapon_effect.h"
@@ -36,7 +36,6 @@ struct ObjectRef {
 }  // namespace
 
 void VirusPlayer::on_create() {
-  PlayerStandIns::EnsureReset();
   if (_upgradeEffect) _upgradeEffect->set_active(false);
   if (_playerShoot) {
     _playerShoot->_shootDuration = 0.1f;
@@ -105,7 +104,7 @@ void VirusPlayer::ShotSound(bool enabled, bool play) {
 void VirusPlayer::on_trigger_enter(engine::Collider& other) {
   if (_invincible || !other.compare_tag(splitfire::GameTags::Virus)) return;
   Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::GameOver));
-  PlayerStandIns::Call(PlayerStandIns::PlaySound, "PlayerDeath", 0.7f);
+  PlayVirusSound("PlayerDeath", 0.7f);
 }
 
 // The slow-down flag itself stays until the next SetPlayerState resets the movement.
@@ -179,7 +178,7 @@ void VirusPlayer::changes(engine::GameObject* weapon, int index) {
         if (!mount || !current()) return;
         mount->set_active(true);
         if (auto* wings = WingsOf(mount)) wings->FadeOut();
-        PlayerStandIns::Call(PlayerStandIns::PlaySound, "Unlock", 0.7f);
+        PlayVirusSound("Unlock", 0.7f);
       })
       .append_interval(1)
       .append_callback([mounts, chosen, index, current] {

@@ -10,8 +10,9 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "flow/virus_game_data_adapter.h"
-#include "player/standins.h"
+#include "presentation/presentation_hooks.h"
 #include "save/player_data_manager.h"
+#include "ui/ui_main_panel.h"
 
 void VirusPlayerMove::on_enable() {
   Tool::EventStartListening<FirstByteClick1DownEvent>(this);
@@ -144,5 +145,8 @@ void VirusPlayerMove::EnergyBonus(float deltaTime) {
     return;
   }
   fn = 1;
-  if (PlayerStandIns::Nenglzhi() < 1) PlayerStandIns::Nenglzhi(PlayerStandIns::Nenglzhi() + 0.1f);
+  if (auto* hud = UIMainPanel::instance; hud && hud->nenglzhi < 1) {
+    hud->nenglzhi += 0.1f;
+    hud->gengxinJindu();
+  }
 }

@@ -5,7 +5,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "flow/virus_game_mrg.h"
-#include "player/standins.h"
+#include "presentation/presentation_hooks.h"
 #include "props/scene_prop_mrg.h"
 #include "props/virus_base_prop.h"
 
@@ -26,5 +26,5 @@ void VirusPlayerPropCheck::on_trigger_enter(engine::Collider& other) {
   } else {
     return;
   }
-  PlayerStandIns::Call(PlayerStandIns::PlaySound, "Prop", 0.7f);
+  PlayVirusSound("Prop", 0.7f);
 }

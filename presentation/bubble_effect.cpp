@@ -90,6 +90,18 @@ void BubbleEffectMrg::SetBubbleSprite(splitfire::ColorLevel colorLevel) {
     if (auto* effect = bubble->get_component<BubbleEffect>()) effect->SetSprite(static_cast<int>(colorLevel));
 }
 
+void BubbleEffectMrg::InitiOn(engine::GameObject& virus, int sortIndex, int splitLevel, int colorLevel) {
+  auto* ring = virus.get_component<BubbleEffectMrg>();
+  if (!ring) ring = &virus.add_component<BubbleEffectMrg>();
+  ring->Initi(sortIndex, static_cast<splitfire::SplitLevel>(splitLevel),
+              static_cast<splitfire::ColorLevel>(colorLevel));
+}
+
+void BubbleEffectMrg::SetBubbleSpriteOn(engine::GameObject& virus, int colorLevel) {
+  if (auto* ring = virus.get_component<BubbleEffectMrg>())
+    ring->SetBubbleSprite(static_cast<splitfire::ColorLevel>(colorLevel));
+}
+
 void BubbleEffectMrg::DetroyBubbles() {
   for (auto* bubble : _bubbleObjects) Release(bubble);
   _bubbleObjects.clear();
@@ -106,6 +118,8 @@ EffectPools* BubbleEffectMrg::Pool() const {
 
 engine::GameObject* BubbleEffectMrg::SpawnBubble() {
   if (auto* pools = Pool()) return pools->Spawn(kBubbleTemplate);
+  // A playfield without the presentation (tools, tests of the viruses alone) has no bubbles.
+  if (!game_object().scene().has_template(kBubbleTemplate)) return nullptr;
   return game_object().scene().instantiate(kBubbleTemplate);
 }
 

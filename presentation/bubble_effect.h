@@ -46,6 +46,11 @@ class BubbleEffectMrg final : public Mono {
   void SetBubbleSprite(splitfire::ColorLevel colorLevel);
   void DetroyBubbles();
 
+  // The ring of a virus being born (joined to the virus the first time), and its recolouring
+  // when the virus's colour level changes (nothing for a virus without a ring).
+  static void InitiOn(engine::GameObject& virus, int sortIndex, int splitLevel, int colorLevel);
+  static void SetBubbleSpriteOn(engine::GameObject& virus, int colorLevel);
+
  protected:
   void on_destroy() override;
 

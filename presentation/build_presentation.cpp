@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "foundation/named_pools.h"
 #include "presentation/audio_managers.h"
 #include "presentation/background_pictures.h"
 #include "presentation/bg_move.h"
@@ -73,16 +74,26 @@ void BuildBackground(engine::Scene& scene) {
   move.speed = kScrollPerFrame;
 }
 
-// The viruses' bubbles come from this template, through the effect pool once it lists it.
+// Copies of each effect the pool makes at start, when this is the first to need the pool.
+constexpr int kEffectCopies = 10;
+
+}  // namespace
+
+// The viruses' bubbles come from this template through the effect pool: every virus born
+// takes a handful and gives them back when it dies, far too often to build each one.
 void RegisterBubbleTemplate(engine::Scene& scene) {
+  auto* effects = scene.find_object_of_type<EffectPools>(true);
+  if (!effects) {
+    effects = &scene.create("EffectPools").add_component<EffectPools>();
+    effects->_originCount = kEffectCopies;
+  }
+  effects->_effectList.push_back(BubbleEffectMrg::kBubbleTemplate);
   scene.register_template(BubbleEffectMrg::kBubbleTemplate, [](engine::GameObject& root) {
     root.add_component<engine::Sprite>(engine::Picture(pa::BubblePicture(0)),
                                        engine::Vec2{kBubbleSize, kBubbleSize});
     root.add_component<BubbleEffect>();
   });
 }
-
-}  // namespace
 
 void BuildPresentation(engine::Context& context) {
   if (!context.service<engine::Audio>()) context.install(std::make_unique<engine::Audio>(context));

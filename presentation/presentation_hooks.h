@@ -1,5 +1,5 @@
-// Points the replaceable calls of the viruses, the spawner and the ship (death sounds, shake,
-// vibration, bubbles, the boss fanfare) at the presentation services. Each call reaches its
+// Points the replaceable calls of the spawner and the ship (the ship's sounds, the boss
+// fanfare) at the presentation services. Each call reaches its
 // service when it is made, so a missing service is simply silent. A new game context puts
 // the no-ops back: hook after setting the context.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "engine/context.h"
 #include "engine/object.h"
+#include "engine/scene.h"
 
 void VirusCameraShake::Shake() {
   if (!_isCanShake) return;
@@ -18,4 +19,12 @@ void VirusCameraShake::Shake() {
 void VirusCameraShake::on_destroy() {
   _shake.kill();
   Singleton<VirusCameraShake>::on_destroy();
+}
+
+void VirusCameraShake::ShakeInScene(engine::Scene& scene) {
+  if (HasInstance()) {
+    Instance().Shake();
+  } else if (auto* shake = scene.find_object_of_type<VirusCameraShake>()) {
+    shake->Shake();
+  }
 }

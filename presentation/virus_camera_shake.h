@@ -3,6 +3,10 @@
 #pragma once
 
 #include "engine/tween.h"
+
+namespace engine {
+class Scene;
+}
 #include "foundation/singleton.h"
 
 class VirusCameraShake final : public Singleton<VirusCameraShake> {
@@ -15,6 +19,9 @@ class VirusCameraShake final : public Singleton<VirusCameraShake> {
   bool _isCanShake = true;
 
   void Shake();
+  // The scene's shake (on its camera), if it has one: a playfield without a camera rig has
+  // nothing to shake.
+  static void ShakeInScene(engine::Scene& scene);
 
  protected:
   void on_destroy() override;

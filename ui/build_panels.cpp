@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "enemy/standins.h"
 #include "engine/context.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
@@ -16,7 +15,6 @@
 #include "i18n/read_text_config.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
-#include "player/standins.h"
 #include "presentation/rewarded_ad.h"
 #include "presentation/sponsor_card_ad.h"
 #include "save/player_data_manager.h"
@@ -24,8 +22,8 @@
 #include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
-#include "ui/shop_screens.h"
 #include "ui/screen_builders_daily.h"
+#include "ui/shop_screens.h"
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_main_panel.h"
@@ -51,39 +49,12 @@ void ConnectSpawner() {
   WaveStandIns::WaveBanner = [](int boci, bool show) {
     if (JiesuanTishi::instance) JiesuanTishi::instance->Show(boci, show);
   };
-  WaveStandIns::BociShow = [](int boci) {
-    if (!BociShow::instance) return;
-    BociShow::instance->boci = boci;
-    BociShow::instance->setMsgWenben();
-  };
-  WaveStandIns::BossBarInit = [](float max) {
-    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->initTiao(max);
-  };
-  WaveStandIns::BossBarShow = [](bool show) {
-    if (BossXueTiaoManager::instance) BossXueTiaoManager::instance->setHideShowXt(show);
-  };
   // The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
   // during the banner, and the next wave could count as cleared before its first virus.
   WaveStandIns::IsPerkPanelOpen = [] {
     bool banner = JiesuanTishi::instance && JiesuanTishi::instance->banner &&
                   JiesuanTishi::instance->banner->active_self();
     return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
-  };
-  WaveStandIns::HideMainPanel = [] {
-    if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
-  };
-  WaveStandIns::ResetRewardPerks = [] {
-    if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
-  };
-  splitfire::VirusStandIns::ComboKill = [] {
-    if (ComboM::instance) ComboM::instance->OnVirusDeath();
-  };
-  // The ship's idle perk fills the HUD's energy.
-  PlayerStandIns::GetNenglzhi = [] { return UIMainPanel::instance ? UIMainPanel::instance->nenglzhi : 0.0f; };
-  PlayerStandIns::SetNenglzhi = [](float value) {
-    if (!UIMainPanel::instance) return;
-    UIMainPanel::instance->nenglzhi = value;
-    UIMainPanel::instance->gengxinJindu();
   };
 }
 
@@ -126,5 +97,6 @@ void BuildPanels(engine::Context& context) {
   scene.create("ConfirmKey").add_component<ui_kit::ConfirmKey>();
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
+  RegisterFloatTipTemplate(scene);
   ConnectSpawner();
 }

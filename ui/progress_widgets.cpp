@@ -1,5 +1,7 @@
 #include "ui/progress_widgets.h"
 
+#include <algorithm>
+
 #include "engine/context.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -9,6 +11,7 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "foundation/named_pools.h"
 #include "i18n/read_text_config.h"
 #include "meta/sw_buff_manager.h"
 #include "ui/ui_kit.h"
@@ -256,12 +259,57 @@ void FastlaneFloatTip::Float(const std::string& tipStr, std::function<void()> ca
       });
 }
 
+namespace {
+
+constexpr const char* kFloatTip = "FloatTip";
+constexpr float kFloatTipSize = 56;
+
+EffectPools* FloatTipPool(engine::Scene& scene) {
+  EffectPools* pools =
+      EffectPools::HasInstance() ? &EffectPools::Instance() : scene.find_object_of_type<EffectPools>(true);
+  return pools && pools->IdleCount(kFloatTip) >= 0 ? pools : nullptr;
+}
+
+}  // namespace
+
+void RegisterFloatTipTemplate(engine::Scene& scene) {
+  auto* pools = scene.find_object_of_type<EffectPools>(true);
+  if (pools &&
+      std::find(pools->_effectList.begin(), pools->_effectList.end(), kFloatTip) == pools->_effectList.end())
+    pools->_effectList.push_back(kFloatTip);
+  if (scene.has_template(kFloatTip)) return;
+  // The same look as a label of the kit, on the template's own root so the pool can move it.
+  scene.register_template(kFloatTip, [](engine::GameObject& root) {
+    root.add_component<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{0, 0},
+                                              engine::Vec2{700, 80});
+    auto& text = root.add_component<engine::UiText>("", kFloatTipSize);
+    text.style.bold = true;
+    text.style.outline = 4;
+    text.shrink_to_fit = true;
+    text.min_size = kFloatTipSize * 0.5f;
+    root.add_component<FastlaneFloatTip>().text = &text;
+  });
+}
+
 void ShowFloatTip(engine::Context& context, const std::string& text, engine::GameObject* at) {
   engine::GameObject* parent = ComboM::instance ? ComboM::instance->shengcWz : nullptr;
   if (!parent) return;
   engine::Vec2 start =
       at ? ui_kit::ScreenToCentred(engine::world_to_screen(context, at->transform().position().xy()))
          : engine::Vec2{0, 0};
+  if (EffectPools* pools = FloatTipPool(context.scene())) {
+    if (engine::GameObject* pooled = pools->Spawn(kFloatTip)) {
+      pooled->set_parent(parent, false);
+      pooled->get_component<engine::RectTransform>()->anchored_position = start + engine::Vec2{0, 120};
+      pooled->get_component<FastlaneFloatTip>()->Float(text, [pooled] {
+        if (EffectPools* back = FloatTipPool(pooled->scene()))
+          back->DeSpawn(pooled);
+        else
+          pooled->scene().destroy(*pooled);
+      });
+      return;
+    }
+  }
   auto& label =
       ui_kit::Label(*parent, "FloatTip", text, 56, {0.5f, 0.5f}, start + engine::Vec2{0, 120}, {700, 80}, 4);
   auto& tip = label.game_object().add_component<FastlaneFloatTip>();

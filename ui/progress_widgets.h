@@ -134,9 +134,13 @@ class ComboM final : public Mono {
 // A tip that floats up from the ship and fades out.
 namespace engine {
 class Context;
-}
+class Scene;
+}  // namespace engine
 // Spawns a tip over `at` (the screen centre when null) on the HUD; it removes itself.
 void ShowFloatTip(engine::Context& context, const std::string& text, engine::GameObject* at);
+// The pooled tip ("FloatTip"), listed in the scene's effect pool when it has one; without it
+// each tip is made and destroyed.
+void RegisterFloatTipTemplate(engine::Scene& scene);
 
 class FastlaneFloatTip final : public Mono {
  public:

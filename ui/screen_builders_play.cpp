@@ -5,9 +5,11 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
+#include "engine/ui_tween.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
+#include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/menu_layer.h"
@@ -39,6 +41,13 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
 }
 
 namespace {
+
+// The title's level badge rests here; it shrinks into the HUD's level strip (at the top, this
+// small) when a run starts.
+constexpr Vec2 kBadgeAt{0, 150};
+constexpr float kHudStripY = 880;
+constexpr float kBadgeInHud = 0.45f;
+constexpr float kArrowX = 230;
 
 // A counter box: panel, icon at its left, number text.
 engine::UiText& Counter(engine::GameObject& parent, const std::string& name, const std::string& icon, Vec2 at,
@@ -72,7 +81,7 @@ UIMainPanel& BuildHud(engine::GameObject& canvas) {
   exact.game_object().set_active(false);
 
   // Level strip: previous, current and next level.
-  auto& strip = Node(root, "Guanqia", kC, {0, 880}, {360, 110});
+  auto& strip = Node(root, "Guanqia", kC, {0, kHudStripY}, {360, 110});
   auto tile = [&](const char* name, float x, bool current) -> engine::GameObject& {
     auto& t = Image(strip, name, current ? "ui/tile_current" : "ui/tile", kC, {x, 0},
                     current ? Vec2{96, 96} : Vec2{76, 76})
@@ -270,8 +279,13 @@ void BuildMenuLayer(engine::GameObject& canvas) {
   layer.set_active(false);
   engine::GameObject* tili_box = nullptr;
   auto& tili = Counter(layer, "Tili", "ui/bolt", {300, 860}, &tili_box);
+  // The ship's shot power, across from the diamonds: what the fire-power upgrades bought.
+  auto& atk = Counter(layer, "Atk", "ui/arrow_up", {-300, 740}, nullptr);
+  if (DataManager* data = DataManager::Instance()) data->atk = &atk;
 
-  auto& badge = Node(layer, "GuanqiaBadge", kC, {0, 150}, {800, 300});
+  // On the canvas, not in the menu layer: the flow shows and hides it, and it must stay up
+  // while it shrinks into the HUD after the menu has gone.
+  auto& badge = Node(canvas, "GuanqiaBadge", kC, kBadgeAt, {800, 300});
   auto& level_label = Label(badge, "Level", "", 64, kC, {0, 110}, {700, 90}, 4);
   level_label.color = Color::hex(0xFFFFFF);
   auto& map = Node(badge, "Fulei", kC, {0, -20}, {800, 160});
@@ -298,6 +312,7 @@ void BuildMenuLayer(engine::GameObject& canvas) {
   levels.dian = &dian;
   layer.set_active(true);
   layer.set_active(false);
+  badge.set_active(false);
 
   // The title's level badge: "Level N" over the map, refreshed whenever the badge is shown.
   struct BadgeText : engine::Component {
@@ -312,7 +327,22 @@ void BuildMenuLayer(engine::GameObject& canvas) {
     }
   };
   badge.add_component<BadgeText>().text = &level_label;
-  if (VirusGameMrg::instance) VirusGameMrg::instance->guanqia = &badge;
+
+  // The arrow hint beside the level name, nudging left at it while the title is up.
+  auto& arrow = Image(badge, "Zuojiantou", "ui/arrow", kC, {kArrowX, 110}, {40, 48}).game_object();
+  arrow.get_component<engine::RectTransform>()->set_rotation(180);
+  arrow.get_component<engine::UiImage>()->raycast_target = false;
+  engine::tween_anchored_x(*arrow.get_component<engine::RectTransform>(), kArrowX - 24, 0.5f)
+      .set_ease(engine::Ease::InOutQuad)
+      .set_loops(-1, engine::LoopType::Yoyo);
+  arrow.set_active(false);
+
+  if (auto* flow = VirusGameMrg::instance) {
+    flow->guanqia = &badge;
+    flow->zuojiantou = &arrow;
+    // Out of the HUD's level strip at the top, to its place above the upgrades, at full size.
+    flow->guanqiaLayout = {kBadgeAt, {0, kHudStripY}, kHudStripY, 0, 1, kBadgeInHud};
+  }
 }
 
 }  // namespace screens

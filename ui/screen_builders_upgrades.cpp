@@ -31,6 +31,7 @@ constexpr float kRowY = -130;  // between the level map and the resting ship
 struct Cell {
   engine::UiButton* button = nullptr;
   engine::UiText* level = nullptr;
+  engine::UiText* value = nullptr;
   engine::UiText* price = nullptr;
   engine::GameObject* hint = nullptr;
 };
@@ -49,9 +50,13 @@ Cell BuildCell(engine::GameObject& row, const std::string& name, const std::stri
     rt->anchored_position = {0, -18};
     rt->size_delta = {-30, 60};
   }
-  cell.level = &Label(face, "Lv", "Lv.1", 40, kC, {0, 4}, {200, 54}, 3);
+  // Level and the value it gives share a line: what the next purchase raises sits beside it.
+  cell.level = &Label(face, "Lv", "Lv.1", 38, kC, {-48, 4}, {120, 54}, 3);
   cell.level->color = Color::hex(0xFFD54A);
   cell.level->wrap = false;
+  cell.value = &Label(face, "Zhi", "0", 34, kC, {62, 4}, {100, 54}, 3);
+  cell.value->color = Color::hex(0xB8FFB0);
+  cell.value->wrap = false;
   auto& cost = Node(face, "Jiage", kC, {0, -58}, {210, 60});
   Image(cost, "Coin", "ui/coin", kC, {-62, 0}, {48, 48});
   cell.price = &Label(cost, "N", "1000", 40, kC, {28, 0}, {140, 54}, 3);
@@ -109,6 +114,11 @@ void BuildUpgradePanel(engine::GameObject& canvas) {
   info.shesuLvText = cells[1].level;
   info.shouyiLvText = cells[2].level;
   info.jiazhiLvText = cells[3].level;
+  info.huoliText = cells[0].value;
+  info.shesuText = cells[1].value;
+  info.shouyiText = cells[2].value;
+  info.jiazhiText = cells[3].value;
+  if (JianCeManager::instance) info.tiliText = JianCeManager::instance->tiliText;
 
   auto& hints = panel.add_component<JianceGenggai>();
   hints.wenbenTishi = &hint_text.game_object();

@@ -7,8 +7,8 @@
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
+#include "presentation/presentation_hooks.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_an_contorl.h"
 #include "ui/ui_kit.h"
@@ -68,7 +68,7 @@ void UICoinPanel::SetCoinText() {
 
 void UICoinPanel::PlayCoinSound() {
   ++sounds_;
-  flow_standin::PlaySound("TotalCoin", 0.7f);
+  PlayVirusSound("TotalCoin", 0.7f);
 }
 
 void UICoinPanel::OnEvent(Events::UIVirusAddTotalCoinEvent e) {

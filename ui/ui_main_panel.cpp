@@ -11,15 +11,15 @@
 #include "engine/tween.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
+#include "player/virus_player_data_adapter.h"
+#include "presentation/presentation_hooks.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
 #include "waves/wave_virus_data.h"
 
-namespace si = flow_standin;
 
 namespace {
 
@@ -89,7 +89,7 @@ void UIMainPanel::Active() {
 
 void UIMainPanel::UnActive() {
   FadeGroup(0);
-  si::SetShootNum(2);
+  VirusPlayerDataAdapter::setShootNum(2);
   shifouZuida = false;
   shown_ = false;
 }
@@ -172,7 +172,7 @@ void UIMainPanel::OnEvent(Events::UIVirusAddLevelCoinEvent e) {
         ReturnCoin(coin);
         if (jinbi) jinbi->text = Int(VirusGameDataAdapter::GetCurLevelCoin());
         _isLerp = true;
-        si::PlaySound("LevelCoin", 0.7f);
+        PlayVirusSound("LevelCoin", 0.7f);
       });
 }
 
@@ -180,7 +180,7 @@ void UIMainPanel::OnEvent(Events::UIVirusTipEvent) {
   if (!warningTitle) return;
   auto* title_image = warningTitle->get_component<engine::UiImage>();
   if (splitfire::WaveVirusDataAdapter::IsShowBoss()) {
-    si::PlaySound("Waring", 0.7f);
+    PlayVirusSound("Waring", 0.7f);
     if (title_image) title_image->set_enabled(true);
     if (warningText) warningText->text = "巨型病毒入侵";
     // A blink that ends hidden: shown exactly while the whole part of the value divides by 3.
@@ -218,7 +218,7 @@ void UIMainPanel::on_frame() {
     if (chixu <= 0) {
       chixu = 6;
       isJianshao = true;
-      si::SetShootNum(2);
+      VirusPlayerDataAdapter::setShootNum(2);
       shifouZuida = false;
       isJc = false;
       if (quankai) quankai->set_active(false);
@@ -233,10 +233,11 @@ void UIMainPanel::on_frame() {
       buffShow[i]->picture = hljList[PerkPictureIndex(popup->citiaoB[i].leixing)];
   }
   PlayerSave& record = Record();
-  if (record.isOpenHuobao) si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
+  if (record.isOpenHuobao)
+    VirusPlayerDataAdapter::setShootPower(nenglzhi < 1 ? record.playerAtk * 2 : record.playerAtk);
   if (record.isOpenJiaota)
-    si::ShipSetShootPower(nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f)
-                                       : record.playerAtk);
+    VirusPlayerDataAdapter::setShootPower(
+        nenglzhi < 1 ? record.playerAtk + static_cast<int>(record.playerAtk * 0.6f) : record.playerAtk);
   if (isJianshao) {
     jianshaoshijian -= dt;
     if (jianshaoshijian <= 0) {
@@ -245,6 +246,7 @@ void UIMainPanel::on_frame() {
       gengxinJindu();
     }
   }
-  if (nenglzhi >= 1 && !record.isKing && si::ShootNum() <= 2) si::SetShootNum(3);
-  if (record.isKing) si::SetShootNum(10);
+  if (nenglzhi >= 1 && !record.isKing && VirusPlayerDataAdapter::GetShootNum() <= 2)
+    VirusPlayerDataAdapter::setShootNum(3);
+  if (record.isKing) VirusPlayerDataAdapter::setShootNum(10);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemy/standins.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_sprite.h"
@@ -19,8 +18,12 @@
 #include "foundation/events.h"
 #include "foundation/game_tools.h"
 #include "foundation/pools.h"
+#include "meta/jiangli_tanchuang_plan.h"
+#include "presentation/bubble_effect.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
+#include "ui/progress_widgets.h"
+#include "ui/ui_main_panel.h"
 #include "waves/wave_standins.h"
 #include "waves/wave_virus_data.h"
 
@@ -40,7 +43,6 @@ BaseVirus* VirusOf(engine::GameObject& go) { return go.get_component<BaseVirus>(
 
 void VirusMrg::on_create() {
   WaveStandIns::EnsureReset();
-  VirusStandIns::EnsureReset();
   instance = this;
 }
 
@@ -58,7 +60,7 @@ void VirusMrg::GameStart() {
   PlayerDataManager& players = PlayerDataManager::Instance();
   players.Data.isAddDiaoluoli = false;
   players.SaveData();
-  if (WaveStandIns::ResetRewardPerks) WaveStandIns::ResetRewardPerks();
+  if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->citiaoB.clear();
 }
 
 void VirusMrg::playG() {
@@ -67,8 +69,10 @@ void VirusMrg::playG() {
   ++boci;
   start_routine(WaveRoutine());
   if (boci == 3) {
-    if (WaveStandIns::BossBarInit) WaveStandIns::BossBarInit(10);
-    if (WaveStandIns::BossBarShow) WaveStandIns::BossBarShow(true);
+    if (auto* bar = BossXueTiaoManager::instance) {
+      bar->initTiao(10);
+      bar->setHideShowXt(true);
+    }
     invoke("yanchiShengcBoss", 1, [this] {
       generBoss();
       if (WaveStandIns::BossFanfareStart) WaveStandIns::BossFanfareStart();
@@ -105,7 +109,7 @@ engine::GameObject* VirusMrg::TakeFromPool(const std::string& virusName, VirusDa
     VirusSpriteSetter::Set(*go, _maxOrderIndex--);
   else
     VirusSpriteSetter::Set(*go, _minOrderIndex++);
-  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, bubbleOrder, data.SplitLevel, data.VirusColorLevel);
+  BubbleEffectMrg::InitiOn(*go, bubbleOrder, data.SplitLevel, data.VirusColorLevel);
   if (BaseVirus* virus = VirusOf(*go)) virus->Born(data);
   return go;
 }
@@ -135,12 +139,12 @@ engine::GameObject* VirusMrg::SpawnVirus(const std::string& virusName, VirusData
 void VirusMrg::generBoss() {
   const int h = VirusTool::GetVirusHealthByColorLevel(kBossTableName, VirusGameDataAdapter::GetLevel(), 1,
                                                       context().random());
-  if (WaveStandIns::BossBarInit) WaveStandIns::BossBarInit(10.0f * static_cast<float>(h));
+  if (auto* bar = BossXueTiaoManager::instance) bar->initTiao(10.0f * static_cast<float>(h));
   if (LiveCount() >= maxCount) return;
   engine::GameObject* go = context().scene().instantiate(boss);
   if (!go) return;
   VirusSpriteSetter::Set(*go, _minOrderIndex);
-  VirusStandIns::Call(VirusStandIns::BubbleInit, *go, _minOrderIndex, 4, 1);
+  BubbleEffectMrg::InitiOn(*go, _minOrderIndex, 4, 1);
   ++_minOrderIndex;
   if (BaseVirus* virus = VirusOf(*go)) virus->Born(VirusData{1, 10 * h, 2, {0, 1, 0}, 4});
   const VirusMove* move = go->get_component<VirusMove>();
@@ -196,7 +200,10 @@ void VirusMrg::ContinueWithoutBanner() {
 }
 
 void VirusMrg::guoguan() {
-  if (WaveStandIns::BociShow) WaveStandIns::BociShow(1);
+  if (auto* counter = BociShow::instance) {
+    counter->boci = 1;
+    counter->setMsgWenben();
+  }
   if (WaveStandIns::GameOver()) return;
   boci = 0;
   Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::Settle));
@@ -205,7 +212,7 @@ void VirusMrg::guoguan() {
 
 void VirusMrg::yijianZisha() {
   WaveStandIns::GameOver(true);
-  if (WaveStandIns::HideMainPanel) WaveStandIns::HideMainPanel();
+  if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
 }
 
 void VirusMrg::Remove(engine::GameObject& virus) {

@@ -6,14 +6,11 @@
 namespace splitfire {
 
 bool WaveStandIns::GameOver() {
-  if (IsGameOver) return IsGameOver();
   return VirusGameMrg::instance ? VirusGameMrg::instance->isGameOver : gameOver_;
 }
 
 void WaveStandIns::GameOver(bool value) {
-  if (SetGameOver)
-    SetGameOver(value);
-  else if (VirusGameMrg::instance)
+  if (VirusGameMrg::instance)
     VirusGameMrg::instance->isGameOver = value;
   else
     gameOver_ = value;
@@ -25,18 +22,11 @@ engine::GameObject* WaveStandIns::Player() {
 }
 
 void WaveStandIns::Reset() {
-  IsGameOver = nullptr;
-  SetGameOver = nullptr;
   VirusPlayer = nullptr;
   WaveBanner = nullptr;
-  BociShow = nullptr;
-  BossBarInit = nullptr;
-  BossBarShow = nullptr;
   IsPerkPanelOpen = nullptr;
   BossFanfareStart = nullptr;
   BossFanfareStop = nullptr;
-  HideMainPanel = nullptr;
-  ResetRewardPerks = nullptr;
   gameOver_ = false;
 }
 

@@ -10,6 +10,9 @@
 #include "enemy/boss_sprite.h"
 #include "engine/context.h"
 #include "engine/sprite.h"
+#include "presentation/background_pictures.h"
+#include "presentation/bubble_effect.h"
+#include "presentation/build_presentation.h"
 #include "presentation/tingdun.h"
 #include "save/player_data_manager.h"
 #include "tests/enemy/virus_world.h"
@@ -25,7 +28,6 @@ class BossTest : public ::testing::Test {
     bar = &barObject.add_component<BossXueTiaoManager>();
     bar->xuetiao = &w.scene().create("xuetiao", &barObject);
     w.scene().create("Tingdun").add_component<Tingdun>();
-    WaveStandIns::BossBarInit = [this](float max) { bar->initTiao(max); };
     w.step();
     w.mrg->generBoss();
     for (BaseVirus* v : w.Live())
@@ -62,8 +64,11 @@ TEST_F(BossTest, TheBarFallsWithItsHealthAndGoesOnTheKillingBlow) {
 
 TEST_F(BossTest, HitsFlashARandomColourThatTheHealthDoesNotSet) {
   ASSERT_NE(boss, nullptr);
-  int recolours = 0;
-  VirusStandIns::BubbleSprite = [&](engine::GameObject&, int) { ++recolours; };
+  // A ring of bubbles on the boss, as the presentation gives one to every virus born.
+  RegisterBubbleTemplate(w.scene());
+  BubbleEffectMrg::InitiOn(boss->game_object(), 0, 4, boss->CurColorLevel);
+  const auto& bubbles = boss->game_object().get_component<BubbleEffectMrg>()->_bubbleObjects;
+  ASSERT_FALSE(bubbles.empty());
   const auto* sprite = boss->game_object().get_component<BossVirusSprite>();
   ASSERT_NE(sprite, nullptr);
   std::set<int> seen;
@@ -76,9 +81,13 @@ TEST_F(BossTest, HitsFlashARandomColourThatTheHealthDoesNotSet) {
     EXPECT_EQ(sprite->Level(), boss->CurColorLevel);
     EXPECT_EQ(boss->game_object().get_component<engine::Sprite>()->picture.name,
               BossVirusSprite::PictureName(sprite->Look(), boss->CurColorLevel, w.context()));
+    for (engine::GameObject* bubble : bubbles)
+      EXPECT_EQ(bubble->get_component<engine::Sprite>()->picture.name,
+                presentation_art::BubblePicture(boss->CurColorLevel))
+          << "the bubbles follow each change";
   }
   EXPECT_GE(seen.size(), 4u) << "twenty tiny hits on a full boss still change its colour";
-  EXPECT_EQ(recolours, changes) << "the bubble follows each change, and only a change";
+  EXPECT_GT(changes, 0);
 }
 
 TEST_F(BossTest, ItsDeathStopsTheGameCountsTheKillAndLeavesTwoChildren) {

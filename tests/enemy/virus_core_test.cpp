@@ -19,6 +19,7 @@
 #include "props/virus_base_prop.h"
 #include "save/player_data_manager.h"
 #include "tests/enemy/virus_world.h"
+#include "ui/progress_widgets.h"
 
 namespace splitfire::testing {
 namespace {
@@ -36,6 +37,22 @@ TEST(VirusCore, DamageEqualToHealthKillsAndLessDoesNot) {
   EXPECT_TRUE(v.IsDeath);
   EXPECT_EQ(w.mrg->LiveCount(), 0);
   EXPECT_FALSE(v.game_object().active_self());  // back in its pool
+}
+
+TEST(VirusCore, ADeadVirusHitAgainDoesNotDieASecondTime) {
+  VirusWorld w;
+  RegisterPropTemplates(w.scene());
+  BaseVirus& v = w.Spawn("NormalVirus", Data(8, 10, 2), kMid);
+  v.Injured(10, false);
+  ASSERT_TRUE(v.IsDeath);
+  const int live = w.mrg->LiveCount();
+  const int coins = VirusGameDataAdapter::GetCurLevelCoin();
+  v.Injured(10, false);
+  std::vector<ShootCoinProp2*> blocks;
+  w.scene().find_objects_of_type<ShootCoinProp2>(blocks);
+  EXPECT_EQ(blocks.size(), 1u) << "one energy block";
+  EXPECT_EQ(w.mrg->LiveCount(), live) << "no second split";
+  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), coins);
 }
 
 TEST(VirusCore, KillSplitsIntoTheChildrenTheTablesSay) {
@@ -107,15 +124,14 @@ TEST(VirusCore, KillWithEffectBurstsInItsColourAndDropsAnEnergyBlock) {
   InstallDeathBursts(w.scene());
   RegisterPropTemplates(w.scene());
   w.step(6);  // the effect pool makes its copies over the first frames
-  int combos = 0;
-  VirusStandIns::ComboKill = [&] { ++combos; };
+  auto& combo = w.scene().create("ComboM").add_component<ComboM>();
   const int idleFragments = EffectPools::Instance().IdleCount("Fragment");
   w.Spawn("NormalVirus", Data(3, 5, 2), kMid).Injured(5, true);
   std::vector<ShootCoinProp2*> blocks;
   w.scene().find_objects_of_type<ShootCoinProp2>(blocks);
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_NEAR(blocks[0]->transform().position().x, kMid.x, 0.2f);
-  EXPECT_EQ(combos, 1);
+  EXPECT_EQ(combo.lianjishu, 1) << "the kill reaches the combo counter";
 
   auto* burst = w.scene().find_object_of_type<VirusFragmentMrg>();
   ASSERT_NE(burst, nullptr);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "enemy/base_virus.h"
-#include "enemy/standins.h"
 #include "enemy/virus_move.h"
 #include "enemy/virus_templates.h"
 #include "engine/object.h"

@@ -6,10 +6,10 @@
 
 #include "engine/context.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/reset_game_plan.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "player/virus_player_data_adapter.h"
 #include "presentation/sponsor_card_ad.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
@@ -174,7 +174,7 @@ TEST_F(FullLevel, ABoostedReviveFiresTenShotsUntilTheLevelsReward) {
   EXPECT_TRUE(w.record().isKing);
   EXPECT_EQ(w.context().time().time_scale(), 1);
   w.step();
-  EXPECT_EQ(flow_standin::ShootNum(), 10);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 10);
   PlayerDataManager::ResetInstance();
   EXPECT_TRUE(w.record().isKing);  // saved
 
@@ -185,7 +185,7 @@ TEST_F(FullLevel, ABoostedReviveFiresTenShotsUntilTheLevelsReward) {
   ASSERT_TRUE(JiangliTanchuangPlan::instance->IsOpen());
   EXPECT_FALSE(w.record().isKing);
   w.step();
-  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
 }
 
 TEST_F(FullLevel, TheRevivePanelWaitsForAChoiceAndGivingUpReturnsToTheTitle) {

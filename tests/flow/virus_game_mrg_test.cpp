@@ -1,15 +1,23 @@
 // The flow controller walking a run: loading, title, start, settlement, game over, revive.
+#include "flow/virus_game_mrg.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "enemy/death_explosion.h"
+#include "enemy/virus_fragment_mrg.h"
+#include "engine/ui.h"
+#include "engine/ui_elements.h"
 #include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
-#include "flow/virus_game_mrg.h"
+#include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
+#include "save/player_msg_data.h"
 #include "save/save_binding.h"
 #include "tests/support/test_world.h"
+#include "waves/virus_mrg.h"
 
 namespace {
 
@@ -87,7 +95,7 @@ TEST_F(FlowTest, StartNeedsThreeStamina) {
   EXPECT_EQ(record().tilizhi, 0);
   EXPECT_EQ(mrg->State(), VirusGameState::GamePlay);
   EXPECT_EQ(record().playerKaishiCount, 1);
-  EXPECT_EQ(flow_standin::SpawnerBoci(), 1);
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 1) << "the first wave started";
   // What was spent is on disk.
   PlayerDataManager::ResetInstance();
   EXPECT_EQ(record().tilizhi, 0);
@@ -177,11 +185,72 @@ TEST_F(FlowTest, GameOverCountsDownAndReviveLetsTheLevelStillSettle) {
   EXPECT_EQ(VirusGameDataAdapter::GetLevel(), 2);
 }
 
+TEST_F(FlowTest, TheLostShipLeavesItsBurstWhereItFell) {
+  splitfire::InstallDeathBursts(world.scene());
+  start_run();
+  ship->transform().set_position({1.5f, -3, 0});
+  raise(VirusGameState::GameOver);
+  std::vector<splitfire::VirusFragmentMrg*> bursts;
+  world.scene().find_objects_of_type(bursts);
+  engine::GameObject* burst = nullptr;
+  for (auto* fx : bursts)
+    if (fx->game_object().name() == splitfire::kShipDeathEffect) burst = &fx->game_object();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_NEAR(burst->transform().position().x, 1.5f, 1e-4);
+  EXPECT_NEAR(burst->transform().position().y, -3.0f, 1e-4);
+  EXPECT_FALSE(ship->active_self());
+}
+
+TEST_F(FlowTest, StartingARunRefreshesTheBalanceTexts) {
+  auto& info = world.scene().create("Info").add_component<PlayerMsgData>();
+  auto& coins = world.scene().create("Coins").add_component<engine::UiText>();
+  auto& tili = world.scene().create("Tili").add_component<engine::UiText>();
+  info.jinbiText = &coins;
+  info.tiliText = &tili;
+  to_upgrade();
+  record().jinbi = 12345;
+  mrg->playGamer();
+  world.step();
+  EXPECT_EQ(coins.text, "12.3K");
+  EXPECT_EQ(tili.text, std::to_string(record().tilizhi));
+}
+
+// The badge flies out of the HUD's strip to its place on the title, and back in when a run
+// starts; the arrow hint comes with it.
+TEST_F(FlowTest, TheLevelBadgeFliesOutOfTheHudStripAndBack) {
+  auto& badge = world.scene().create("Guanqia");
+  auto& rect = badge.add_component<engine::RectTransform>();
+  auto& arrow = world.scene().create("Zuojiantou");
+  arrow.set_active(false);
+  mrg->guanqia = &badge;
+  mrg->zuojiantou = &arrow;
+  mrg->guanqiaLayout = {{0, 150}, {0, 880}, 880, 0, 1, 0.45f};
+  world.step();
+
+  mrg->showGunaqia();
+  EXPECT_EQ(rect.anchored_position, (engine::Vec2{0, 880}));
+  EXPECT_TRUE(badge.active_self());
+  EXPECT_TRUE(arrow.active_self());
+  world.step_seconds(0.5);
+  EXPECT_GT(rect.anchored_position.y, 150);
+  EXPECT_LT(rect.anchored_position.y, 880);
+  world.step_seconds(0.6);
+  EXPECT_NEAR(rect.anchored_position.y, 150, 1e-3);
+  EXPECT_NEAR(badge.transform().local_scale().x, 1, 1e-4);
+
+  mrg->hideGuanqia();
+  world.step_seconds(0.7);
+  EXPECT_TRUE(badge.active_self());
+  EXPECT_LT(badge.transform().local_scale().x, 1);
+  world.step_seconds(0.2);
+  EXPECT_FALSE(badge.active_self());
+}
+
 TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndTheWeaponIndexAdvances) {
   world.step();
-  flow_standin::SetShootNum(0);
+  VirusPlayerDataAdapter::setShootNum(0);
   world.step();
-  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
   for (int i = 1; i <= 3; ++i) mrg->upzb();
   EXPECT_EQ(mrg->upZb, 4);
 }

@@ -3,20 +3,22 @@
 // a level quit half-way.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "enemy/virus_tool.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "meta/citiao_table.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff_manager.h"
+#include "player/virus_player_data_adapter.h"
 #include "presentation/bg_move.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
+#include "waves/virus_mrg.h"
 
 namespace {
 
@@ -42,14 +44,39 @@ class Perks : public ::testing::Test {
   PanelWorld w;
 };
 
+// The whole table as the design gives it: a wrong title, colour or text on any card shows here.
 TEST(CitiaoTable, ThirteenRowsCodedByTheirIndex) {
-  auto table = CitiaoTable();
-  ASSERT_EQ(table.size(), 13u);
-  EXPECT_EQ(table[9].CitiaoId, "PWUP009");
-  EXPECT_EQ(table[10].CitiaoId, "PWUP0010");
-  EXPECT_EQ(table[5].leixing, CitiaoLeixing::jinse);
-  EXPECT_EQ(table[12].leixing, CitiaoLeixing::hongse);
-  EXPECT_EQ(table[11].miaoshu->front(), ' ');
+  constexpr auto R = CitiaoLeixing::hongse, G = CitiaoLeixing::jinse, B = CitiaoLeixing::lanse;
+  const struct {
+    const char* id;
+    const char* title;
+    CitiaoLeixing colour;
+    const char* text;
+  } golden[] = {
+      {"PWUP000", "盲盒金币", G, "获得一定数量的钱"},
+      {"PWUP001", "能量宝石", B, "累积能量的小幅增加"},
+      {"PWUP002", "蓄能大炮", R, "每3秒获得一次BUFF:攻击强度提高100%，持续15秒"},
+      {"PWUP003", "掠夺者", G, "增加击杀敌人后获得掉落物的几率"},
+      {"PWUP004", "磁铁", G, "一定范围内敌人掉落的物品会自动向你移动"},
+      {"PWUP005", "财富锭", G, "增加收入"},
+      {"PWUP006", "急速模块", B, "增加射速"},
+      {"PWUP007", "蜂鸟引擎", B, "不移动时获得BUFF:能量计增加"},
+      {"PWUP008", "金融魔盒", G, "每秒钟获得一定数量的钱"},
+      {"PWUP009", "燃烧熔炉", G, "获得金币的时候积累能量"},
+      {"PWUP0010", "火力模块", R, "增加能量积累过程中的伤害"},
+      {"PWUP0011", "联结电缆", R,
+       " 随着升级的buff，你的伤害额外增加50%。狂暴buff和满能量后掉落buff不包括在内。"},
+      {"PWUP0012", "脚踏实地", R, "基本攻击在能量条未满时变为160%，在能量条满时恢复到100%。"},
+  };
+  const auto table = CitiaoTable();
+  ASSERT_EQ(table.size(), std::size(golden));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(golden[i].id);
+    EXPECT_EQ(table[i].CitiaoId, golden[i].id);
+    EXPECT_EQ(table[i].biaoti, golden[i].title);
+    EXPECT_EQ(table[i].leixing, golden[i].colour);
+    EXPECT_EQ(table[i].miaoshu, golden[i].text);
+  }
 }
 
 TEST_F(Perks, TheThreeOffersAreAlwaysDifferentAndShownOnTheirCards) {
@@ -95,7 +122,7 @@ TEST_F(Perks, PickingStartsTheNextWaveAndAppliesTheEffect) {
   take("PWUP002");
   EXPECT_NEAR(UIMainPanel::instance->nenglzhi, 1.2f, 1e-5);
   EXPECT_EQ(BociShow::instance->boci, 2);
-  EXPECT_TRUE(flow_standin::WasCalled("VirusMrg.playG"));
+  EXPECT_EQ(splitfire::VirusMrg::Instance().boci, 1) << "picking started the next wave";
 
   const double shesu = w.record().shesu;
   take("PWUP006");
@@ -174,7 +201,7 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   r.isKing = true;
   r.isShiyongZhong = true;
   PlayerDataManager::Instance().SaveData();
-  flow_standin::SetShootNum(10);
+  VirusPlayerDataAdapter::setShootNum(10);
 
   auto& launch = w.scene().create("NextLaunch").add_component<JiangliTanchuangPlan>();
   launch.citiaoB = {Perk("PWUP005")};
@@ -186,7 +213,7 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   EXPECT_FALSE(w.record().isOpenRonglu || w.record().isOpenJrMohe || w.record().isOpenFn ||
                w.record().isOpenJiaota);
   EXPECT_FALSE(w.record().isShiyongZhong);
-  EXPECT_EQ(flow_standin::ShootNum(), 2);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
   EXPECT_TRUE(launch.citiaoB.empty());
 }
 

@@ -138,17 +138,33 @@ TEST(MainGun, DamageIsFixedWhenFired) {
 }
 
 TEST(MainGun, CoinBulletsPayOneCoinPerHitAlsoOnAKill) {
-  PlayerWorld w;
-  BusRecorder bus;
-  VirusGameDataAdapter::ResetLevelCoin();
-  VirusPlayerDataAdapter::SetIsShootCoin(true);
-  VirusPlayerDataAdapter::setShootPower(100);
-  BaseVirus& virus = TargetAbove(w, 10000);
-  w.Gun().Shoot();
-  w.step_seconds(0.5);
-  EXPECT_EQ(bus.coinFlights, 1);
-  EXPECT_EQ(VirusGameDataAdapter::GetCurLevelCoin(), 1);
-  EXPECT_FLOAT_EQ(virus.Health(), 9900);
+  struct Volley {
+    int coins, flights;
+    bool killed;
+    float health;
+  };
+  // One volley of 100-power bullets at a fresh virus of `health`, in a fresh seeded world.
+  auto volley = [](bool coinBullets, int health) {
+    PlayerWorld w;
+    BusRecorder bus;
+    VirusGameDataAdapter::ResetLevelCoin();
+    VirusPlayerDataAdapter::SetIsShootCoin(coinBullets);
+    VirusPlayerDataAdapter::setShootPower(100);
+    BaseVirus& virus = TargetAbove(w, health);
+    w.Gun().Shoot();
+    w.step_seconds(0.5);
+    return Volley{VirusGameDataAdapter::GetCurLevelCoin(), bus.coinFlights, virus.IsDeath, virus.Health()};
+  };
+  const Volley hit = volley(true, 10000);
+  EXPECT_EQ(hit.flights, 1);
+  EXPECT_EQ(hit.coins, 1);
+  EXPECT_FLOAT_EQ(hit.health, 9900);
+  // The killing hit pays its coin on top of whatever the death pays: the same seeded kill with
+  // and without coin bullets differs by exactly one coin.
+  const Volley plain = volley(false, 50), paid = volley(true, 50);
+  EXPECT_TRUE(plain.killed);
+  EXPECT_TRUE(paid.killed);
+  EXPECT_EQ(paid.coins, plain.coins + 1);
 }
 
 TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {

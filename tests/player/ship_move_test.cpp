@@ -7,9 +7,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "player/anjian_manager.h"
-#include "player/standins.h"
 #include "save/player_data_manager.h"
 #include "tests/player/player_world.h"
+#include "ui/ui_main_panel.h"
 
 namespace splitfire::testing {
 namespace {
@@ -217,13 +217,14 @@ TEST(ShipBonuses, IncomeOncePerSecondUnderControlEnergyWithout) {
 
   PlayerDataManager::Instance().Data.isOpenFn = true;
   m.IsControl = false;
-  PlayerStandIns::Nenglzhi(0.95f);
+  auto& hud = w.scene().create("Hud").add_component<UIMainPanel>();
+  hud.nenglzhi = 0.95f;
   m.fn = 0;
   m.OnUpdate(0.1f);
-  EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 1.05f);
+  EXPECT_FLOAT_EQ(hud.nenglzhi, 1.05f) << "the HUD's energy";
   m.fn = 0;
   m.OnUpdate(0.1f);
-  EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 1.05f) << "full: nothing more";
+  EXPECT_FLOAT_EQ(hud.nenglzhi, 1.05f) << "full: nothing more";
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "player/standins.h"
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player_prop_check.h"
 #include "player/virus_player_shoot_effect.h"
 #include "props/ui_prop_item.h"
 #include "save/player_data_manager.h"
 #include "tests/player/player_world.h"
+#include "tests/support/sound_log.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 #include "viceweapon/vice_weapon_effect.h"
 
@@ -31,8 +31,7 @@ BaseVirus& StillVirus(PlayerWorld& w, engine::Vec3 at) {
 TEST(ShipDeath, EachTouchOfAVirusRaisesGameOverOnce) {
   PlayerWorld w;
   BusRecorder bus;
-  std::vector<std::string> sounds;
-  PlayerStandIns::PlaySound = [&](std::string_view s, float) { sounds.emplace_back(s); };
+  SoundLog sounds(w);
   w.ship->SetPlayerState(false, true);
   BaseVirus& virus = StillVirus(w, w.ShipPos() + engine::Vec3{0, 3, 0});
   w.step(3);
@@ -41,7 +40,8 @@ TEST(ShipDeath, EachTouchOfAVirusRaisesGameOverOnce) {
   virus.game_object().transform().set_position(w.ShipPos());
   w.step(10);  // touching all along: one touch
   EXPECT_EQ(GameOvers(bus), 1);
-  EXPECT_EQ(sounds, std::vector<std::string>{"PlayerDeath"});
+  EXPECT_EQ(sounds.Names(), std::vector<std::string>{"PlayerDeath"});
+  EXPECT_EQ(sounds.Plays(), 1u);
 
   virus.game_object().transform().set_position(w.ShipPos() + engine::Vec3{0, 3, 0});
   w.step(2);

@@ -91,18 +91,19 @@ TEST_F(BubbleTest, BubblePulsesBetweenItsScalesTurningTheFrameAfterABound) {
   EXPECT_NEAR(highest, BubbleEffectMrg::kMaxScale, 0.02f);
 }
 
+// The presentation lists the bubbles in the scene's effect pool, so they are made once.
 TEST_F(BubbleTest, BubblesGoBackToTheEffectPoolWhenItKeepsThem) {
-  auto& pools = world.scene().create("EffectPools").add_component<EffectPools>();
-  pools._effectList = {BubbleEffectMrg::kBubbleTemplate};
-  pools._originCount = 4;
+  auto* pools = world.scene().find_object_of_type<EffectPools>(true);
+  ASSERT_NE(pools, nullptr);
   world.step(2);
-  ASSERT_EQ(pools.IdleCount(BubbleEffectMrg::kBubbleTemplate), 4);
+  const int idle = pools->IdleCount(BubbleEffectMrg::kBubbleTemplate);
+  ASSERT_GT(idle, 0);
   RollARing();
   const int used = static_cast<int>(virus._bubbleObjects.size());
-  EXPECT_EQ(pools.IdleCount(BubbleEffectMrg::kBubbleTemplate), std::max(0, 4 - used));
+  EXPECT_EQ(pools->IdleCount(BubbleEffectMrg::kBubbleTemplate), std::max(0, idle - used));
   virus.DetroyBubbles();
   EXPECT_TRUE(virus._bubbleObjects.empty());
-  EXPECT_EQ(pools.IdleCount(BubbleEffectMrg::kBubbleTemplate), std::max(4, used));
+  EXPECT_EQ(pools->IdleCount(BubbleEffectMrg::kBubbleTemplate), std::max(idle, used));
   virus.SetBubbleSprite(ColorLevel::Level1);  // no bubbles: nothing to do
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "flow/flow_standins.h"
+#include "flow/virus_game_mrg.h"
 #include "presentation/tingdun.h"
 #include "presentation/virus_camera_shake.h"
 #include "presentation/zhendong_manager.h"
@@ -70,8 +70,8 @@ TEST_F(HitStopTest, CutShortByDeactivationDoesNotLeaveTheGameSlowed) {
   EXPECT_FLOAT_EQ(Scale(), 1);
 }
 
-TEST_F(HitStopTest, FlowEnergyBarStandInIsTheHalfSecondHitStop) {
-  flow_standin::TingdunLong();
+TEST_F(HitStopTest, AFillingEnergyBarStopsTheGameForHalfASecond) {
+  world.scene().create("VirusGameMrg").add_component<VirusGameMrg>().setHuoliMaxAddShoot();
   EXPECT_FLOAT_EQ(Scale(), Tingdun::kSlowScale);
   world.step_seconds(0.45);
   EXPECT_FLOAT_EQ(Scale(), Tingdun::kSlowScale);

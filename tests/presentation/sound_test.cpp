@@ -5,9 +5,9 @@
 
 #include "engine/ui.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "presentation/audio_managers.h"
 #include "presentation/kai_guan_manager.h"
+#include "presentation/presentation_hooks.h"
 #include "presentation/virus_sound_mrg.h"
 #include "tests/presentation/presentation_fixture.h"
 
@@ -87,11 +87,10 @@ TEST_F(SoundTest, InterfaceSourcesPlayAndStopByIndex) {
   EXPECT_EQ(audio->played_count(), 2u);
 }
 
-TEST_F(SoundTest, FlowStandInsReachTheSoundManager) {
-  flow_standin::PlaySound("Clear", 0.7f);
-  flow_standin::PlaySound("NoSuchSound", 0.7f);
+TEST_F(SoundTest, SoundsByNameReachTheManagerAndUnknownNamesAreRefused) {
+  PlayVirusSound("Clear", 0.7f);
+  PlayVirusSound("NoSuchSound", 0.7f);
   EXPECT_EQ(audio->played_count(), 1u);
-  EXPECT_TRUE(flow_standin::WasCalled("Sound:Clear"));
 }
 
 class MusicTest : public PresentationTest {
@@ -165,7 +164,8 @@ TEST_F(MusicTest, MusicSwitchOffKeepsTheTrack) {
 TEST(MusicAtStart, StaysSilentWhenTheSavedSwitchIsOff) {
   TestWorld world;
   PlayerDataManager::Instance().Data.yinyueKaiguan = false;
-  auto& audio = InstallTestSounds(world.context(), world.data_folder() / "resources", VirusSoundType::ViceBullet8);
+  auto& audio =
+      InstallTestSounds(world.context(), world.data_folder() / "resources", VirusSoundType::ViceBullet8);
   BuildPresentation(world.context());
   world.step();
   EXPECT_FALSE(audio.music_playing());

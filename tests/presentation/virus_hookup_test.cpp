@@ -3,9 +3,9 @@
 // the ship's and the spawner's sounds play.
 #include <gtest/gtest.h>
 
-#include "player/standins.h"
 #include "presentation/audio_managers.h"
 #include "presentation/bubble_effect.h"
+#include "presentation/presentation_hooks.h"
 #include "presentation/virus_camera_shake.h"
 #include "presentation/zhendong_manager.h"
 #include "tests/enemy/virus_world.h"
@@ -59,7 +59,7 @@ TEST_F(VirusHookupTest, LargeVirusesMostlyWearBubblesInTheirColour) {
 }
 
 TEST_F(VirusHookupTest, ShipSoundsAndTheBossFanfareReachTheServices) {
-  PlayerStandIns::PlaySound("Unlock", 0.7f);
+  PlayVirusSound("Unlock", 0.7f);
   splitfire::WaveStandIns::BossFanfareStart();
   splitfire::WaveStandIns::BossFanfareStop();
   EXPECT_EQ(audio->played_count(), 2u);

@@ -8,12 +8,12 @@
 #include "enemy/virus_tool.h"
 #include "engine/sprite.h"
 #include "foundation/timer_manager.h"
-#include "player/standins.h"
 #include "props/prop_effect.h"
 #include "props/prop_stats.h"
 #include "props/scene_prop_mrg.h"
 #include "props/virus_base_prop.h"
 #include "tests/props/props_world.h"
+#include "tests/support/sound_log.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ TEST(Drift, SideWallsTurnTheBlockBackAndKeepTheOtherAxisMoving) {
 
 TEST(PickUp, NothingIsCollectedWithoutControlAndABlockIsCollectedOnceWithIt) {
   PropsWorld w;
-  std::vector<std::string> sounds;
-  PlayerStandIns::PlaySound = [&](std::string_view s, float) { sounds.emplace_back(s); };
+  SoundLog sounds(w);
   w.ship->SetPlayerState(false, false);  // the title or the settlement
   engine::GameObject& idle = w.Block(w.ShipPos());
   w.step(3);
@@ -81,7 +80,8 @@ TEST(PickUp, NothingIsCollectedWithoutControlAndABlockIsCollectedOnceWithIt) {
   EXPECT_EQ(PropStats::pickups, 1);
   EXPECT_FLOAT_EQ(w.hud->nenglzhi, 0.2f);
   EXPECT_EQ(w.experience->lvJyanzhi, 1);
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Prop"), 1);
+  EXPECT_EQ(sounds.Names(), std::vector<std::string>{"Prop"});
+  EXPECT_EQ(sounds.Plays(), 1u);
 }
 
 TEST(PickUp, FiveBlocksFillAnEmptyBarAndAFullCounterOpensTheChooser) {

@@ -2,15 +2,16 @@
 // the refusal without enough coins, the hints, and that a purchase is on disk at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
 
 #include "enemy/virus_tool.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_msg_data.h"
+#include "tests/support/sound_log.h"
 #include "tests/ui/panel_world.h"
 #include "ui/error_manager.h"
 
@@ -34,7 +35,12 @@ class Upgrades : public ::testing::Test {
     engine::GameObject* o = w.find(part, w.find(cell));
     return o ? o->get_component<engine::UiText>()->text : "<none>";
   }
+  bool HeardUpgrade() const {
+    const auto names = sounds.Names();
+    return std::find(names.begin(), names.end(), "UpgradeGun") != names.end();
+  }
   PanelWorld w;
+  SoundLog sounds{w.world};
 };
 
 TEST_F(Upgrades, EachButtonBuysItsRowAndSavesAtOnce) {
@@ -73,12 +79,13 @@ TEST_F(Upgrades, EachButtonBuysItsRowAndSavesAtOnce) {
     c.row(expected);
     expected.jinbi -= 1000;
     expected.upCisu += 1;
-    flow_standin::Journal().clear();
+    const auto plays = sounds.Plays();
 
     ASSERT_TRUE(w.tap(c.button));
     EXPECT_EQ(w.record(), expected);
     EXPECT_EQ(VirusGameDataAdapter::GetTotalCoin(), expected.jinbi);
-    EXPECT_TRUE(flow_standin::WasCalled("Sound:UpgradeGun"));
+    EXPECT_TRUE(HeardUpgrade());
+    EXPECT_EQ(sounds.Plays(), plays + 1) << "one upgrade sound a purchase";
     EXPECT_EQ(Text(c.button, "Lv"), "Lv.2");
     EXPECT_EQ(Text(c.button, "N"), splitfire::VirusTool::GetStrByIntger(1050));
 
@@ -105,15 +112,14 @@ TEST_F(Upgrades, TooFewCoinsChangesNothingButTheCountAndOpensTheCoinExchange) {
   VirusGameDataAdapter::setCoin(w.record().jinbi);
   const PlayerSave before = w.record();
   const int shoot_power = VirusPlayerDataAdapter::GetShootPower();
-  flow_standin::Journal().clear();
-
   ASSERT_TRUE(w.tap("UpHuoli"));
   PlayerSave expected = before;
   expected.upCisu += 1;  // the daily upgrade count goes up, bought or not
   EXPECT_EQ(w.record(), expected);
   EXPECT_EQ(VirusGameDataAdapter::GetTotalCoin(), before.jinbi);
   EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), shoot_power);
-  EXPECT_FALSE(flow_standin::WasCalled("Sound:UpgradeGun"));
+  EXPECT_FALSE(HeardUpgrade());
+  EXPECT_EQ(sounds.Plays(), 0u);
 
   EXPECT_TRUE(w.visible("JinbiDuihuan"));  // the refusal offers diamonds for the missing coins
 

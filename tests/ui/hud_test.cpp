@@ -3,14 +3,17 @@
 // level map's advance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemy/virus_tool.h"
 #include "engine/render.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "meta/sw_buff2_jiemian.h"
-#include "player/standins.h"
+#include "player/virus_player_data_adapter.h"
+#include "presentation/tingdun.h"
+#include "save/player_data_manager.h"
+#include "tests/support/sound_log.h"
 #include "tests/ui/panel_world.h"
 #include "ui/guanqia_show_manager.h"
 #include "ui/progress_widgets.h"
@@ -27,43 +30,61 @@ class Hud : public ::testing::Test {
 };
 
 TEST_F(Hud, AnOrbOverFullStartsOneFullPowerPeriodThatEndsInASlowDecay) {
+  w.scene().create("Tingdun").add_component<Tingdun>();
+  const auto& time = w.context().time();
   hud().nenglzhi = 0.9f;
   hud().SetLeftVirus_2();
   EXPECT_NEAR(hud().nenglzhi, 1.1f, 1e-5);
   EXPECT_EQ(hud().progressText->text, "110%");
   EXPECT_TRUE(hud().isJc);
   EXPECT_TRUE(hud().quankai->active_self());
-  EXPECT_EQ(flow_standin::ShootNum(), 4);  // the boost
-  EXPECT_TRUE(flow_standin::WasCalled("Tingdun.tingdunGjiLong"));
-  const auto boosts = [] {
-    int n = 0;
-    for (auto& call : flow_standin::Journal()) n += call == "Tingdun.tingdunGjiLong";
-    return n;
-  };
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 4);  // the boost
+  EXPECT_FLOAT_EQ(time.time_scale(), Tingdun::kSlowScale) << "the boost's hit-stop";
   w.step_seconds(1);
+  ASSERT_FLOAT_EQ(time.time_scale(), 1);
   hud().SetLeftVirus_2();  // a second orb in the period: no second boost
-  EXPECT_EQ(boosts(), 1);
+  EXPECT_FLOAT_EQ(time.time_scale(), 1);
   EXPECT_NEAR(hud().nenglzhi, 1.0f, 1e-5);
 
   w.step_seconds(6.1);
   EXPECT_FALSE(hud().isJc);
   EXPECT_TRUE(hud().isJianshao);
-  EXPECT_EQ(flow_standin::ShootNum(), 3);  // a full bar still fires three
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 3);  // a full bar still fires three
   w.step_seconds(3.05);
   EXPECT_NEAR(hud().nenglzhi, 0.95f, 1e-5);
-  EXPECT_EQ(flow_standin::ShootNum(), 3);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 3);
   hud().nenglzhi = 0.02f;
   w.step_seconds(3.05);
   EXPECT_EQ(hud().nenglzhi, 0);  // never below empty
   EXPECT_EQ(hud().progressText->text, "0%");
 }
 
-TEST_F(Hud, TheShipsIdlePerkFillsTheHudsEnergy) {
-  PlayerStandIns::Nenglzhi(0.5f);
-  EXPECT_FLOAT_EQ(hud().nenglzhi, 0.5f);
-  EXPECT_EQ(hud().progressText->text, "50%");
-  hud().nenglzhi = 0.8f;
-  EXPECT_FLOAT_EQ(PlayerStandIns::Nenglzhi(), 0.8f);
+// The two charging perks set the shot power every frame from the saved attack: double (or
+// 160 %, rounded down on the bonus) while the bar is not full, the plain attack once it is.
+TEST_F(Hud, ChargingPerksSetTheShotPowerFromTheSavedAttackEveryFrame) {
+  const struct {
+    bool huobao, jiaota;
+    int atk;
+    float bar;
+    int power;
+  } cases[] = {
+      {false, false, 10, 0.5f, 33},  // no perk: the power is left alone
+      {true, false, 10, 0.5f, 20},  {true, false, 10, 1.0f, 10},
+      {false, true, 10, 0.5f, 16},  {false, true, 7, 0.99f, 11},
+      {false, true, 7, 1.2f, 7},    {true, true, 10, 0.5f, 16},  // both: the later rule has the last word
+  };
+  PlayerSave& record = PlayerDataManager::Instance().Data;
+  w.step();  // past the flow's start, which adds the saved fire power once
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.huobao << c.jiaota << " atk " << c.atk << " bar " << c.bar);
+    record.isOpenHuobao = c.huobao;
+    record.isOpenJiaota = c.jiaota;
+    record.playerAtk = c.atk;
+    VirusPlayerDataAdapter::setShootPower(33);
+    hud().nenglzhi = c.bar;
+    w.step();
+    EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), c.power);
+  }
 }
 
 TEST_F(Hud, TheLevelStripMarksTheBossLevel) {
@@ -88,6 +109,7 @@ TEST_F(Hud, TheLevelStripMarksTheBossLevel) {
 }
 
 TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
+  SoundLog sounds(w.world);
   w.start_run();
   const engine::Vec2 world{4.5f, -6};
   engine::Vec2 s = ui_kit::ScreenToCentred(engine::world_to_screen(w.context(), world));
@@ -101,7 +123,8 @@ TEST_F(Hud, AKillsCoinFliesToTheCounterInItsDistanceOverAThousandPerSecond) {
   w.step_seconds(0.1);
   EXPECT_EQ(hud().CoinsInFlight(), 0);
   EXPECT_EQ(hud().jinbi->text, "7");
-  EXPECT_TRUE(flow_standin::WasCalled("Sound:LevelCoin"));
+  const auto heard = sounds.Names();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "LevelCoin"), heard.end());
   w.step_seconds(2);
   EXPECT_EQ(hud()._coinText->text, "7");  // the counter has rolled up
 }

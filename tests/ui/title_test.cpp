@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/ui_elements.h"
+#include "foundation/named_pools.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_settle_panel.h"
@@ -78,6 +79,29 @@ TEST(Title, AFloatingTipRisesFromTheShipAndGoes) {
   EXPECT_GT(tip->get_component<engine::RectTransform>()->anchored_position.y, y0);
   w.step_seconds(0.6);
   EXPECT_EQ(w.find("FloatTip"), nullptr);
+}
+
+// In the game the tips come from the effect pool and go back to it when they have faded.
+TEST(Title, AFloatingTipComesFromTheEffectPoolAndGoesBack) {
+  PanelWorld w;
+  auto& pools = w.scene().create("EffectPools").add_component<EffectPools>();
+  pools._originCount = 2;
+  RegisterFloatTipTemplate(w.scene());
+  w.start_run();
+  ASSERT_EQ(pools.IdleCount("FloatTip"), 2);
+  w.mrg->showTips("火力升级");
+  EXPECT_EQ(pools.IdleCount("FloatTip"), 1);
+  engine::GameObject* tip = w.find("FloatTip");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->get_component<engine::UiText>()->text, "火力升级");
+  EXPECT_EQ(tip->parent(), ComboM::instance->shengcWz);
+  w.step_seconds(1.1);
+  EXPECT_EQ(pools.IdleCount("FloatTip"), 2);
+  EXPECT_FALSE(tip->active_self());
+  w.mrg->showTips("射速升级");  // the next one comes from the pool too: nothing new is made
+  EXPECT_EQ(pools.IdleCount("FloatTip"), 1);
+  w.step_seconds(1.1);
+  EXPECT_EQ(pools.IdleCount("FloatTip"), 2);
 }
 
 TEST(SettleTips, PiecesEndAtEverySlashAndTheTailIsDropped) {

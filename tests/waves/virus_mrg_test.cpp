@@ -12,6 +12,7 @@
 #include "enemy/virus_tool.h"
 #include "props/scene_prop_mrg.h"
 #include "tests/enemy/virus_world.h"
+#include "ui/progress_widgets.h"
 
 namespace splitfire::testing {
 namespace {
@@ -174,23 +175,27 @@ TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
 
 TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   VirusWorld w(5);
-  std::vector<float> bar;
   std::vector<std::string> calls;
+  auto& barObject = w.scene().create("BossBar");
+  auto& bar = barObject.add_component<BossXueTiaoManager>();
+  bar.xuetiao = &w.scene().create("xuetiao", &barObject);
+  bar.xuetiao->set_active(false);
+  bar.max = bar.chushi = -1;  // not the bar's own 10, so the wave-three set-up shows
   WaveStandIns::WaveBanner = [](int, bool) {};
-  WaveStandIns::BossBarInit = [&](float max) { bar.push_back(max); };
-  WaveStandIns::BossBarShow = [&](bool show) { calls.push_back(show ? "show" : "hide"); };
   WaveStandIns::BossFanfareStart = [&] { calls.push_back("fanfare"); };
   WaveStandIns::BossFanfareStop = [&] { calls.push_back("quiet"); };
   w.mrg->GameStart();
   w.mrg->playG();
   w.PassGuard();
   w.mrg->playG();
-  EXPECT_TRUE(bar.empty());
+  EXPECT_FLOAT_EQ(bar.max, -1);
+  EXPECT_FALSE(bar.xuetiao->active_self());
   w.PassGuard();
   w.mrg->playG();
   EXPECT_EQ(w.mrg->boci, 3);
-  EXPECT_EQ(bar, std::vector<float>{10});
-  EXPECT_EQ(calls, std::vector<std::string>{"show"});
+  EXPECT_FLOAT_EQ(bar.max, 10);
+  EXPECT_TRUE(bar.xuetiao->active_self()) << "the boss bar is up before the boss";
+  EXPECT_TRUE(calls.empty());
 
   auto findBoss = [&]() -> BaseVirus* {
     for (BaseVirus* v : w.Live())
@@ -207,8 +212,7 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   EXPECT_FLOAT_EQ(boss->game_object().transform().local_scale().x, 2.7f);
   EXPECT_GE(boss->TotalHealth, 8200);
   EXPECT_LE(boss->TotalHealth, 10250);
-  ASSERT_EQ(bar.size(), 2u);
-  EXPECT_FLOAT_EQ(bar[1], static_cast<float>(boss->TotalHealth));
+  EXPECT_FLOAT_EQ(bar.max, static_cast<float>(boss->TotalHealth));
   EXPECT_EQ(calls.back(), "fanfare");
   w.step_seconds(2.1);
   EXPECT_EQ(calls.back(), "quiet");
