@@ -280,6 +280,9 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
   unsigned hw = std::thread::hardware_concurrency();
   int threads = wanted > 0 ? wanted - 1 : std::clamp(static_cast<int>(hw) - 1, 0, 3);
   if (commands.size() < 16) threads = 0;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  threads = 0;  // a page built without threads cannot start one
+#endif
   std::vector<std::thread> pool;
   for (int i = 0; i < threads; ++i) pool.emplace_back(work);
   work();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "web_platform.h"
 
 namespace engine {
 
@@ -52,9 +53,12 @@ std::optional<Key> map_key(SDL_Keycode k) {
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
-  ~Window() {
+  ~Window() { close(); }
+  void close() {
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
+    sdl = nullptr;
+    window = nullptr;
   }
 };
 
@@ -123,9 +127,11 @@ int run_windowed(Context& context, const WindowOptions& options) {
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(w.sdl, &ow, &oh);
             renderer.resize(ow, oh);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) {
             input.inject_focus(false);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN) {
             input.inject_focus(true);
           }
           break;
@@ -177,14 +183,20 @@ int run_windowed(Context& context, const WindowOptions& options) {
     SDL_RenderPresent(w.sdl);
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
+#ifdef __EMSCRIPTEN__
+    detail::web_wait_for_frame();
+#else
     if (!vsynced) {
       // Without vsync, sleep out the rest of the frame at the target rate.
       double target = 1.0 / std::max(1, context.time().target_frame_rate());
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
       if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
     }
+#endif
   }
   renderer.release_output();
+  // The renderer and window go before the video system that owns their context.
+  w.close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return 0;
 }
