@@ -32,14 +32,14 @@ EOF
   touch "$apt_dir/updated"
 }
 
-# Unpacks source package $1 (patched as Debian ships it) and prints its folder.
+# Unpacks source package $1 (patched as Debian ships it) and prints its folder, $2-VERSION.
 unpack() {
   local pkg=$1 dir
-  dir=$(find "$src" -maxdepth 1 -type d -name "$2-*" | head -n 1)
+  dir=$(find "$src" -maxdepth 1 -type d -name "$2-[0-9]*" | head -n 1)
   if [[ -z $dir ]]; then
     fetch_sources
     (cd "$src" && apt-get "${apt_opts[@]}" source --only-source "$pkg" >&2)
-    dir=$(find "$src" -maxdepth 1 -type d -name "$2-*" | head -n 1)
+    dir=$(find "$src" -maxdepth 1 -type d -name "$2-[0-9]*" | head -n 1)
   fi
   [[ -n $dir ]] || { echo "web_deps: no source folder for $pkg" >&2; exit 1; }
   echo "$dir"

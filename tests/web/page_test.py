@@ -112,6 +112,25 @@ class Page:
             f.write(base64.b64decode(data))
 
 
+# Pretends the tab is hidden, then shown, and notes the sound's state after each.
+HIDE_AND_SHOW = """(() => {
+  const ctx = Module.SDL2 && Module.SDL2.audioContext;
+  if (!ctx) return 'no sound device';
+  const flip = hidden => {
+    Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
+  window.dispatchEvent(new Event('pointerdown'));
+  flip(true);
+  setTimeout(() => {
+    const hidden = ctx.state;
+    flip(false);
+    setTimeout(() => { window.splitfireHideTest = [hidden, ctx.state]; }, 300);
+  }, 300);
+  return 'pending';
+})()"""
+
+
 def main():
     page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/web")
     shots = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/web-shots")
@@ -144,6 +163,16 @@ def main():
             page.wait_line(lambda l: "first frame" in l, 60, "first frame")
             time.sleep(2)
             page.screenshot(os.path.join(shots, f"page-{w}x{h}.png"))
+
+        # A hidden tab silences the game (its frames stop by themselves); showing it again lets
+        # the sound go on.
+        states = page.cdp.evaluate(HIDE_AND_SHOW)
+        deadline = time.time() + 10
+        while not isinstance(states, list) and time.time() < deadline:
+            time.sleep(0.2)
+            states = page.cdp.evaluate("window.splitfireHideTest")
+        if states != ["suspended", "running"]:
+            fail(f"the sound while hidden and shown again was {states}, not suspended and then running")
         print(f"page test: level cleared (coins {run['coins']}, kept after reload); speed {json.dumps(speed)}; "
               f"screenshots in {shots}")
     finally:
