@@ -10,11 +10,14 @@ namespace {
 
 // Resolves on the browser's next animation frame; the page notes how long the frame's own work
 // took (from the previous resume to this call) for its speed figures.
+// (JavaScript, not C++: the formatter must leave it alone.)
+// clang-format off
 EM_ASYNC_JS(void, wait_for_animation_frame, (), {
   Module.splitfirePage.frameDone();
-  await new Promise(resolve = > requestAnimationFrame(resolve));
+  await new Promise(function(resolve) { requestAnimationFrame(resolve); });
   Module.splitfirePage.frameStart();
 });
+// clang-format on
 
 }  // namespace
 
