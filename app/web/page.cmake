@@ -20,9 +20,10 @@ target_link_libraries(splitfire PRIVATE app_lib)
 set_target_properties(splitfire PROPERTIES OUTPUT_NAME index SUFFIX ".js"
                                            RUNTIME_OUTPUT_DIRECTORY "${SPLITFIRE_WEB_OUTPUT}")
 # The loop waits for the browser's frames through Asyncify, so the game's own loop and its
-# locals stay as on the desktop.
+# locals stay as on the desktop. Only the chain from main() to that wait is rewritten
+# (asyncify_only.txt): rewriting all the game would cost it speed and size.
 target_link_options(splitfire PRIVATE
-  -sASYNCIFY -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  -sASYNCIFY "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_only.txt" -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -lidbfs.js
   "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/web/page_lib.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=splitfire_sdl_helpers
   "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
@@ -32,6 +33,7 @@ target_link_options(splitfire PRIVATE
   "--preload-file=${page_font}@${font}")
 add_dependencies(splitfire page_font)
 set_property(TARGET splitfire APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${page_font}
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_only.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/web/page_lib.js)
 # The page itself is written by hand (the compiler's HTML step is broken in this version).
 add_custom_command(OUTPUT ${SPLITFIRE_WEB_OUTPUT}/index.html
