@@ -3,7 +3,7 @@
 // first touch, a hidden tab silenced, and the speed figures of a run.
 Module.splitfirePage = (function () {
   var syncing = false, again = false;
-  var firstFrameMs = 0, started = 0, work = [], starts = [];
+  var firstFrameMs = 0, started = 0, drawn = 0, work = [], game = [], starts = [];
   var touched = false;
 
   function audio() { return Module.SDL2 && Module.SDL2.audioContext; }
@@ -50,6 +50,10 @@ Module.splitfirePage = (function () {
       started = performance.now();
       starts.push(started);
     },
+    frameDrawn: function () {
+      drawn = performance.now();
+      if (started) game.push(drawn - started);
+    },
     frameDone: function () {
       var now = performance.now();
       if (!firstFrameMs) {
@@ -60,13 +64,15 @@ Module.splitfirePage = (function () {
       }
       if (started) work.push(now - started);
     },
-    // Frame work is update + draw (+ the event poll), from the resume to the next wait.
+    // A frame's update + draw runs from the resume to the hand-over to GL; its whole work adds the
+    // GL calls (done in software by a browser without a GPU) and the event poll.
     speed: function () {
       var span = starts.length > 1 ? (starts[starts.length - 1] - starts[0]) / 1000 : 0;
       return {
         first_frame_ms: Math.round(firstFrameMs),
         frames: work.length,
         fps: span ? +((starts.length - 1) / span).toFixed(1) : 0,
+        median_update_draw_ms: +median(game).toFixed(2),
         median_frame_ms: +median(work).toFixed(2),
         p95_frame_ms: +(work.length ? work.slice().sort(function (x, y) { return x - y; })[Math.floor(work.length * 0.95)] : 0).toFixed(2),
       };

@@ -23,6 +23,8 @@ EM_ASYNC_JS(void, wait_for_animation_frame, (), {
 
 void web_wait_for_frame() { wait_for_animation_frame(); }
 
+void web_frame_drawn() { EM_ASM(Module.splitfirePage.frameDrawn()); }
+
 void web_persist_storage() { EM_ASM(Module.splitfirePage.persist()); }
 
 }  // namespace engine::detail

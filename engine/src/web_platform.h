@@ -10,8 +10,11 @@ namespace engine::detail {
 void web_wait_for_frame();
 // Copies the data folder's changes to the browser's persistent storage.
 void web_persist_storage();
+// Marks the end of the frame's update and drawing, before the browser's GL runs them.
+void web_frame_drawn();
 #else
 inline void web_persist_storage() {}
+inline void web_frame_drawn() {}
 #endif
 
 }  // namespace engine::detail

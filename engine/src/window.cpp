@@ -180,6 +180,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
     if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
+    detail::web_frame_drawn();
     SDL_RenderPresent(w.sdl);
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
