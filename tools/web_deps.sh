@@ -7,7 +7,7 @@
 # Usage: tools/web_deps.sh   (prints the install prefix on the last line)
 set -euo pipefail
 em_version=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
-cache=${SPLITFIRE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/splitfire-web/emscripten-$em_version}
+cache=${SPLITFIRE_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/splitfire-web/emscripten-$em_version}
 # Debian freezes its own cache; ours is built on first use (headers, libc, ...).
 export EM_CACHE=$cache/em-cache EM_FROZEN_CACHE=
 src=$cache/src
