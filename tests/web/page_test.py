@@ -173,8 +173,21 @@ def main():
             states = page.cdp.evaluate("window.splitfireHideTest")
         if states != ["suspended", "running"]:
             fail(f"the sound while hidden and shown again was {states}, not suspended and then running")
+        # A finger on the page is the game's pointer: a tap on Start (where a phone shows it)
+        # starts a level; untouched, the game is still on its upgrade screen then.
+        page.open(base + "?summary=1&frames=420", 390, 844)
+        page.wait_line(lambda l: "first frame" in l, 60, "first frame")
+        time.sleep(3)
+        for kind in ("touchStart", "touchEnd"):
+            page.cdp.call("Input.dispatchTouchEvent", type=kind,
+                          touchPoints=[] if kind == "touchEnd" else [{"x": 195, "y": 637}])
+            time.sleep(0.1)
+        tapped = page.summary(60)
+        if tapped.get("state") != "GamePlay":
+            fail(f"a tap on Start did not start a level: {tapped}")
+
         print(f"page test: level cleared (coins {run['coins']}, kept after reload); speed {json.dumps(speed)}; "
-              f"screenshots in {shots}")
+              f"a tap started a level; screenshots in {shots}")
     finally:
         browser.kill()
         server.kill()
