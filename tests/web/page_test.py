@@ -186,6 +186,7 @@ def main():
         if tapped.get("state") != "GamePlay":
             fail(f"a tap on Start did not start a level: {tapped}")
 
+        print("page test: the bot's summary " + json.dumps(run, separators=(",", ":")))
         print(f"page test: level cleared (coins {run['coins']}, kept after reload); speed {json.dumps(speed)}; "
               f"a tap started a level; screenshots in {shots}")
     finally:
