@@ -201,7 +201,7 @@ void VirusGameMrg::OnSettleEnter() {
 
   ShipState(false, false);
   if (auto* ship = VirusPlayer::instance) ship->Invincible(true);
-  auto fly_off_done = [this] {
+  auto fly_off_done = [] {
     PlayVirusSound("Clear", 0.7f);
     if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
     si::CoinPanelActive();

@@ -19,6 +19,10 @@ inline constexpr float kBgWidth = 12;
 inline constexpr float kCopyHeight = 21;  // one scrolling copy
 inline constexpr int kTilesPerCopy = 3;   // pattern tiles stacked in one copy
 inline constexpr float kPatternAlpha = 0.06f;
+// The backdrop behind them also fills the letterbox bars of the shapes a phone or tablet has
+// (9:21 needs 25.2 units of height, 3:4 needs 14.4 of width).
+inline constexpr float kBackdropWidth = 16;
+inline constexpr float kBackdropHeight = 27;
 
 inline const std::string kBackdrop = "presentation/backdrop";
 // The patterns, one of which scrolls at a time (the level's background).

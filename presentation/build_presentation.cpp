@@ -49,7 +49,7 @@ void BuildBackground(engine::Scene& scene) {
   backdrop.transform().set_position({0, centreY, 0});
   backdrop
       .add_component<engine::Sprite>(engine::Picture(pa::kBackdrop),
-                                     engine::Vec2{pa::kBgWidth, pa::kCopyHeight})
+                                     engine::Vec2{pa::kBackdropWidth, pa::kBackdropHeight})
       .sorting_order = kBackdropOrder;
   backdrop.add_component<VirusBg>(std::vector<engine::Picture>{pa::kBackdrop});
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then configures and builds one build tree.
-# Usage: tools/setup.sh [release|sanitize|fuzz]   (prints the build directory on the last line)
+# Usage: tools/setup.sh [release|sanitize|fuzz|web]   (prints the build directory on the last line;
+# for web, the folder of the page)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 flavour=${1:-release}
@@ -8,6 +9,8 @@ flavour=${1:-release}
 lists=("$root/tools/packages.txt")
 # The fuzz build alone needs clang and its fuzzer runtime.
 [[ $flavour == fuzz ]] && lists+=("$root/tools/packages-fuzz.txt")
+# The web build alone needs emscripten, Debian's sources and a browser for its test.
+[[ $flavour == web ]] && lists+=("$root/tools/packages-web.txt")
 missing=()
 while read -r pkg; do
   [[ -z $pkg || $pkg == \#* ]] && continue
@@ -23,6 +26,27 @@ if ((${#missing[@]})); then
   fi
   echo "Installing: ${missing[*]}" >&2
   sh -c "$cmd" >&2
+fi
+
+if [[ $flavour == web ]]; then
+  # The page's sound clips come from the desktop build's generator.
+  host=$root/build/release
+  [[ -f $host/build.ninja ]] || "$0" release >/dev/null
+  cmake --build "$host" --target sounds >&2
+  prefix=$("$root/tools/web_deps.sh" | tail -n 1)
+  export EM_CACHE=$(dirname "$prefix")/em-cache EM_FROZEN_CACHE=
+  # emscripten's JavaScript tools need Debian's node modules, whichever node runs them.
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  dir=$root/build/web-cmake
+  if [[ ! -f $dir/build.ninja ]]; then
+    emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLITFIRE_BENCH=OFF \
+      -DSPLITFIRE_WEB_PREFIX="$prefix" -DSPLITFIRE_WEB_SOUNDS="$host/app/assets/Sounds" \
+      -DSPLITFIRE_WEB_OUTPUT="$root/build/web" >&2
+  fi
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake --build "$dir" -j "$((jobs > 8 ? 8 : jobs))" >&2
+  echo "$root/build/web"
+  exit 0
 fi
 
 case $flavour in

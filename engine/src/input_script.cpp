@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/context.h"
+#include "float_chars.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ bool parse_number(std::string_view s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc{} && p == s.data() + s.size();
 }
+bool parse_number(std::string_view s, float& out) { return detail::parse_float(s, out); }
 
 }  // namespace
 
@@ -42,8 +44,8 @@ std::string format_scripted_event(const ScriptedEvent& e) {
       const char* phase = e.event.phase == PointerPhase::Down ? "down" : e.event.phase == PointerPhase::Up ? "up" : "move";
       // Shortest text that reads back to the same float: a replay must hit the same pixels.
       char x[32], y[32];
-      *std::to_chars(x, x + sizeof x - 1, e.event.position.x).ptr = 0;
-      *std::to_chars(y, y + sizeof y - 1, e.event.position.y).ptr = 0;
+      *detail::format_float(x, x + sizeof x - 1, e.event.position.x) = 0;
+      *detail::format_float(y, y + sizeof y - 1, e.event.position.y) = 0;
       std::snprintf(buf, sizeof buf, "%llu %s %s %s", static_cast<unsigned long long>(e.frame), phase, x, y);
       return buf;
     }

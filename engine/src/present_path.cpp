@@ -54,6 +54,9 @@ PresentPath choose_present_path(SDL_Window* window, bool vsync) {
     log_warning("window: SPLITFIRE_RENDERER='" + choice +
                 "' is neither gpu nor software; choosing by the machine");
   bool want_gpu = choice == "gpu";
+#ifdef __EMSCRIPTEN__
+  if (choice.empty()) want_gpu = true;  // the page's WebGL canvas is its way to the screen
+#endif
   if (!want_gpu && !has_gpu_device()) return software("no GPU device in /dev/dri");
 
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);

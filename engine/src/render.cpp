@@ -206,7 +206,6 @@ void Renderer::draw_frame() {
 
   Painter painter(*this);
   const Letterbox& box = im.box;
-  painter.push_clip({box.offset.x, box.offset.y, kReferenceWidth * box.scale, kReferenceHeight * box.scale});
 
   using Item = Impl::DrawItem;
   std::vector<Item>& items = im.draw_items;
@@ -221,6 +220,9 @@ void Renderer::draw_frame() {
                    [](const Item& a, const Item& b) { return a.order < b.order; });
   for (auto& item : items) item.drawable->draw(painter);
 
+  // The world runs on into the letterbox bars (a screen of another shape sees more of it); the
+  // interface stays inside the reference frame.
+  painter.push_clip({box.offset.x, box.offset.y, kReferenceWidth * box.scale, kReferenceHeight * box.scale});
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
   if (im.software) {

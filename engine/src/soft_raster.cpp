@@ -425,6 +425,9 @@ class BandPool {
   BandPool() {
     unsigned hw = std::thread::hardware_concurrency();
     int n = std::clamp(static_cast<int>(hw) - 1, 0, 3);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    n = 0;  // a page built without threads cannot start one
+#endif
     for (int i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
   }
 
@@ -506,7 +509,7 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
       }
     }
   };
-  if (helpers <= 0)
+  if (helpers <= 0 || pool.capacity() == 0)
     work();
   else
     pool.run(helpers, work);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "web_platform.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -53,7 +55,9 @@ bool Storage::exists(std::string_view file) const {
 
 bool Storage::remove(std::string_view file) {
   std::error_code ec;
-  return fs::remove(path_of(file), ec);
+  bool removed = fs::remove(path_of(file), ec);
+  if (removed) detail::web_persist_storage();
+  return removed;
 }
 
 std::optional<std::string> Storage::read_all(std::string_view file) const {
@@ -86,6 +90,7 @@ bool Storage::write_all(std::string_view file, std::string_view data, std::strin
   int err = errno;
   ::close(fd);
   if (!ok) set_error(error, path, err);
+  if (ok) detail::web_persist_storage();
   return ok;
 }
 
@@ -155,6 +160,7 @@ bool Storage::write_atomic(std::string_view file, std::string_view data, std::st
     set_error(error, path, err);
     return false;
   }
+  detail::web_persist_storage();
   return true;
 }
 
@@ -165,7 +171,9 @@ std::string Storage::move_aside(std::string_view file, std::string_view suffix) 
   for (int n = 2; fs::exists(to); ++n) to = folder_ / (name + "-" + std::to_string(n));
   std::error_code ec;
   fs::rename(from, to, ec);
-  return ec ? std::string{} : to.filename().string();
+  if (ec) return {};
+  detail::web_persist_storage();
+  return to.filename().string();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "gamepad_sdl.h"
 #include "present_path.h"
+#include "web_platform.h"
 
 namespace engine {
 
@@ -93,15 +94,21 @@ void present_loading_frame(SDL_Window* window, SDL_Renderer* sdl, const Letterbo
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
-  ~Window() {
+  ~Window() { close(); }
+  void close() {
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
+    sdl = nullptr;
+    window = nullptr;
   }
 };
 
 }  // namespace
 
 std::string missing_display() {
+#ifdef __EMSCRIPTEN__
+  return {};  // the page's canvas is the display
+#endif
   auto set = [](const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -191,9 +198,11 @@ int run_windowed(Context& context, const WindowOptions& options) {
             else
               SDL_GetWindowSizeInPixels(w.window, &ow, &oh);
             renderer.resize(ow, oh);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) {
             input.inject_focus(false);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN) {
             input.inject_focus(true);
           }
           break;
@@ -243,6 +252,8 @@ int run_windowed(Context& context, const WindowOptions& options) {
     if (options.before_frame) options.before_frame();
     context.frame(dt);
     renderer.draw_frame();
+    detail::web_frame_drawn();
+#ifndef __EMSCRIPTEN__
     if (!vsynced) {
       // Without vsync, the frame waits for the next tick of the target rate and is shown on
       // it, so that the time a frame took to make does not shift when it is seen. Ticks stay
@@ -254,6 +265,7 @@ int run_windowed(Context& context, const WindowOptions& options) {
       if (deadline < ready) deadline = ready;
       std::this_thread::sleep_until(deadline);
     }
+#endif
     if (w.sdl)
       SDL_RenderPresent(w.sdl);
     else if (renderer.last_frame_changed())
@@ -263,8 +275,14 @@ int run_windowed(Context& context, const WindowOptions& options) {
     last_shown = shown;
     ++frames;
     if (options.max_frames && frames >= options.max_frames) break;
+#ifdef __EMSCRIPTEN__
+    (void)vsynced, (void)deadline;  // the browser paces the frames
+    detail::web_wait_for_frame();
+#endif
   }
   renderer.release_output();
+  // The renderer and window go before the video system that owns their context.
+  w.close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return 0;
 }
