@@ -129,7 +129,7 @@ void BuildSideMenu(engine::GameObject& title, engine::GameObject& popups) {
     y -= 150;
   }
   auto& toggle = ui_kit::Button(*layer, "CaidanBtn", ButtonRole::Secondary, "I18n_Menu", T("Menu", "菜单"),
-                                {0, 1}, {120, -230}, {200, 110}, 44);
+                                {0, 1}, {120, -360}, {200, 110}, 44);
   toggle.on_click = [&menu] {
     ui_kit::PlayClick();
     menu.openOrCloseCaidan();
