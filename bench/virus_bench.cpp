@@ -18,6 +18,7 @@
 #include "engine/physics.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/game_context.h"
+#include "presentation/virus_camera_shake.h"
 #include "save/save_binding.h"
 #include "waves/virus_mrg.h"
 #include "waves/virus_side.h"
@@ -50,6 +51,8 @@ struct Peak {
     BindSaveFiles(*ctx);
     VirusGameDataAdapter::Load();
     VirusGameDataAdapter::setLevel(50);
+    // The camera rig comes first, as in the game: every kill with its effect shakes it.
+    ctx->scene().create("Camera").add_component<VirusCameraShake>();
     mrg = &InstallVirusSide(ctx->scene(), 40);
     InstallDeathBursts(ctx->scene());  // every kill bursts into fragments, as in play
     ctx->frame(1.0 / 60);
