@@ -21,15 +21,7 @@ struct GunWorld : PlayWorld {
 
 void BM_GunFrameTenShotsFifteenViruses(benchmark::State& state) {
   GunWorld world;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    if (++frames % 300 == 0) {
-      state.PauseTiming();
-      world.PlaceViruses();
-      state.ResumeTiming();
-    }
-    world.context->frame(1.0 / 60.0);
-  }
+  RunFrames(state, *world.context, 300, [&] { world.PlaceViruses(); });
   // Bodies as of the last frame: the ship, 15 viruses and the bullets in flight.
   state.counters["colliders"] = static_cast<double>(world.context->physics().collider_count());
   state.counters["touching"] = static_cast<double>(world.context->physics().touching_count());

@@ -3,8 +3,12 @@
 // bottom. Viruses added by hand wander; PlaceViruses puts them back where they started.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,3 +88,19 @@ struct PlayWorld {
     for (int i = 0; i < frames; ++i) context->frame(1.0 / 60.0);
   }
 };
+
+// The timed loop of the frame benchmarks: one frame an iteration, and every `every` frames an
+// untimed `refresh` (viruses put back, blocks topped up) so the field stays as measured.
+inline std::int64_t RunFrames(benchmark::State& state, engine::Context& context, int every,
+                              const std::function<void()>& refresh) {
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    if (++frames % every == 0) {
+      state.PauseTiming();
+      refresh();
+      state.ResumeTiming();
+    }
+    context.frame(1.0 / 60.0);
+  }
+  return frames;
+}

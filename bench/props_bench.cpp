@@ -50,15 +50,7 @@ struct PropsWorld : PlayWorld {
 
 void BM_PropsFrameFortyBlocksWingmanThreePowerUps(benchmark::State& state) {
   PropsWorld world;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    if (++frames % 60 == 0) {
-      state.PauseTiming();
-      world.Refresh();
-      state.ResumeTiming();
-    }
-    world.context->frame(1.0 / 60.0);
-  }
+  RunFrames(state, *world.context, 60, [&] { world.Refresh(); });
   state.counters["blocks"] = static_cast<double>(world.alive.size());
   state.counters["colliders"] = static_cast<double>(world.context->physics().collider_count());
   state.counters["timers"] = static_cast<double>(TimerManager::Instance().TimerCount());

@@ -76,15 +76,7 @@ struct WeaponWorld : PlayWorld {
 void BM_ViceWeaponFrame(benchmark::State& state) {
   WeaponWorld world(static_cast<int>(state.range(0)));
   const int hits = viceweapon::Hits();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    if (++frames % 300 == 0) {
-      state.PauseTiming();
-      world.PlaceViruses();
-      state.ResumeTiming();
-    }
-    world.context->frame(1.0 / 60.0);
-  }
+  const std::int64_t frames = RunFrames(state, *world.context, 300, [&] { world.PlaceViruses(); });
   state.counters["colliders"] = static_cast<double>(world.context->physics().collider_count());
   state.counters["objects"] = static_cast<double>(world.context->scene().object_count());
   state.counters["hits_per_frame"] =
