@@ -1,13 +1,11 @@
 #include "flow/reset_game_plan.h"
 
 #include "engine/context.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
 
-namespace si = flow_standin;
 
 void ResetGamePlan::on_create() {
   UIBase::on_create();

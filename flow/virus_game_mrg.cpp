@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/ui_tween.h"
-#include "flow/flow_standins.h"
+#include "flow/reset_game_plan.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
 #include "meta/jiangli_tanchuang_plan.h"
@@ -21,14 +21,19 @@
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "ui/guanqia_show_manager.h"
+#include "ui/menu_layer.h"
 #include "ui/progress_widgets.h"
+#include "ui/ui_coin_panel.h"
+#include "ui/ui_main_panel.h"
+#include "ui/ui_mrg.h"
+#include "ui/ui_settle_panel.h"
+#include "ui/ui_tittle_panel.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 #include "waves/virus_mrg.h"
 
 using MirtStateMachine::FSMActionName;
 using MirtStateMachine::FSMAttribute;
 using MirtStateMachine::FSMMethod;
-namespace si = flow_standin;
 
 namespace {
 
@@ -37,6 +42,43 @@ void Save() { PlayerDataManager::Instance().SaveData(); }
 // The ship is in the scene in the game; flow tests run without one.
 void ShipState(bool isShoot, bool isControl) {
   if (auto* ship = VirusPlayer::instance) ship->SetPlayerState(isShoot, isControl);
+}
+
+// The five fixed panels come from the scene's registry; flow tests without panels have none.
+UIMainPanel* Hud() { return UIMrg::instance ? UIMrg::instance->MainPanel() : nullptr; }
+UITittlePanel* Title() { return UIMrg::instance ? UIMrg::instance->TitlePanel() : nullptr; }
+UICoinPanel* Coins() { return UIMrg::instance ? UIMrg::instance->CoinPanel() : nullptr; }
+UISettlePanel* Settlement() { return UIMrg::instance ? UIMrg::instance->SettlePanel() : nullptr; }
+UIRestartPanel* Restart() { return UIMrg::instance ? UIMrg::instance->RestartPanel() : nullptr; }
+
+void HideHud() {
+  if (auto* hud = Hud(); hud && hud->Shown()) hud->UnActive();
+}
+// The title replaces the HUD of a finished or given-up run.
+void ShowTitlePanel() {
+  HideHud();
+  if (auto* t = Title()) t->Active();
+}
+void HideSettlement() {
+  if (auto* p = Settlement()) p->UnActive();
+}
+void HideRestart() {
+  if (auto* p = Restart()) p->UnActive();
+}
+void SetRestartTime(int seconds) {
+  if (auto* p = Restart()) p->SetLeftTime(seconds);
+}
+void OpenMenu() {
+  if (JianCeManager::instance) JianCeManager::instance->openJiance();
+}
+void RefreshCoinTexts() {
+  if (auto* c = Coins()) c->SetCoinText();
+}
+void RefreshHudBar() {
+  if (auto* h = Hud()) h->gengxinJindu();
+}
+void ShowHudLevel(bool show) {
+  if (auto* h = Hud()) h->showGuanqia(show);
 }
 
 // The hit-stop, in real seconds, when the energy bar fills.
@@ -91,8 +133,8 @@ void VirusGameMrg::on_disable() {
 void VirusGameMrg::on_start() {
   if (!VirusGameDataAdapter::IsLoaded()) VirusGameDataAdapter::Load();
   ChangeState(VirusGameState::Load);
-  si::SettlePanelUnActive();
-  si::RestartPanelUnActive();
+  HideSettlement();
+  HideRestart();
   VirusPlayerDataAdapter::AddShootPower(Record().dataBean.huoli);
   VirusGameDataAdapter::setCoin(Record().jinbi);
 }
@@ -109,15 +151,17 @@ void VirusGameMrg::OnEvent(Events::VirusGameStateEvent e) {
 void VirusGameMrg::OnEvent(FirstByteClick5DownEvent) { _isClickSpace = true; }
 
 void VirusGameMrg::OnLoadingEnter() {
-  si::TitlePanelActive();
+  ShowTitlePanel();
   tweens()
-      .value(0, 10, 2.0f, [](float v) { si::TitleSetLoadingBar(v / 10); })
+      .value(0, 10, 2.0f, [](float v) {
+        if (auto* t = Title()) t->SetLoadingBar(v / 10);
+      })
       .set_ease(engine::Ease::Linear)
       .on_complete([this] { ChangeState(VirusGameState::ShowTitle); });
 }
 
 void VirusGameMrg::OnShowTitleEnter() {
-  if (!_firstIn) si::TitlePanelActive();
+  if (!_firstIn) ShowTitlePanel();
   ShipState(false, false);
   if (_virusPlayer) {
     _virusPlayer->transform().set_position({0.11f, -15, 0});
@@ -137,19 +181,21 @@ void VirusGameMrg::OnShowTitleEnter() {
 void VirusGameMrg::playGamer() {
   PlayerSave& record = Record();
   if (record.tilizhi < 3) {
-    si::OpenTiliDuihuan();
+    if (PlanManager::instance) PlanManager::instance->openTiliDuihuan();
     return;
   }
   // A start pressed while the ship still flies in: the fly-in must not end in Upgrade later.
   _flyIn.kill(true);
-  si::JianCeClose();
+  if (JianCeManager::instance) JianCeManager::instance->closeJiance();
   record.tilizhi -= 3;
   Save();
   // Coins of a level given up are lost, not carried into the next run's settlement.
   VirusGameDataAdapter::ResetLevelCoin();
   if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
   splitfire::VirusMrg::Instance().boci = 0;
-  tweens().delayed_call(0.5f, [] { si::TitleFadeOut(); }).set_real_time();
+  tweens().delayed_call(0.5f, [] {
+        if (UIMrg::instance) UIMrg::instance->FadeOut();
+      }).set_real_time();
   if (zuojiantou) zuojiantou->set_active(false);
   ChangeState(VirusGameState::GamePlay);
   isGameOver = false;
@@ -161,7 +207,7 @@ void VirusGameMrg::playGamer() {
   splitfire::VirusMrg::Instance().playG();
   VirusPlayerDataAdapter::setShootNum(2);
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
-  si::MainPanelGengxinJindu();
+  RefreshHudBar();
 }
 
 void VirusGameMrg::OnPlayEnter() {
@@ -170,7 +216,7 @@ void VirusGameMrg::OnPlayEnter() {
   Save();
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   Save();
-  si::MainPanelActive();
+  if (auto* hud = Hud()) hud->Active();
   if (auto* ship = VirusPlayer::instance) ship->Invincible(false);
   ShipState(true, true);
   splitfire::VirusMrg::Instance().GameStart();
@@ -204,7 +250,9 @@ void VirusGameMrg::OnSettleEnter() {
   auto fly_off_done = [] {
     PlayVirusSound("Clear", 0.7f);
     if (JiangliTanchuangPlan::instance) JiangliTanchuangPlan::instance->OpenLayer();
-    si::CoinPanelActive();
+    // The total counter takes the top of the screen over from the HUD's counters.
+    HideHud();
+    if (auto* c = Coins()) c->Active();
   };
   if (_virusPlayer) {
     float local_y = _virusPlayer->transform().local_position().y;
@@ -224,7 +272,10 @@ void VirusGameMrg::OnSettleEnter() {
     if (context().scene().find(orb->id())) context().scene().destroy(*orb);
   nengliang.clear();
   if (Win::instance) Win::instance->OpenLayer();
-  si::MainPanelSetNenglzhi(0);
+  if (auto* hud = Hud()) {
+    hud->nenglzhi = 0;
+    hud->gengxinJindu();
+  }
 }
 
 void VirusGameMrg::OnSettleUpdate() {
@@ -236,17 +287,17 @@ void VirusGameMrg::OnSettleUpdate() {
   _isSettle = false;
 
   if (VirusGameDataAdapter::GetCurLevelCoin() < 1) {
-    si::SettlePanelUnActive();
+    HideSettlement();
     tweens().delayed_call(0.5f, [this] { ChangeState(VirusGameState::ShowTitle); });
     return;
   }
   CoinBurst();
   VirusGameDataAdapter::AddTotalCoin(VirusGameDataAdapter::GetCurLevelCoin());
   VirusGameDataAdapter::ResetLevelCoin();
-  si::SettlePanelUnActive();
+  HideSettlement();
   tweens().delayed_call(1.5f, [this] {
     ChangeState(VirusGameState::ShowTitle);
-    si::JianCeOpen();
+    OpenMenu();
   });
 }
 
@@ -267,7 +318,7 @@ void VirusGameMrg::CoinBurst() {
 void VirusGameMrg::OnGameOverEnter() {
   Record().playerDead = true;
   Save();
-  si::RevivePopupOpenLayer();
+  if (ResetGamePlan::instance) ResetGamePlan::instance->OpenLayer();
   TimerManager::Instance().FinishTimers();
   if (_virusPlayer) splitfire::SpawnShipDeath(*_virusPlayer);
   if (VirusPlayer::instance)
@@ -280,15 +331,15 @@ void VirusGameMrg::OnGameOverUpdate() {
   _gameOverTime -= context().time().delta();
   if (_gameOverTime <= 0) {
     _gameOverTime = 0;
-    si::RestartPanelSetLeftTime(0);
+    SetRestartTime(0);
   } else {
-    si::RestartPanelSetLeftTime(static_cast<int>(std::ceil(_gameOverTime)));
+    SetRestartTime(static_cast<int>(std::ceil(_gameOverTime)));
   }
 }
 
 void VirusGameMrg::resetGame() {
   _isClickSpace = false;
-  si::RestartPanelUnActive();
+  HideRestart();
   if (auto* ship = VirusPlayer::instance) ship->Revive();
   if (_virusPlayer) {
     _virusPlayer->set_active(true);
@@ -299,11 +350,11 @@ void VirusGameMrg::resetGame() {
 }
 
 void VirusGameMrg::reStart(engine::Sequence sq) {
-  sq.append_callback([] { si::SettlePanelUnActive(); }).append_interval(0.5f).append_callback([this] {
+  sq.append_callback([] { HideSettlement(); }).append_interval(0.5f).append_callback([this] {
     ChangeState(VirusGameState::ShowTitle);
     if (auto* ship = VirusPlayer::instance) ship->Revive();
     if (_virusPlayer) _virusPlayer->set_active(true);
-    si::JianCeOpen();
+    OpenMenu();
   });
 }
 
@@ -353,7 +404,7 @@ void VirusGameMrg::upzb() {
 
 void VirusGameMrg::uphl() {
   VirusPlayerDataAdapter::AddShootNum(1);
-  si::CoinPanelRefreshTexts();
+  RefreshCoinTexts();
   playerUp();
   showTips("火力升级");
 }
@@ -372,15 +423,17 @@ void VirusGameMrg::setZidanshuMax() { VirusPlayerDataAdapter::setShootNum(10); }
 
 void VirusGameMrg::showTips(const std::string& tipStr) {
   if (tipStr.empty()) return;
-  si::FloatTip(tipStr, _virusPlayer);
+  ShowFloatTip(context(), tipStr, _virusPlayer);
 }
 
-void VirusGameMrg::hideJinbi() { si::MainPanelUnActive(); }
+void VirusGameMrg::hideJinbi() {
+  if (auto* hud = Hud()) hud->UnActive();
+}
 
 // The badge comes out of the HUD's level strip as the title opens and goes back into it as the
 // run starts, so the level the player is about to play is the one the HUD then shows.
 void VirusGameMrg::showGunaqia() {
-  si::MainPanelHideGuanqia(true);
+  ShowHudLevel(false);
   if (guanqia) {
     guanqia->set_active(true);
     if (auto* rect = guanqia->get_component<engine::RectTransform>()) {
@@ -406,6 +459,6 @@ void VirusGameMrg::hideGuanqia() {
   }
   tweens().delayed_call(0.8f, [this] {
     if (guanqia) guanqia->set_active(false);
-    si::MainPanelHideGuanqia(false);
+    ShowHudLevel(true);
   });
 }

@@ -6,7 +6,6 @@
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "foundation/event_manager.h"
@@ -21,7 +20,6 @@
 #include "ui/ui_kit.h"
 #include "viceweapon/vice_weapon_choice.h"
 
-namespace si = flow_standin;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/context.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "i18n/read_text_config.h"

@@ -2,7 +2,6 @@
 
 #include "engine/context.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "meta/citiao_table.h"
@@ -13,7 +12,6 @@
 #include "ui/ui_main_panel.h"
 #include "waves/virus_mrg.h"
 
-namespace si = flow_standin;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/context.h"
 #include "engine/object.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "flow/virus_game_mrg.h"
 #include "foundation/game_context.h"
@@ -24,6 +23,7 @@
 #include "save/static_tables.h"
 #include "ui/error_manager.h"
 #include "ui/menu_layer.h"
+#include "ui/ui_coin_panel.h"
 #include "viceweapon/vice_weapon_choice.h"
 
 int UpgradePrice(int lv) {
@@ -123,8 +123,8 @@ void PlayerMsgData::RefreshBalances() {
   if (JianCeManager::instance) JianCeManager::instance->RefreshTili();
   if (instance) {
     instance->resetPlayerZhuanshiTili();
-  } else {
-    flow_standin::CoinPanelRefreshTexts();
+  } else if (UICoinPanel::instance) {
+    UICoinPanel::instance->SetCoinText();
   }
 }
 
@@ -213,7 +213,7 @@ void PlayerMsgData::resetPlayerZhuanshiTili() {
   Put(fuwuqiZhuanshiText, Compact(r.zhuanshi));
   Put(jinbiText, Compact(r.jinbi));
   Put(tiliText, Compact(r.tilizhi));
-  flow_standin::CoinPanelRefreshTexts();
+  if (UICoinPanel::instance) UICoinPanel::instance->SetCoinText();
 }
 
 // The refusal opens the coin exchange, so the player can turn diamonds into the missing coins.

@@ -6,7 +6,6 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "engine/ui_tween.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "save/data_manager.h"

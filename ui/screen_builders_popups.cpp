@@ -6,7 +6,6 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/reset_game_plan.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/sw_buff2_jiemian.h"

@@ -11,7 +11,6 @@
 #include "engine/picture.h"
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "flow/flow_standins.h"
 #include "presentation/audio_managers.h"
 #include "ui/main_button.h"
 
@@ -234,7 +233,6 @@ void AddFramesAndBanners(engine::PictureBook& book) {
 }  // namespace
 
 void PlayClick() {
-  flow_standin::Note("Sound:ButtonClick");
   if (AudioManagers::instance) AudioManagers::instance->playYx(0);
 }
 

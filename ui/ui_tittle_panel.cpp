@@ -6,9 +6,9 @@
 #include "engine/context.h"
 #include "engine/tween.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "save/player_data_manager.h"
+#include "ui/menu_layer.h"
 
 namespace {
 
@@ -70,7 +70,9 @@ void UITittlePanel::SetLoadingBar(float value) {
 }
 
 void UITittlePanel::startMoveJinbi() { MoveY(_coinBg, kCoinShownY, 0.8f); }
-void UITittlePanel::yanchidakaiJiance() { flow_standin::JianCeOpen(); }
+void UITittlePanel::yanchidakaiJiance() {
+  if (JianCeManager::instance) JianCeManager::instance->openJiance();
+}
 
 void UITittlePanel::Active() {
   game_object().set_active(true);

@@ -10,12 +10,12 @@
 #include "enemy/virus_fragment_mrg.h"
 #include "engine/ui.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_data_adapter.h"
 #include "player/virus_player_data_adapter.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "save/save_binding.h"
+#include "ui/menu_layer.h"
 #include "tests/support/test_world.h"
 #include "waves/virus_mrg.h"
 
@@ -83,10 +83,14 @@ TEST_F(FlowTest, AStartDuringTheFlyInStaysInPlay) {
 }
 
 TEST_F(FlowTest, StartNeedsThreeStamina) {
+  auto& plans = world.scene().create("PlanManager").add_component<PlanManager>();
+  auto& window = world.scene().create("TishiDuihuan");
+  window.set_active(false);
+  plans.tishiDuihuan = &window;
   to_upgrade();
   record().tilizhi = 2;
   mrg->playGamer();
-  EXPECT_TRUE(flow_standin::WasCalled("PlanManager.openTiliDuihuan"));
+  EXPECT_TRUE(window.active_self()) << "the stamina exchange opens instead";
   EXPECT_EQ(record().tilizhi, 2);
   EXPECT_EQ(mrg->State(), VirusGameState::Upgrade);
 

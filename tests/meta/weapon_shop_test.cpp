@@ -8,7 +8,6 @@
 #include "enemy/virus_tool.h"
 #include "engine/storage.h"
 #include "engine/ui_elements.h"
-#include "flow/flow_standins.h"
 #include "flow/virus_game_mrg.h"
 #include "meta/jiangli_tanchuang_plan.h"
 #include "meta/jiaoyi_chuang_manager.h"
@@ -133,7 +132,6 @@ TEST_F(WeaponShop, SlotsTwoThreeAndSixOpenTheSpecialTipInstead) {
 TEST_F(WeaponShop, SelectingSavesEquipsAndIgnoresASecondTapWithinTheLock) {
   Own({1, 4});
   OpenPanel();
-  flow_standin::Journal().clear();
   ASSERT_TRUE(TapCell(1));
   EXPECT_EQ(OnDisk().currFuwuqi, 1);
   EXPECT_EQ(MountedSlot(), 1);
@@ -157,7 +155,6 @@ TEST(WeaponShopLaunch, TheSavedSelectionIsEquippedSoonAfterLaunch) {
   w.step();  // the slots exist once the menu's data component has started
   w.record().fuwuqiList.at(5).isjiesuo = true;
   w.record().currFuwuqi = 5;
-  flow_standin::Journal().clear();
   w.step_seconds(1.2);
   EXPECT_EQ(MountedSlot(), 5);
   EXPECT_TRUE(w.find("I18n_WeaponFeature5")->active_self());
@@ -168,7 +165,6 @@ TEST_F(WeaponShop, ATryOutLastsOneLevelAndDoesNotOwnTheWeapon) {
   w.record().currFuwuqi = 1;
   w.record().suijiFeiji = 6;  // today: slot 7
   PlayerDataManager::Instance().SaveData();
-  flow_standin::Journal().clear();
   ASSERT_TRUE(w.tap("ShiyongButton"));
   w.step_seconds(0.6);
   ASSERT_TRUE(Open(ShiyongTanchuangManager::instance));
@@ -203,7 +199,6 @@ TEST_F(WeaponShop, ATryOutLastsOneLevelAndDoesNotOwnTheWeapon) {
   EXPECT_TRUE(OnDisk().isShiyongZhong);
   EXPECT_FALSE(ShowAndHideWepenManager::instance->IsOpen());
 
-  flow_standin::Journal().clear();
   JiangliTanchuangPlan::instance->OpenLayer();  // the level's reward: the try-out is over
   saved = OnDisk();
   EXPECT_FALSE(saved.isShiyongZhong);
