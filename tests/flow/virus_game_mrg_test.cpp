@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "enemy/death_explosion.h"
@@ -15,6 +17,7 @@
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "save/save_binding.h"
+#include "save/static_tables.h"
 #include "ui/menu_layer.h"
 #include "tests/support/test_world.h"
 #include "waves/virus_mrg.h"
@@ -250,13 +253,43 @@ TEST_F(FlowTest, TheLevelBadgeFliesOutOfTheHudStripAndBack) {
   EXPECT_FALSE(badge.active_self());
 }
 
-TEST_F(FlowTest, ShotCountNeverStaysAtZeroAndTheWeaponIndexAdvances) {
+TEST_F(FlowTest, ShotCountNeverStaysAtZero) {
   world.step();
   VirusPlayerDataAdapter::setShootNum(0);
   world.step();
   EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
+}
+
+TEST_F(FlowTest, EachEquipmentUpgradeMovesToTheNextWeapon) {
   for (int i = 1; i <= 3; ++i) mrg->upzb();
   EXPECT_EQ(mrg->upZb, 4);
+}
+
+// Today's "clear 2 levels" task counts settled levels only, completes at its target and is on
+// disk at once; the other activity tasks do not move with it.
+TEST_F(FlowTest, EachSettledLevelAdvancesTheLevelTaskUntilItIsComplete) {
+  record().newTaskList = ActivityTaskTable();
+  auto level_task = [&]() -> const NewMeiriBean& {
+    for (const auto& t : record().newTaskList)
+      if (t.renwuId == 2) return t;
+    throw std::runtime_error("no level task");
+  };
+  const double target = level_task().shangxian;
+  ASSERT_EQ(target, 2);
+  start_run();
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    raise(VirusGameState::Settle);
+    PlayerDataManager::ResetInstance();  // what is on disk
+    EXPECT_EQ(level_task().dangqianJindu, std::min<double>(level, target));
+    EXPECT_EQ(level_task().iswancheng, level >= target);
+    for (const auto& t : record().newTaskList)
+      if (t.renwuId != 2) EXPECT_EQ(t.dangqianJindu, 0) << t.renwuId;
+    // Back into play without the title in between (the spawner of this fixture has no viruses
+    // and would end a level of its own on the title).
+    raise(VirusGameState::GameOver);
+    mrg->resetGame();
+  }
 }
 
 }  // namespace

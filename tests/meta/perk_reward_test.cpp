@@ -200,8 +200,11 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   r.isOpenRonglu = r.isOpenJrMohe = r.isOpenFn = r.isOpenJiaota = true;
   r.isKing = true;
   r.isShiyongZhong = true;
+  r.isOpenHuobao = true;  // its doubled shot power is not carried into the next launch
+  r.playerAtk = 7;
   PlayerDataManager::Instance().SaveData();
   VirusPlayerDataAdapter::setShootNum(10);
+  VirusPlayerDataAdapter::setShootPower(14);
 
   auto& launch = w.scene().create("NextLaunch").add_component<JiangliTanchuangPlan>();
   launch.citiaoB = {Perk("PWUP005")};
@@ -211,7 +214,8 @@ TEST_F(Perks, TheStartUpTakesBackWhatAQuitLevelLeft) {
   EXPECT_FALSE(w.record().isOpenGit);
   EXPECT_NEAR(w.record().shesu, shesu - 0.3, 1e-9);
   EXPECT_FALSE(w.record().isOpenRonglu || w.record().isOpenJrMohe || w.record().isOpenFn ||
-               w.record().isOpenJiaota);
+               w.record().isOpenJiaota || w.record().isOpenHuobao);
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), 7);
   EXPECT_FALSE(w.record().isShiyongZhong);
   EXPECT_EQ(VirusPlayerDataAdapter::GetShootNum(), 2);
   EXPECT_TRUE(launch.citiaoB.empty());
