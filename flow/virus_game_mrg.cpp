@@ -71,12 +71,6 @@ void SetRestartTime(int seconds) {
 void OpenMenu() {
   if (JianCeManager::instance) JianCeManager::instance->openJiance();
 }
-void RefreshCoinTexts() {
-  if (auto* c = Coins()) c->SetCoinText();
-}
-void RefreshHudBar() {
-  if (auto* h = Hud()) h->gengxinJindu();
-}
 void ShowHudLevel(bool show) {
   if (auto* h = Hud()) h->showGuanqia(show);
 }
@@ -207,7 +201,7 @@ void VirusGameMrg::playGamer() {
   splitfire::VirusMrg::Instance().playG();
   VirusPlayerDataAdapter::setShootNum(2);
   if (PlayerMsgData::instance) PlayerMsgData::instance->resetPlayerZhuanshiTili();
-  RefreshHudBar();
+  if (auto* hud = Hud()) hud->gengxinJindu();
 }
 
 void VirusGameMrg::OnPlayEnter() {
@@ -404,7 +398,7 @@ void VirusGameMrg::upzb() {
 
 void VirusGameMrg::uphl() {
   VirusPlayerDataAdapter::AddShootNum(1);
-  RefreshCoinTexts();
+  if (auto* c = Coins()) c->SetCoinText();
   playerUp();
   showTips("火力升级");
 }
