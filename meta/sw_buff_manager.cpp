@@ -65,6 +65,7 @@ void SwBuffManager::shengchengTu() {
   for (int slot = 0; slot < 3; ++slot) {
     int c = ColourIndex(citiaoList[slot].leixing);
     if (imgList[slot]) imgList[slot]->picture = iconPictures[c];
+    if (imgList2[slot]) imgList2[slot]->picture = iconPictures2[c];
   }
 }
 
@@ -73,6 +74,13 @@ void SwBuffManager::ShowFrames() {
     if (!xuanzetuList[slot]) continue;
     int c = ColourIndex(citiaoList[slot].leixing);
     xuanzetuList[slot]->picture = slot == dangqianXuze ? xuanzhong[c] : weixuanzhong[c];
+  }
+  // Only the chosen card carries the large picture, in its perk's colour.
+  for (int slot = 0; slot < 3; ++slot) {
+    engine::UiImage* big = hljDaList[slot];
+    if (!big) continue;
+    big->game_object().set_active(slot == dangqianXuze);
+    big->picture = daPictures[ColourIndex(citiaoList[slot].leixing)];
   }
 }
 

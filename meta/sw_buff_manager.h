@@ -27,11 +27,15 @@ class SwBuffManager final : public UIBase {
   std::array<engine::UiText*, 3> miaoshu{};
   std::array<engine::UiImage*, 3> xuanzetuList{};  // card frames
   std::array<engine::UiImage*, 3> imgList{};       // colour icon per card
+  std::array<engine::UiImage*, 3> imgList2{};      // colour band under each card's title
+  std::array<engine::UiImage*, 3> hljDaList{};     // the large colour picture of the chosen card
   std::array<engine::UiText*, 3> leixingText{};    // colour name under the title
   // Pictures by colour, in the order red, blue, gold.
   std::array<std::string, 3> xuanzhong{"ui/card0_on", "ui/card2_on", "ui/card1_on"};
   std::array<std::string, 3> weixuanzhong{"ui/card0", "ui/card2", "ui/card1"};
   std::array<std::string, 3> iconPictures{"ui/perk_icon0", "ui/perk_icon2", "ui/perk_icon1"};
+  std::array<std::string, 3> iconPictures2{"ui/perk_band0", "ui/perk_band2", "ui/perk_band1"};
+  std::array<std::string, 3> daPictures{"ui/perk_burst0", "ui/perk_burst2", "ui/perk_burst1"};
 
   using UIBase::CloseLayer;
   using UIBase::OpenLayer;

@@ -41,9 +41,14 @@ SwBuffManager& BuildPerkChoice(engine::GameObject& canvas) {
     auto& card = frame.game_object();
     auto& button = card.add_component<engine::UiButton>();
     button.on_click = [&mgr, i] { i == 0 ? mgr.select1() : i == 1 ? mgr.select2() : mgr.select3(); };
+    auto& burst = Image(card, "HljDa", "ui/perk_burst0", kC, {0, 205}, {240, 240});
+    burst.raycast_target = false;
+    burst.game_object().set_active(false);
     auto& icon = Image(card, "Icon", "ui/perk_icon0", kC, {0, 205}, {150, 150});
     auto& title = Label(card, "Biaoti", "", 52, kC, {0, 70}, {290, 80}, 3);
     title.wrap = false;
+    auto& band = Image(card, "Img2", "ui/perk_band0", kC, {0, 24}, {200, 12});
+    band.raycast_target = false;
     auto& desc = Label(card, "Miaoshu", "", 36, kC, {0, -135}, {280, 300}, 0);
     desc.style.size = 40;
     desc.style.bold = false;
@@ -53,6 +58,8 @@ SwBuffManager& BuildPerkChoice(engine::GameObject& canvas) {
     desc.valign = engine::TextVAlign::Top;
     mgr.xuanzetuList[i] = &frame;
     mgr.imgList[i] = &icon;
+    mgr.imgList2[i] = &band;
+    mgr.hljDaList[i] = &burst;
     mgr.biaoti[i] = &title;
     mgr.miaoshu[i] = &desc;
     cards[i] = &card;

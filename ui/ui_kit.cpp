@@ -159,6 +159,19 @@ void AddFramesAndBanners(engine::PictureBook& book) {
                art::panel(img, {Color::hex(0x2B3C7A, 0.98f), art::lighter(c, 0.3f), 32, 10, 20});
              },
              {60, 60, 60, 60});
+    // The band under a perk card's title, and the burst behind the chosen card's icon.
+    book.add(fmt::format("ui/perk_band{}", i), {200, 12}, [c](art::Image& img) {
+      art::fill(img, art::rounded_rect({0, 0}, {200, 12}, 6),
+                art::Paint::linear({0, 6}, c.with_alpha(0.2f), {100, 6}, art::lighter(c, 0.25f)));
+      art::fill(img, art::rounded_rect({100, 0}, {200, 12}, 6),
+                art::Paint::linear({100, 6}, art::lighter(c, 0.25f), {200, 6}, c.with_alpha(0.2f)));
+    });
+    book.add(fmt::format("ui/perk_burst{}", i), {240, 240}, [c](art::Image& img) {
+      art::fill(img, art::circle({120, 120}, 118),
+                art::Paint::radial({120, 120}, 118, c.with_alpha(0.75f), c.with_alpha(0)));
+      art::fill(img, art::spiky({120, 120}, 56, 112, 12, 1.6f, -90),
+                art::Paint::radial({120, 120}, 112, art::lighter(c, 0.4f).with_alpha(0.7f), c.with_alpha(0)));
+    });
   }
   struct BannerLook {
     const char* name;

@@ -89,6 +89,7 @@ TEST_F(Perks, TheThreeOffersAreAlwaysDifferentAndShownOnTheirCards) {
       EXPECT_EQ(choice().biaoti[slot]->text, SwBuffManager::Title(choice().citiaoList[slot]));
       int colour = SwBuffManager::ColourIndex(choice().citiaoList[slot].leixing);
       EXPECT_EQ(choice().imgList[slot]->picture.name, choice().iconPictures[colour]);
+      EXPECT_EQ(choice().imgList2[slot]->picture.name, choice().iconPictures2[colour]);
     }
     choice().CloseLayer();
     w.step_seconds(0.4);
@@ -103,8 +104,11 @@ TEST_F(Perks, OkWithoutATouchTakesSlotZeroFirstAndThenTheLastSelected) {
   w.step_seconds(0.5);
   choice().OpenLayer();
   choice().select3();
-  EXPECT_EQ(choice().xuanzetuList[2]->picture.name,
-            choice().xuanzhong[SwBuffManager::ColourIndex(choice().citiaoList[2].leixing)]);
+  const int colour = SwBuffManager::ColourIndex(choice().citiaoList[2].leixing);
+  EXPECT_EQ(choice().xuanzetuList[2]->picture.name, choice().xuanzhong[colour]);
+  EXPECT_EQ(choice().hljDaList[2]->picture.name, choice().daPictures[colour]);
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_EQ(choice().hljDaList[slot]->game_object().active_self(), slot == 2) << slot;
   CitiaoBean third = choice().citiaoList[2];
   choice().ok();
   w.step_seconds(0.5);
