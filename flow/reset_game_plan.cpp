@@ -6,7 +6,6 @@
 #include "save/player_data_manager.h"
 #include "ui/ui_kit.h"
 
-
 void ResetGamePlan::on_create() {
   UIBase::on_create();
   instance = this;

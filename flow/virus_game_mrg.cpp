@@ -59,6 +59,12 @@ void ShowTitlePanel() {
   HideHud();
   if (auto* t = Title()) t->Active();
 }
+void SetLoadingBar(float fraction) {
+  if (auto* t = Title()) t->SetLoadingBar(fraction);
+}
+void FadeOutTitle() {
+  if (UIMrg::instance) UIMrg::instance->FadeOut();
+}
 void HideSettlement() {
   if (auto* p = Settlement()) p->UnActive();
 }
@@ -147,9 +153,7 @@ void VirusGameMrg::OnEvent(FirstByteClick5DownEvent) { _isClickSpace = true; }
 void VirusGameMrg::OnLoadingEnter() {
   ShowTitlePanel();
   tweens()
-      .value(0, 10, 2.0f, [](float v) {
-        if (auto* t = Title()) t->SetLoadingBar(v / 10);
-      })
+      .value(0, 10, 2.0f, [](float v) { SetLoadingBar(v / 10); })
       .set_ease(engine::Ease::Linear)
       .on_complete([this] { ChangeState(VirusGameState::ShowTitle); });
 }
@@ -187,9 +191,7 @@ void VirusGameMrg::playGamer() {
   VirusGameDataAdapter::ResetLevelCoin();
   if (JingyanZhi::instance) JingyanZhi::instance->initJingyanTiao();
   splitfire::VirusMrg::Instance().boci = 0;
-  tweens().delayed_call(0.5f, [] {
-        if (UIMrg::instance) UIMrg::instance->FadeOut();
-      }).set_real_time();
+  tweens().delayed_call(0.5f, [] { FadeOutTitle(); }).set_real_time();
   if (zuojiantou) zuojiantou->set_active(false);
   ChangeState(VirusGameState::GamePlay);
   isGameOver = false;

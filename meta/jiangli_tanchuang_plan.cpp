@@ -20,7 +20,6 @@
 #include "ui/ui_kit.h"
 #include "viceweapon/vice_weapon_choice.h"
 
-
 namespace {
 
 PlayerSave& Record() { return PlayerDataManager::Instance().Data; }

@@ -12,7 +12,6 @@
 #include "ui/ui_main_panel.h"
 #include "waves/virus_mrg.h"
 
-
 namespace {
 
 PlayerSave& Record() { return PlayerDataManager::Instance().Data; }

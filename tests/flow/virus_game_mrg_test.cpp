@@ -18,8 +18,8 @@
 #include "save/player_msg_data.h"
 #include "save/save_binding.h"
 #include "save/static_tables.h"
-#include "ui/menu_layer.h"
 #include "tests/support/test_world.h"
+#include "ui/menu_layer.h"
 #include "waves/virus_mrg.h"
 
 namespace {

@@ -48,6 +48,7 @@ TEST_F(Upgrades, EachButtonBuysItsRowAndSavesAtOnce) {
   struct Case {
     const char* button;
     std::function<void(PlayerSave&)> row;
+    int PlayerDataBean::*value;  // what the cell shows beside its level
   };
   const Case cases[] = {
       {"UpHuoli",
@@ -55,23 +56,27 @@ TEST_F(Upgrades, EachButtonBuysItsRowAndSavesAtOnce) {
          r.dataBean.huoliLv += 1;
          r.dataBean.huoli += 10;
          r.playerAtk += 1;
-       }},
+       },
+       &PlayerDataBean::huoli},
       {"UpShesu",
        [](PlayerSave& r) {
          r.dataBean.shesuLv += 1;
          r.dataBean.shesu += 10;
          r.shesu += 0.5;
-       }},
+       },
+       &PlayerDataBean::shesu},
       {"UpShouyi",
        [](PlayerSave& r) {
          r.dataBean.shouyiLv += 1;
          r.dataBean.shouyi += 10;
-       }},
+       },
+       &PlayerDataBean::shouyi},
       {"UpJiazhi",
        [](PlayerSave& r) {
          r.dataBean.jiazhiLv += 1;
          r.dataBean.jiazhi += 20;
-       }},
+       },
+       &PlayerDataBean::jiazhi},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -87,6 +92,7 @@ TEST_F(Upgrades, EachButtonBuysItsRowAndSavesAtOnce) {
     EXPECT_TRUE(HeardUpgrade());
     EXPECT_EQ(sounds.Plays(), plays + 1) << "one upgrade sound a purchase";
     EXPECT_EQ(Text(c.button, "Lv"), "Lv.2");
+    EXPECT_EQ(Text(c.button, "Zhi"), std::to_string(expected.dataBean.*c.value));
     EXPECT_EQ(Text(c.button, "N"), splitfire::VirusTool::GetStrByIntger(1050));
 
     PlayerDataManager::ResetInstance();  // the next access reads the file

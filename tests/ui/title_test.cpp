@@ -7,6 +7,8 @@
 
 #include "engine/ui_elements.h"
 #include "foundation/named_pools.h"
+#include "player/virus_player_data_adapter.h"
+#include "save/player_msg_data.h"
 #include "tests/ui/panel_world.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_settle_panel.h"
@@ -52,6 +54,27 @@ TEST(Title, TheBackgroundSwingsWithinFifteenDegreesEitherWay) {
   EXPECT_LT(high, 15.5f);
   EXPECT_LT(low, -14.5f);
   EXPECT_GT(low, -15.5f);
+}
+
+// The menu's counters: the shot power every frame, the balances whenever they are refreshed,
+// each in the compact number form.
+TEST(Title, TheMenuShowsTheShotPowerAndTheBalances) {
+  PanelWorld w("zh-CN", true);
+  w.to_title();
+  auto text = [&](const char* box) {
+    return w.find("Text", w.find(box))->get_component<engine::UiText>()->text;
+  };
+  EXPECT_EQ(text("Atk"), std::to_string(VirusPlayerDataAdapter::GetShootPower()));
+  VirusPlayerDataAdapter::setShootPower(9);
+  w.step();
+  EXPECT_EQ(text("Atk"), "9");
+  EXPECT_TRUE(w.visible("Atk"));
+
+  w.record().zhuanshi = 12345;
+  w.record().tilizhi = 27;
+  PlayerMsgData::RefreshBalances();
+  EXPECT_EQ(text("TitleZhuanshi"), "12.3K");
+  EXPECT_EQ(text("Tili"), "27");
 }
 
 TEST(Title, StartingWithoutStaminaKeepsTheMenuAndOffersTheStaminaWindow) {
