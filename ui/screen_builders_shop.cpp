@@ -13,6 +13,7 @@
 #include "meta/fuwuqi_manager.h"
 #include "meta/jiaoyi_chuang_manager.h"
 #include "meta/shop_manager.h"
+#include "player/virus_player.h"
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
@@ -376,6 +377,8 @@ void BuildShop(engine::GameObject& canvas) {
   }
   if (DataManager* data = DataManager::Instance()) {
     data->tezheng = features;
+    // The title's ship is the game's: its mounts are the weapons that re-read a bought rate.
+    if (VirusPlayer::instance) data->liaojList = VirusPlayer::instance->_weaponList;
     data->zhujitu.clear();
     for (int s = 0; s < weapon_pictures::kSlots; ++s) data->zhujitu.push_back(weapon_pictures::Icon(s));
   }

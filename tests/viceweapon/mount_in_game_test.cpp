@@ -10,6 +10,7 @@
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
 #include "tests/support/game_scene_world.h"
+#include "ui/show_and_hide_wepen_manager.h"
 #include "viceweapon/vice_missile.h"
 #include "viceweapon/vice_weapon_choice.h"
 #include "waves/virus_mrg.h"
@@ -35,6 +36,24 @@ PlayerSave OwnsAndSelects(int slot) {
 struct Game : GameSceneWorld {
   explicit Game(const PlayerSave& record) : GameSceneWorld(SaveToJson(record)) {}
 };
+
+// A rate bought on the weapon panel holds at once for the weapon on the ship, not only from
+// the next run.
+TEST(WeaponInGame, ABoughtRateOfFireReachesTheMountedWeaponAtOnce) {
+  PlayerSave record = OwnsAndSelects(4);
+  record.jinbi = 100000;
+  Game game(record);
+  game.Step(5);
+  auto* weapon = dynamic_cast<VirusVice4Weapon*>(VirusPlayer::instance->CurViceWeapon());
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NEAR(weapon->_shootDuration, 3, 1e-5f);
+  auto* panel = ShowAndHideWepenManager::instance;
+  ASSERT_NE(panel, nullptr);
+  panel->suoyin = 4;
+  panel->upShesu();
+  ASSERT_EQ(PlayerDataManager::Instance().Data.fuwuqiList[4].sheshuLv, 41);
+  EXPECT_NEAR(weapon->_shootDuration, 2.95f, 1e-5f) << "5 - 41 / 20";
+}
 
 TEST(WeaponInGame, TheSavedChoiceIsMountedFiresAndIsRearmedAfterADeath) {
   Game game(OwnsAndSelects(4));
