@@ -253,6 +253,17 @@ TEST_F(FlowTest, TheLevelBadgeFliesOutOfTheHudStripAndBack) {
   EXPECT_FALSE(badge.active_self());
 }
 
+// On the title the shot power carries the saved fire power on top; in play it is the saved attack.
+TEST_F(FlowTest, ShotPowerGetsTheFirePowerAtLaunchAndTheSavedAttackInPlay) {
+  record().dataBean.huoli = 5;
+  record().playerAtk = 4;
+  const int before = VirusPlayerDataAdapter::GetShootPower();
+  world.step();
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), before + 5);
+  start_run();
+  EXPECT_EQ(VirusPlayerDataAdapter::GetShootPower(), 4);
+}
+
 TEST_F(FlowTest, ShotCountNeverStaysAtZero) {
   world.step();
   VirusPlayerDataAdapter::setShootNum(0);
