@@ -116,9 +116,7 @@ TEST(DefendingVirus, TheShieldSettlesInRealTimeWhenTheGameIsPaused) {
 
 TEST(TrackingVirus, WandersFirstThenHuntsThenWandersAgain) {
   VirusWorld w;
-  engine::GameObject& ship = w.scene().create("Ship");
-  ship.transform().set_position({4, -6, 0});
-  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  w.AddShip({4, -6, 0});
   auto& v = SpawnKind<TrackingVirus>(w, "TrackingVirus", Data(8, 100, 0, 0.01f, {0, 1, 0}));
   VirusMove& move = *v.VirusMove();
   const float wander = v._wanderDuration;

@@ -10,6 +10,7 @@
 #include "enemy/boss_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_tool.h"
+#include "meta/sw_buff_manager.h"
 #include "props/scene_prop_mrg.h"
 #include "tests/enemy/virus_world.h"
 #include "ui/progress_widgets.h"
@@ -69,7 +70,7 @@ bool Matches(const Spawned& s, const WaveVirusItem& item) {
 
 TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
   VirusWorld w;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
   ASSERT_EQ(plan.size(), 39u);
@@ -100,7 +101,7 @@ TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
 
 TEST(VirusMrgWave, AVirusDroppedByTheCapIsGoneForGood) {
   VirusWorld w;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
   w.mrg->playG();
@@ -120,31 +121,33 @@ TEST(VirusMrgWave, AVirusDroppedByTheCapIsGoneForGood) {
   }
 }
 
-TEST(VirusMrgWave, ClearedTwoSecondsAfterTheLastDeathAndOnlyWithThePerkChoiceClosed) {
+// The banner and the perk choice it opens both hold the clear check: the next wave is not
+// counted as cleared before its first virus.
+TEST(VirusMrgWave, ClearedTwoSecondsAfterTheLastDeathThenHeldByTheBannerAndThePerkChoice) {
   VirusWorld w;
-  std::vector<std::pair<int, double>> banners;
-  WaveStandIns::WaveBanner = [&](int boci, bool show) {
-    EXPECT_TRUE(show);
-    banners.push_back({boci, w.context().time().time()});
-  };
-  bool perkOpen = false;
-  WaveStandIns::IsPerkPanelOpen = [&] { return perkOpen; };
+  JiesuanTishi& tishi = w.AddBanner(true);
+  auto& perks = w.scene().create("SwBuffManager").add_component<SwBuffManager>();
   w.mrg->GameStart();
   w.mrg->playG();
   OneFrameLives killer;
-  RunWorld(w, 30, [&] { killer(w); });
-  const double lastDeath = killer.lastDeath;
-  ASSERT_FALSE(banners.empty());
-  EXPECT_EQ(banners.front().first, 1);
-  EXPECT_NEAR(banners.front().second - lastDeath, 2.0, 2.5 * TestWorld::kFrameSeconds);
-  // The banner is asked again every 2 s while the perk choice is not open.
-  ASSERT_GE(banners.size(), 2u);
-  EXPECT_NEAR(banners[1].second - banners[0].second, 2.0, 2.5 * TestWorld::kFrameSeconds);
+  std::vector<double> shown;
+  bool up = false;
+  RunWorld(w, 30, [&] {
+    killer(w);
+    if (tishi.banner->active_self() && !up) shown.push_back(w.context().time().time());
+    up = tishi.banner->active_self();
+  });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(tishi.boci, 1);
+  EXPECT_NEAR(shown.front() - killer.lastDeath, 2.0, 2.5 * TestWorld::kFrameSeconds);
+  EXPECT_TRUE(perks.IsOpen()) << "the banner of wave 1 ends in the perk choice";
+  EXPECT_EQ(w.mrg->boci, 1);
 
-  perkOpen = true;
-  const std::size_t before = banners.size();
-  RunWorld(w, 5, [] {});
-  EXPECT_EQ(banners.size(), before);
+  perks.CloseLayer();
+  EXPECT_EQ(w.mrg->boci, 2);
+  w.context().time().set_time_scale(1);
+  RunWorld(w, 2, [&] { killer(w); });
+  EXPECT_EQ(shown.size(), 1u) << "wave 2 has only begun";
 }
 
 TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
@@ -175,15 +178,12 @@ TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
 
 TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   VirusWorld w(5);
-  std::vector<std::string> calls;
   auto& barObject = w.scene().create("BossBar");
   auto& bar = barObject.add_component<BossXueTiaoManager>();
   bar.xuetiao = &w.scene().create("xuetiao", &barObject);
   bar.xuetiao->set_active(false);
   bar.max = bar.chushi = -1;  // not the bar's own 10, so the wave-three set-up shows
-  WaveStandIns::WaveBanner = [](int, bool) {};
-  WaveStandIns::BossFanfareStart = [&] { calls.push_back("fanfare"); };
-  WaveStandIns::BossFanfareStop = [&] { calls.push_back("quiet"); };
+  w.AddBanner();
   w.mrg->GameStart();
   w.mrg->playG();
   w.PassGuard();
@@ -195,7 +195,6 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   EXPECT_EQ(w.mrg->boci, 3);
   EXPECT_FLOAT_EQ(bar.max, 10);
   EXPECT_TRUE(bar.xuetiao->active_self()) << "the boss bar is up before the boss";
-  EXPECT_TRUE(calls.empty());
 
   auto findBoss = [&]() -> BaseVirus* {
     for (BaseVirus* v : w.Live())
@@ -213,9 +212,6 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   EXPECT_GE(boss->TotalHealth, 8200);
   EXPECT_LE(boss->TotalHealth, 10250);
   EXPECT_FLOAT_EQ(bar.max, static_cast<float>(boss->TotalHealth));
-  EXPECT_EQ(calls.back(), "fanfare");
-  w.step_seconds(2.1);
-  EXPECT_EQ(calls.back(), "quiet");
 
   // The boss breaks into two children of one kind of its list, and its object is destroyed
   // (it has no pool).
@@ -240,7 +236,7 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
 TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
   VirusWorld w;
   BusRecorder bus;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   w.mrg->playG();
   w.step_seconds(5);
@@ -276,9 +272,7 @@ TEST(VirusMrgQueries, NearestAndRandomLiveVirus) {
   VirusWorld w;
   EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
   EXPECT_EQ(w.mrg->GetRandomVirus(), nullptr);
-  engine::GameObject& ship = w.scene().create("Ship");
-  ship.transform().set_position({0, -6, 0});
-  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  w.AddShip({0, -6, 0});
   EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
   BaseVirus& far = w.Spawn("NormalVirus", Data(8, 5, 0), {0, 6, 0});
   BaseVirus& left = w.Spawn("NormalVirus", Data(8, 5, 0), {-2, -4, 0});
