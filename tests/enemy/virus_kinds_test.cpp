@@ -225,6 +225,25 @@ TEST(ExpansionVirus, SwellsToTwiceItsSizeAndBackEveryThreeSeconds) {
   EXPECT_FLOAT_EQ(again.transform().local_scale().x, VirusTool::GetScaleByLevel(0));
 }
 
+TEST(NormalVirus, ItsPartsTurnAgainstEachOtherAndAHitAfterItsDeathLandsNowhere) {
+  VirusWorld w;
+  BusRecorder bus;
+  auto& v = SpawnKind<NormalVirus>(w, "NormalVirus", Data(8, 100, 0));
+  ASSERT_NE(v._top, nullptr);
+  ASSERT_NE(v._bottom, nullptr);
+  const float top = v._top->local_rotation(), bottom = v._bottom->local_rotation();
+  for (int i = 0; i < 30; ++i) v.Step(1 / 60.0f);
+  EXPECT_NEAR(v._top->local_rotation() - top, 50, 1e-3f);
+  EXPECT_NEAR(v._bottom->local_rotation() - bottom, -50, 1e-3f);
+
+  v.Death(false, false, true, false);
+  const int flights = bus.coinFlights;
+  const float health = v.Health();
+  v.Injured(1e9f, true);
+  EXPECT_EQ(bus.coinFlights, flights) << "no second death";
+  EXPECT_FLOAT_EQ(v.Health(), health);
+}
+
 TEST(CollisionVirus, TurnsItsPartExactlySixtyDegreesWhateverTheFrameRate) {
   for (float dt : {1 / 20.0f, 1 / 30.0f, 1 / 60.0f, 1 / 144.0f, 0.07f}) {
     SCOPED_TRACE(dt);
