@@ -10,7 +10,8 @@
 void HitScaleEffect::on_enable() {
   engine::Random& looks = context().cosmetic_random();
   if (_hit && !_hitSprites.empty())
-    _hit->picture = _hitSprites[static_cast<std::size_t>(looks.range(0, static_cast<int>(_hitSprites.size())))];
+    _hit->picture =
+        _hitSprites[static_cast<std::size_t>(looks.range(0, static_cast<int>(_hitSprites.size())))];
   if (_star) {
     const float s = looks.range(0.6f, 1.0f);
     const float degrees = looks.range(0.0f, 360.0f);

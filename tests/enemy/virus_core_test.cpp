@@ -61,18 +61,24 @@ TEST(VirusCore, KillSplitsIntoTheChildrenTheTablesSay) {
     int split, colour;
     int children;
     std::set<int> childColours;
+    bool wounded = false;  // first hurt so far that its colour has changed
   };
   const Case cases[] = {
       {"NormalVirus", 1, 0, 2, {1, 2}},
+      {"NormalVirus", 1, 0, 2, {1, 2}, true},  // the birth colour decides, not the wound's
       {"ThreePointsVirus", 1, 0, 3, {1, 2}},
       {"FastVirus", 3, 8, 2, {8}},
       {"NormalVirus", 0, 4, 0, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " split " + std::to_string(c.split));
+    SCOPED_TRACE(std::string(c.kind) + " split " + std::to_string(c.split) + (c.wounded ? " wounded" : ""));
     VirusWorld w;
     for (int round = 0; round < 10; ++round) {
       BaseVirus& parent = w.Spawn(c.kind, Data(c.colour, 50, c.split, 2.5f), kMid);
+      if (c.wounded) {
+        parent.Injured(45, true);
+        ASSERT_NE(parent.CurColorLevel, parent.OriginColorLevel);
+      }
       parent.Injured(1000, true);
       auto children = w.Live();
       ASSERT_EQ(static_cast<int>(children.size()), c.children);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "enemy/boss_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_tool.h"
+#include "engine/sprite.h"
 #include "meta/sw_buff_manager.h"
 #include "props/scene_prop_mrg.h"
 #include "tests/enemy/virus_world.h"
@@ -22,6 +24,8 @@ struct Spawned {
   std::string name;
   int split, colour;
   double time;
+  engine::Vec3 at, direction;
+  float radius;
 };
 
 // Runs the world frame by frame (the clock along with it, for the tap guard), noting each
@@ -37,7 +41,9 @@ std::vector<Spawned> RunWorld(VirusWorld& w, double seconds, Each each) {
     for (auto* go : w.mrg->_virusObjects)
       if (seen.insert(go).second) {
         auto* v = go->get_component<BaseVirus>();
-        out.push_back({go->name(), v->SplitLevel, v->OriginColorLevel, w.context().time().time()});
+        out.push_back({go->name(), v->SplitLevel, v->OriginColorLevel, w.context().time().time(),
+                       go->transform().position(), v->VirusMove()->MoveDirection(),
+                       v->VirusMove()->Radius()});
       }
     each();
     // A virus that died may come back from its pool as a new one.
@@ -87,7 +93,16 @@ TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
       EXPECT_LE(gap, 0.8 + TestWorld::kFrameSeconds + 1e-6);
     }
   }
-  // Each one fell in from just above the top, within 20° of straight down, at speed 3.
+  // Each one fell in from just above the top, within 20° of straight down, at speed 3; it may
+  // have moved one frame by the time it is seen.
+  const float frame = 3 * static_cast<float>(TestWorld::kFrameSeconds) + 1e-4f;
+  for (const Spawned& s : spawned) {
+    SCOPED_TRACE(s.name);
+    EXPECT_GE(s.at.x, VirusTool::LeftX + s.radius / 2 - frame);
+    EXPECT_LE(s.at.x, VirusTool::RightX - s.radius / 2 + frame);
+    EXPECT_NEAR(s.at.y, VirusTool::TopY + s.radius / 2 - frame / 2, frame / 2 + 1e-4f);
+    EXPECT_LE(s.direction.y, -std::cos(20 * engine::kDegToRad) + 1e-4f);
+  }
   for (BaseVirus* v : w.Live()) EXPECT_FLOAT_EQ(v->VirusMove()->OriginSpeed, 3.0f);
 
   // Splits are not capped.
@@ -258,6 +273,23 @@ TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
   // And no settle while the game is over.
   w.mrg->guoguan();
   EXPECT_TRUE(bus.states.empty());
+}
+
+// Planned viruses draw in the order they came, each above the one before; the adsorber draws
+// above them all, the later one below the earlier, so that what it holds never covers it.
+TEST(VirusMrgWave, DrawingOrderCountsUpFromZeroAndTheAdsorberDownFromFiveThousand) {
+  VirusWorld w;
+  w.mrg->GameStart();
+  auto order = [&](const char* kind) {
+    EXPECT_TRUE(w.mrg->SpawnVirus(kind, Data(3, 10, 0)));
+    engine::GameObject& go = *w.mrg->_virusObjects.back();
+    return go.get_component_in_children<engine::Sprite>(true)->sorting_order;
+  };
+  EXPECT_EQ(order("NormalVirus"), 0);
+  EXPECT_EQ(order("AdsorptionVirus"), 2 * 5000);
+  EXPECT_EQ(order("FastVirus"), 2 * 1);
+  EXPECT_EQ(order("AdsorptionVirus"), 2 * 4999);
+  EXPECT_EQ(order("NormalVirus"), 2 * 2);
 }
 
 TEST(VirusMrgWave, TwoStartsWithinTheTapGuardMakeOneWave) {
