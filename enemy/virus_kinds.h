@@ -17,8 +17,7 @@ namespace splitfire {
 class VirusFadeAction;
 class VirusScaleAction;
 
-// The plain virus: its two decorative parts turn against each other, and a hit on a dead one
-// lands nowhere (a drain or a burst may still reach it after its death).
+// The plain virus: its two decorative parts turn against each other.
 class NormalVirus : public StandardVirus {
  public:
   engine::Transform* _top = nullptr;
