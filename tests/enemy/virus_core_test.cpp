@@ -237,9 +237,9 @@ TEST(VirusCore, TheRingBreathesInTheBodysColour) {
   EXPECT_EQ(a.VirusSprite->_ring->picture.name, BaseVirusSprite::RingPicture(a.CurColorLevel, w.context()));
 }
 
-TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {
+TEST(VirusCore, ColourFollowsHealthBothWaysAndRedrawsThePicture) {
   VirusWorld w(10);
-  const int total = 2000;
+  const int total = 1000;  // within the level's base (1100): above it a health reads as colour 8
   BaseVirus& v = w.Spawn("NormalVirus", Data(0, total, 0), kMid);
   ASSERT_EQ(v.CurColorLevel, 0);
   v.Injured(total * 0.9f, false);
@@ -248,6 +248,13 @@ TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {
   EXPECT_EQ(v.CurColorLevel, level);
   EXPECT_EQ(v.VirusSprite->Level(), level);
   EXPECT_EQ(v.OriginColorLevel, 0);
+  // Healed back to full, it wears its birth colour again.
+  struct Healer : ICure {
+  } healer;
+  v.StartCure(&healer, static_cast<float>(total));
+  v.StopCure(&healer);
+  EXPECT_EQ(v.CurColorLevel, 0);
+  EXPECT_EQ(v.VirusSprite->Level(), 0);
 }
 
 TEST(VirusCore, HitSlowDownLastsFromTheFirstHit) {
