@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "enemy/death_explosion.h"
 #include "enemy/standard_virus.h"
 #include "enemy/virus_effect.h"
 #include "enemy/virus_fragment_mrg.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_sprite.h"
@@ -282,6 +284,28 @@ TEST(VirusCore, HealIsCappedAtTheBirthHealth) {
   EXPECT_FLOAT_EQ(v.Health(), 20.0f);
   EXPECT_FLOAT_EQ(v.StartCure(nullptr, 10), 0.0f);
   EXPECT_EQ(v.HealthBar()->Text(), "20");
+}
+
+// A heal shows its signs while the virus is short of full; at full the plain, swallowing and
+// three-point kinds put them away, the others keep them until the healer lets go.
+TEST(VirusCore, HealSignsAtFullStopOnlyForTheKindsThatSaySo) {
+  for (const auto& [kind, keepsAtFull] :
+       {std::pair{"NormalVirus", false}, std::pair{"SwallowVirus", false},
+        std::pair{"ThreePointsVirus", false}, std::pair{"FastVirus", true}}) {
+    SCOPED_TRACE(kind);
+    VirusWorld w;
+    struct Healer : ICure {
+    } healer;
+    BaseVirus& v = w.Spawn(kind, Data(8, 100, 0), kMid);
+    auto& signs = *v.game_object().get_component<VirusHealSigns>();
+    v.Injured(50, false);
+    v.StartCure(&healer, 100);
+    EXPECT_TRUE(signs.Showing()) << "short of full when the heal began";
+    v.StartCure(&healer, 10);
+    EXPECT_EQ(signs.Showing(), keepsAtFull);
+    v.StopCure(&healer);
+    EXPECT_FALSE(signs.Showing());
+  }
 }
 
 TEST(VirusCore, HealthNumberIsCompactAndSizedByLength) {
