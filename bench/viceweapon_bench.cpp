@@ -13,7 +13,6 @@
 #include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "viceweapon/base_virus_vice_weapon.h"
-#include "waves/wave_standins.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ struct WeaponWorld : PlayWorld {
       bean.sheshuLv = charges ? 0 : 1000;
       bean.atk = 1;
     }
-    engine::GameObject* shipObject = &ship->game_object();
-    splitfire::WaveStandIns::VirusPlayer = [shipObject] { return shipObject; };
     Step(20);
     ship->jisuanshesu = 1;
     ship->jisuanshesu2 = 0.1f;

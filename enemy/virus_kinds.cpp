@@ -20,6 +20,20 @@ void Turn(engine::Transform* part, float degrees) {
 }
 }  // namespace
 
+// ---- NormalVirus
+
+void NormalVirus::on_frame() { Step(FrameTime(*this)); }
+
+void NormalVirus::Step(float dt) {
+  dt_ = dt;
+  RunAway();
+}
+
+void NormalVirus::RunAway() {
+  Turn(_top, 100 * dt_);
+  Turn(_bottom, -100 * dt_);
+}
+
 // ---- FastVirus
 
 void FastVirus::Born(VirusData virusData) {

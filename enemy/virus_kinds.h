@@ -17,6 +17,22 @@ namespace splitfire {
 class VirusFadeAction;
 class VirusScaleAction;
 
+// The plain virus: its two decorative parts turn against each other.
+class NormalVirus : public StandardVirus {
+ public:
+  engine::Transform* _top = nullptr;
+  engine::Transform* _bottom = nullptr;
+
+  void RunAway() override;
+  void Step(float dt);
+
+ protected:
+  void on_frame() override;
+
+ private:
+  float dt_ = 0;
+};
+
 // Cruises, and every 6 to 10 s bursts to double speed for 1.5 s, then sinks back.
 class FastVirus : public StandardVirus {
  public:

@@ -6,7 +6,7 @@
 #include "enemy/virus_tool.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "waves/wave_standins.h"
+#include "player/virus_player.h"
 
 namespace splitfire {
 
@@ -43,8 +43,9 @@ void VirusMove::Palsy() {
 void VirusMove::on_frame() { Step(context().time().delta()); }
 
 void VirusMove::SteerTowardsShip() {
-  engine::GameObject* ship = WaveStandIns::Player();
-  if (!ship || !ship->active_in_hierarchy()) return;
+  if (!VirusPlayer::instance) return;
+  engine::GameObject* ship = &VirusPlayer::instance->game_object();
+  if (!ship->active_in_hierarchy()) return;
   engine::Vec3 to = ship->transform().position() - game_object().transform().position();
   to.z = 0;
   engine::Vec3 u = Normalized(to);

@@ -43,8 +43,9 @@ engine::Transform& Part(engine::GameObject& root, const char* name) {
 
 // The looks of the turning parts, drawn round the body (the body's edge is 43 of the 128 units):
 // dashes that spin up in a fast virus's burst, a hexagon frame on the collider, a broken ring
-// on the swelling one, a barrel on the launcher.
-enum class PartLook { Dashes, SmallDashes, Hexagon, Ring, Barrel };
+// on the swelling one, a barrel on the launcher, a wide and a narrow arc that turn against
+// each other on the plain one.
+enum class PartLook { Dashes, SmallDashes, Hexagon, Ring, Barrel, WideArc, NarrowArc };
 
 engine::Transform& LookedPart(engine::GameObject& root, const char* name, PartLook look) {
   engine::Transform& t = Part(root, name);
@@ -82,6 +83,12 @@ engine::Transform& LookedPart(engine::GameObject& root, const char* name, PartLo
         }
         case PartLook::Barrel:
           art::fill(image, art::rounded_rect({98, 54}, {124, 74}, 5), white, 1);
+          break;
+        case PartLook::WideArc:
+          dash(90, 55, 34);
+          break;
+        case PartLook::NarrowArc:
+          dash(270, 50, 20);
           break;
       }
     });
@@ -140,7 +147,14 @@ void FadeParts(engine::GameObject& root, const char* name, int count, Out& out) 
 // The kind's own component with its parts; the rest are the shared StandardVirus.
 StandardVirus& AddKind(engine::GameObject& root, const std::string& kind) {
   const auto name = VirusNameFromString(kind);
-  switch (name.value_or(VirusName::NormalVirus)) {
+  if (!name) return root.add_component<StandardVirus>();
+  switch (*name) {
+    case VirusName::NormalVirus: {
+      auto& v = root.add_component<NormalVirus>();
+      v._top = &LookedPart(root, "Top", PartLook::WideArc);
+      v._bottom = &LookedPart(root, "Bottom", PartLook::NarrowArc);
+      return v;
+    }
     case VirusName::FastVirus: {
       auto& v = root.add_component<FastVirus>();
       v._virus1 = &LookedPart(root, "Virus1", PartLook::Dashes);

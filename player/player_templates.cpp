@@ -1,5 +1,7 @@
 #include "player/player_templates.h"
 
+#include <string>
+
 #include "enemy/layers.h"
 #include "engine/art.h"
 #include "engine/context.h"
@@ -11,6 +13,8 @@
 #include "engine/sprite.h"
 #include "engine/world_text.h"
 #include "foundation/named_pools.h"
+#include "enemy/virus_fragment_mrg.h"
+#include "player/hit_scale_effect.h"
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player.h"
 #include "player/virus_player_bullet.h"
@@ -24,6 +28,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 namespace art = engine::art;
+
+std::string HitPicture(int i) { return "player/hit" + std::to_string(i); }
 
 constexpr Color kHull = Color::hex(0xE8F7FF);
 constexpr Color kTrim = Color::hex(0x7FDBFF);
@@ -107,6 +113,23 @@ void AddPictures(engine::Context& context) {
     art::glow(img, star, 8, Color::hex(0xFFF3B0, 0.6f));
     art::fill(img, star, art::Paint::radial({40, 40}, 36, {1, 1, 1, 1}, Color::hex(0xFDD835)));
   });
+  // The flashes a hit picks from: a ring, an eight-point burst and a soft disc.
+  for (int i = 0; i < 3; ++i)
+    book.add(HitPicture(i), {96, 96}, [i](art::Image& img) {
+      const Vec2 c{48, 48};
+      const art::Paint core = art::Paint::radial(c, 44, {1, 1, 1, 0.95f}, Color::hex(0xFFF3B0, 0.4f));
+      if (i == 0) {
+        art::glow(img, art::ring(c, 30, 8), 8, Color::hex(0xFFF3B0, 0.5f));
+        art::fill(img, art::ring(c, 30, 8), core, 1);
+      } else if (i == 1) {
+        art::Shape burst = art::spiky(c, 14, 44, 8, 2.5f, 22.5f);
+        art::glow(img, burst, 6, Color::hex(0xFDD835, 0.5f));
+        art::fill(img, burst, core, 1);
+      } else {
+        art::glow(img, art::circle(c, 22), 12, Color::hex(0xFFF3B0, 0.6f));
+        art::fill(img, art::circle(c, 22), core, 1);
+      }
+    });
 }
 
 engine::Sprite& AddSprite(engine::GameObject& go, const std::string& picture, Vec2 size, int order) {
@@ -124,11 +147,17 @@ void BuildBullet(engine::GameObject& root, const BulletLook& look) {
   root.add_component<VirusBulletDamage>();
 }
 
-// A white-yellow star with sparks, back in its pool when the sparks are out.
+// A white-yellow flash with a star thrown out and sparks, back in its pool when the sparks are
+// out.
 void BuildHitEffect(engine::GameObject& root) {
   // Held inactive while filled: an enabled burst would play once where the copy is made.
   root.set_active(false);
-  AddSprite(root, "player/hit_star", {0.5f, 0.5f}, kEffectOrder);
+  auto& hit = root.add_component<HitScaleEffect>();
+  hit._hit = &AddSprite(root, HitPicture(0), {0.5f, 0.5f}, kEffectOrder);
+  for (int i = 0; i < 3; ++i) hit._hitSprites.push_back(HitPicture(i));
+  engine::GameObject& star = root.scene().create("Star", &root);
+  AddSprite(star, "player/hit_star", {0.3f, 0.3f}, kEffectOrder + 1);
+  hit._star = &star.transform();
   auto& burst = root.add_component<engine::ParticleBurst>();
   burst.color = Color::hex(0xFFF3B0);
   burst.end_color = Color::hex(0xFDD835, 0);
@@ -139,7 +168,7 @@ void BuildHitEffect(engine::GameObject& root) {
   burst.sorting_order = kEffectOrder;
   burst.play_on_enable = false;  // the hit plays it once the spark is placed
   // Past the longest spark's life (0.25 s + 30 %), so none is frozen into the next use.
-  root.add_component<EffectRecycle>().delay = 0.35f;
+  root.add_component<splitfire::VirusAutoDespawn>()._delayTime = 0.35f;
   root.set_active(true);
 }
 

@@ -111,5 +111,4 @@ void BuildPresentation(engine::Context& context) {
 
   BuildBackground(scene);
   RegisterBubbleTemplate(scene);
-  HookPresentationStandIns();
 }

@@ -3,13 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "presentation/audio_managers.h"
 #include "presentation/virus_sound_mrg.h"
-#include "waves/wave_standins.h"
-
-namespace {
-constexpr int kFanfare = 2;  // AudioManagers source
-}  // namespace
 
 void PlayVirusSound(std::string_view name, float volume) {
   const auto type = VirusSoundTypeFromName(name);
@@ -18,16 +12,4 @@ void PlayVirusSound(std::string_view name, float volume) {
     return;
   }
   if (VirusSoundMrg::instance) VirusSoundMrg::instance->PlaySound(*type, volume);
-}
-
-void HookPresentationStandIns() {
-  using splitfire::WaveStandIns;
-  WaveStandIns::EnsureReset();
-
-  WaveStandIns::BossFanfareStart = [] {
-    if (AudioManagers::instance) AudioManagers::instance->playYx(kFanfare);
-  };
-  WaveStandIns::BossFanfareStop = [] {
-    if (AudioManagers::instance) AudioManagers::instance->tingzhiYx(kFanfare);
-  };
 }

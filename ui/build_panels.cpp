@@ -14,7 +14,6 @@
 #include "flow/virus_game_mrg.h"
 #include "i18n/read_text_config.h"
 #include "meta/jiangli_tanchuang_plan.h"
-#include "meta/sw_buff_manager.h"
 #include "presentation/rewarded_ad.h"
 #include "presentation/sponsor_card_ad.h"
 #include "save/player_data_manager.h"
@@ -30,7 +29,6 @@
 #include "ui/ui_mrg.h"
 #include "ui/ui_settle_panel.h"
 #include "ui/ui_tittle_panel.h"
-#include "waves/wave_standins.h"
 
 namespace {
 
@@ -41,21 +39,6 @@ void EnsureTextTable(engine::Context& context) {
     PlayerDataManager::Instance().Data.savelanguage = code;
     PlayerDataManager::Instance().SaveData();
   });
-}
-
-// What the spawner, the viruses and the ship ask of the panels.
-void ConnectSpawner() {
-  using splitfire::WaveStandIns;
-  WaveStandIns::WaveBanner = [](int boci, bool show) {
-    if (JiesuanTishi::instance) JiesuanTishi::instance->Show(boci, show);
-  };
-  // The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
-  // during the banner, and the next wave could count as cleared before its first virus.
-  WaveStandIns::IsPerkPanelOpen = [] {
-    bool banner = JiesuanTishi::instance && JiesuanTishi::instance->banner &&
-                  JiesuanTishi::instance->banner->active_self();
-    return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
-  };
 }
 
 }  // namespace
@@ -98,5 +81,4 @@ void BuildPanels(engine::Context& context) {
   registry.titlePanel->_coinBg = registry.coinPanel->_coinBg;
 
   RegisterFloatTipTemplate(scene);
-  ConnectSpawner();
 }

@@ -13,24 +13,28 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "flow/virus_game_data_adapter.h"
+#include "flow/virus_game_mrg.h"
 #include "flow/virus_game_state.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "foundation/game_tools.h"
 #include "foundation/pools.h"
 #include "meta/jiangli_tanchuang_plan.h"
+#include "meta/sw_buff_manager.h"
+#include "player/virus_player.h"
+#include "presentation/audio_managers.h"
 #include "presentation/bubble_effect.h"
 #include "props/scene_prop_mrg.h"
 #include "save/player_data_manager.h"
 #include "ui/progress_widgets.h"
 #include "ui/ui_main_panel.h"
-#include "waves/wave_standins.h"
 #include "waves/wave_virus_data.h"
 
 namespace splitfire {
 
 namespace {
 constexpr std::string_view kAdsorption = "AdsorptionVirus";
+constexpr int kBossFanfare = 2;  // AudioManagers source
 
 // The down vector turned by `degrees` about the screen normal.
 engine::Vec3 TurnedDown(float degrees) {
@@ -41,10 +45,7 @@ engine::Vec3 TurnedDown(float degrees) {
 BaseVirus* VirusOf(engine::GameObject& go) { return go.get_component<BaseVirus>(); }
 }  // namespace
 
-void VirusMrg::on_create() {
-  WaveStandIns::EnsureReset();
-  instance = this;
-}
+void VirusMrg::on_create() { instance = this; }
 
 void VirusMrg::on_destroy() {
   if (instance == this) instance = nullptr;
@@ -54,7 +55,7 @@ void VirusMrg::on_destroy() {
 void VirusMrg::GameStart() {
   _minOrderIndex = 0;
   _maxOrderIndex = 5000;
-  WaveStandIns::GameOver(false);
+  GameOver(false);
   _virusObjects = {};
   _originCount = WaveVirusDataAdapter::Load(VirusGameDataAdapter::GetLevel(), context().random());
   PlayerDataManager& players = PlayerDataManager::Instance();
@@ -75,9 +76,9 @@ void VirusMrg::playG() {
     }
     invoke("yanchiShengcBoss", 1, [this] {
       generBoss();
-      if (WaveStandIns::BossFanfareStart) WaveStandIns::BossFanfareStart();
+      if (AudioManagers::instance) AudioManagers::instance->playYx(kBossFanfare);
       invoke("guanbiYx", 2, [] {
-        if (WaveStandIns::BossFanfareStop) WaveStandIns::BossFanfareStop();
+        if (AudioManagers::instance) AudioManagers::instance->tingzhiYx(kBossFanfare);
       });
     });
   }
@@ -88,7 +89,7 @@ engine::Routine VirusMrg::WaveRoutine() {
   const std::vector<WaveVirusItem> items = WaveVirusDataAdapter::GetWaveVirus();
   engine::Random& random = context().random();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (WaveStandIns::GameOver()) co_return;
+    if (GameOver()) co_return;
     co_await engine::seconds(random.range(0.3f, 0.8f));
     const WaveVirusItem& item = items[i];
     const std::string name(ToString(item.VirusName));
@@ -156,7 +157,7 @@ void VirusMrg::generBoss() {
 }
 
 void VirusMrg::on_frame() {
-  if (WaveStandIns::GameOver()) {
+  if (GameOver()) {
     if (ScenePropMrg::instance) ScenePropMrg::instance->RemoveAll();
     if (_virusObjects.empty()) return;
     const auto live = _virusObjects;
@@ -166,7 +167,7 @@ void VirusMrg::on_frame() {
   }
   if (context().input().key_down(engine::Key::G)) generBoss();
 
-  if (!isJiance || (WaveStandIns::IsPerkPanelOpen && WaveStandIns::IsPerkPanelOpen())) return;
+  if (!isJiance || PerkChoiceOpen()) return;
   if (!_virusObjects.empty()) {
     jiance = 2;
   } else if (jiance > 0) {
@@ -180,18 +181,19 @@ void VirusMrg::jiesuanMsg() {
   jiance = 2;
   if (!_virusObjects.empty()) return;
   if (boci == 1 || boci == 2) {
-    if (WaveStandIns::WaveBanner)
-      WaveStandIns::WaveBanner(boci, true);
+    if (JiesuanTishi::instance)
+      JiesuanTishi::instance->Show(boci, true);
     else
       ContinueWithoutBanner();
   } else if (boci == 3) {
-    if (WaveStandIns::WaveBanner) WaveStandIns::WaveBanner(boci, false);
+    if (JiesuanTishi::instance) JiesuanTishi::instance->Show(boci, false);
     guoguan();
   }
 }
 
-// What the banner and the perk choice end in, when there are none yet: another wave after
-// wave 1, and after wave 2 on a boss level; otherwise the level is over.
+// What the banner and the perk choice end in, for a spawner running without the panels (its own
+// tests, the benches): another wave after wave 1, and after wave 2 on a boss level; otherwise
+// the level is over.
 void VirusMrg::ContinueWithoutBanner() {
   if (boci == 1 || (boci == 2 && VirusGameDataAdapter::GetLevel() % 5 == 0))
     playG();
@@ -204,15 +206,36 @@ void VirusMrg::guoguan() {
     counter->boci = 1;
     counter->setMsgWenben();
   }
-  if (WaveStandIns::GameOver()) return;
+  if (GameOver()) return;
   boci = 0;
   Tool::EventManager::TriggerEvent(Events::VirusGameStateEvent(VirusGameState::Settle));
   isJiance = false;
 }
 
 void VirusMrg::yijianZisha() {
-  WaveStandIns::GameOver(true);
+  GameOver(true);
   if (UIMainPanel::instance) UIMainPanel::instance->UnActive();
+}
+
+// The flag belongs to the flow controller, which the ship's death sets too; a spawner running
+// without one keeps its own.
+bool VirusMrg::GameOver() const {
+  return VirusGameMrg::instance ? VirusGameMrg::instance->isGameOver : _gameOverAlone;
+}
+
+void VirusMrg::GameOver(bool value) {
+  if (VirusGameMrg::instance)
+    VirusGameMrg::instance->isGameOver = value;
+  else
+    _gameOverAlone = value;
+}
+
+// The end-of-wave banner counts as the choice being up: otherwise the clear check runs down
+// during the banner, and the next wave could count as cleared before its first virus.
+bool VirusMrg::PerkChoiceOpen() const {
+  const JiesuanTishi* tishi = JiesuanTishi::instance;
+  const bool banner = tishi && tishi->banner && tishi->banner->active_self();
+  return banner || (SwBuffManager::instance && SwBuffManager::instance->IsOpen());
 }
 
 void VirusMrg::Remove(engine::GameObject& virus) {
@@ -231,9 +254,8 @@ void VirusMrg::MinusVirusCount(engine::GameObject& virus) {
 }
 
 engine::GameObject* VirusMrg::GetTargetVirus() const {
-  engine::GameObject* ship = WaveStandIns::Player();
-  if (!ship) return nullptr;
-  const engine::Vec3 s = ship->transform().position();
+  if (!VirusPlayer::instance) return nullptr;
+  const engine::Vec3 s = VirusPlayer::instance->game_object().transform().position();
   float best = 10000;
   engine::GameObject* target = nullptr;
   for (engine::GameObject* go : _virusObjects) {

@@ -4,7 +4,8 @@
 // the wave banner, and raises the settle event when the level is over. Also the queries and
 // buff hooks the weapons and power-ups use, and the kill-all of the game-over path.
 //
-// What it asks of the flow controller and the panels goes through WaveStandIns.
+// It reads the flow controller's game-over flag, the ship, the wave banner, the perk choice and
+// the boss fanfare through their instances.
 #pragma once
 
 #include <string>
@@ -74,8 +75,13 @@ class VirusMrg : public Singleton<VirusMrg> {
   void on_frame() override;
 
  private:
+  bool _gameOverAlone = false;
+
   engine::Routine WaveRoutine();
   void ContinueWithoutBanner();
+  bool GameOver() const;
+  void GameOver(bool value);
+  bool PerkChoiceOpen() const;
   engine::GameObject* TakeFromPool(const std::string& virusName, VirusData data, bool resetScale);
   void CollectBuffs(std::vector<VirusBuffMrg*>& list, int buff);
   void StopBuffs(std::vector<VirusBuffMrg*>& list, int buff);

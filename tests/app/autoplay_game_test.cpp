@@ -159,7 +159,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xf6728f338eb7a2b6ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x9e2534241abd8a88ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "enemy/death_explosion.h"
 #include "enemy/standard_virus.h"
 #include "enemy/virus_effect.h"
 #include "enemy/virus_fragment_mrg.h"
+#include "enemy/virus_heal_signs.h"
 #include "enemy/virus_health_bar.h"
 #include "enemy/virus_hurt_effect.h"
 #include "enemy/virus_sprite.h"
@@ -61,18 +63,24 @@ TEST(VirusCore, KillSplitsIntoTheChildrenTheTablesSay) {
     int split, colour;
     int children;
     std::set<int> childColours;
+    bool wounded = false;  // first hurt so far that its colour has changed
   };
   const Case cases[] = {
       {"NormalVirus", 1, 0, 2, {1, 2}},
+      {"NormalVirus", 1, 0, 2, {1, 2}, true},  // the birth colour decides, not the wound's
       {"ThreePointsVirus", 1, 0, 3, {1, 2}},
       {"FastVirus", 3, 8, 2, {8}},
       {"NormalVirus", 0, 4, 0, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " split " + std::to_string(c.split));
+    SCOPED_TRACE(std::string(c.kind) + " split " + std::to_string(c.split) + (c.wounded ? " wounded" : ""));
     VirusWorld w;
     for (int round = 0; round < 10; ++round) {
       BaseVirus& parent = w.Spawn(c.kind, Data(c.colour, 50, c.split, 2.5f), kMid);
+      if (c.wounded) {
+        parent.Injured(45, true);
+        ASSERT_NE(parent.CurColorLevel, parent.OriginColorLevel);
+      }
       parent.Injured(1000, true);
       auto children = w.Live();
       ASSERT_EQ(static_cast<int>(children.size()), c.children);
@@ -231,9 +239,9 @@ TEST(VirusCore, TheRingBreathesInTheBodysColour) {
   EXPECT_EQ(a.VirusSprite->_ring->picture.name, BaseVirusSprite::RingPicture(a.CurColorLevel, w.context()));
 }
 
-TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {
+TEST(VirusCore, ColourFollowsHealthBothWaysAndRedrawsThePicture) {
   VirusWorld w(10);
-  const int total = 2000;
+  const int total = 1000;  // within the level's base (1100): above it a health reads as colour 8
   BaseVirus& v = w.Spawn("NormalVirus", Data(0, total, 0), kMid);
   ASSERT_EQ(v.CurColorLevel, 0);
   v.Injured(total * 0.9f, false);
@@ -242,6 +250,13 @@ TEST(VirusCore, ColourFollowsHealthAndRedrawsThePicture) {
   EXPECT_EQ(v.CurColorLevel, level);
   EXPECT_EQ(v.VirusSprite->Level(), level);
   EXPECT_EQ(v.OriginColorLevel, 0);
+  // Healed back to full, it wears its birth colour again.
+  struct Healer : ICure {
+  } healer;
+  v.StartCure(&healer, static_cast<float>(total));
+  v.StopCure(&healer);
+  EXPECT_EQ(v.CurColorLevel, 0);
+  EXPECT_EQ(v.VirusSprite->Level(), 0);
 }
 
 TEST(VirusCore, HitSlowDownLastsFromTheFirstHit) {
@@ -269,6 +284,28 @@ TEST(VirusCore, HealIsCappedAtTheBirthHealth) {
   EXPECT_FLOAT_EQ(v.Health(), 20.0f);
   EXPECT_FLOAT_EQ(v.StartCure(nullptr, 10), 0.0f);
   EXPECT_EQ(v.HealthBar()->Text(), "20");
+}
+
+// A heal shows its signs while the virus is short of full; at full the plain, swallowing and
+// three-point kinds put them away, the others keep them until the healer lets go.
+TEST(VirusCore, HealSignsAtFullStopOnlyForTheKindsThatSaySo) {
+  for (const auto& [kind, keepsAtFull] :
+       {std::pair{"NormalVirus", false}, std::pair{"SwallowVirus", false},
+        std::pair{"ThreePointsVirus", false}, std::pair{"FastVirus", true}}) {
+    SCOPED_TRACE(kind);
+    VirusWorld w;
+    struct Healer : ICure {
+    } healer;
+    BaseVirus& v = w.Spawn(kind, Data(8, 100, 0), kMid);
+    auto& signs = *v.game_object().get_component<VirusHealSigns>();
+    v.Injured(50, false);
+    v.StartCure(&healer, 100);
+    EXPECT_TRUE(signs.Showing()) << "short of full when the heal began";
+    v.StartCure(&healer, 10);
+    EXPECT_EQ(signs.Showing(), keepsAtFull);
+    v.StopCure(&healer);
+    EXPECT_FALSE(signs.Showing());
+  }
 }
 
 TEST(VirusCore, HealthNumberIsCompactAndSizedByLength) {

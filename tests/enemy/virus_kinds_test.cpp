@@ -116,9 +116,7 @@ TEST(DefendingVirus, TheShieldSettlesInRealTimeWhenTheGameIsPaused) {
 
 TEST(TrackingVirus, WandersFirstThenHuntsThenWandersAgain) {
   VirusWorld w;
-  engine::GameObject& ship = w.scene().create("Ship");
-  ship.transform().set_position({4, -6, 0});
-  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  w.AddShip({4, -6, 0});
   auto& v = SpawnKind<TrackingVirus>(w, "TrackingVirus", Data(8, 100, 0, 0.01f, {0, 1, 0}));
   VirusMove& move = *v.VirusMove();
   const float wander = v._wanderDuration;
@@ -225,6 +223,17 @@ TEST(ExpansionVirus, SwellsToTwiceItsSizeAndBackEveryThreeSeconds) {
   ASSERT_EQ(&again, &v);
   w.step_seconds(1.5);
   EXPECT_FLOAT_EQ(again.transform().local_scale().x, VirusTool::GetScaleByLevel(0));
+}
+
+TEST(NormalVirus, ItsPartsTurnAgainstEachOther) {
+  VirusWorld w;
+  auto& v = SpawnKind<NormalVirus>(w, "NormalVirus", Data(8, 100, 0));
+  ASSERT_NE(v._top, nullptr);
+  ASSERT_NE(v._bottom, nullptr);
+  const float top = v._top->local_rotation(), bottom = v._bottom->local_rotation();
+  for (int i = 0; i < 30; ++i) v.Step(1 / 60.0f);
+  EXPECT_NEAR(v._top->local_rotation() - top, 50, 1e-3f);
+  EXPECT_NEAR(v._bottom->local_rotation() - bottom, -50, 1e-3f);
 }
 
 TEST(CollisionVirus, TurnsItsPartExactlySixtyDegreesWhateverTheFrameRate) {

@@ -95,9 +95,7 @@ TEST(VirusMotion, SpeedUpReplacesAndParalysisHalvesAtMost) {
 
 TEST(VirusMotion, TrackingTurnsTowardsTheShip) {
   VirusWorld w;
-  engine::GameObject& ship = w.scene().create("Ship");
-  ship.transform().set_position({4, 0, 0});
-  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  engine::GameObject& ship = w.AddShip({4, 0, 0});
   VirusMove& m = MovingVirus(w, {0, 0, 0}, {0, 1, 0}, 0.001f);
   m.IsTracking = true;
   m.Step(kDt);

@@ -15,11 +15,12 @@
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "foundation/pools.h"
+#include "player/virus_player.h"
 #include "save/save_binding.h"
 #include "tests/support/test_world.h"
+#include "ui/progress_widgets.h"
 #include "waves/virus_mrg.h"
 #include "waves/virus_side.h"
-#include "waves/wave_standins.h"
 #include "waves/wave_virus_data.h"
 
 namespace splitfire::testing {
@@ -64,6 +65,23 @@ class VirusWorld : public TestWorld {
     std::vector<BaseVirus*> out;
     for (auto* go : mrg->_virusObjects) out.push_back(go->get_component<BaseVirus>());
     return out;
+  }
+  // A bare ship at `at`: what the viruses steer for and the weapons measure from.
+  engine::GameObject& AddShip(engine::Vec3 at) {
+    engine::GameObject& ship = scene().create("Ship");
+    ship.transform().set_position(at);
+    ship.add_component<VirusPlayer>();
+    return ship;
+  }
+  // The end-of-wave banner, with a banner object to show or (by default) none: the spawner
+  // then hands each cleared wave to it and goes no further.
+  JiesuanTishi& AddBanner(bool withBanner = false) {
+    auto& tishi = scene().create("JiesuanTishi").add_component<JiesuanTishi>();
+    if (withBanner) {
+      tishi.banner = &scene().create("banner");
+      tishi.banner->set_active(false);
+    }
+    return tishi;
   }
   // Lets a guarded action (playG) through again.
   void PassGuard() { clock().advance(3); }

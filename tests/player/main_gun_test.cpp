@@ -7,6 +7,7 @@
 #include "enemy/base_virus.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/named_pools.h"
+#include "player/hit_scale_effect.h"
 #include "player/virus_player_bullet.h"
 #include "player/virus_player_data_adapter.h"
 #include "player/virus_player_shoot.h"
@@ -177,9 +178,20 @@ TEST(MainGun, ABulletOnADeadVirusDealsNothingButShowsItsHitAndIsRecycled) {
   EXPECT_FLOAT_EQ(virus.Health(), 500);
   engine::GameObject* spark = w.scene().find("HitEffect");
   ASSERT_NE(spark, nullptr);
-  EXPECT_FLOAT_EQ(spark->transform().local_scale().x, 1.5f);
   EXPECT_NE(w.scene().find("Shanghai"), nullptr) << "the damage number shows";
-  w.step_seconds(0.6);
+  // Placed at 1.5 and one frame into its shrink, its star thrown 0.4 out and pointing outward.
+  const float placed = spark->transform().local_scale().x;
+  EXPECT_LT(placed, 1.5f);
+  EXPECT_GT(placed, 1.3f);
+  const engine::Transform& star = *spark->get_component<HitScaleEffect>()->_star;
+  const engine::Vec3 out = star.local_position();
+  ASSERT_NEAR(std::hypot(out.x, out.y), HitScaleEffect::kStarDistance, 1e-4f);
+  const float up = (star.local_rotation() + 90) * engine::kDegToRad;
+  EXPECT_NEAR(std::cos(up), out.x / HitScaleEffect::kStarDistance, 1e-3f);
+  EXPECT_NEAR(std::sin(up), out.y / HitScaleEffect::kStarDistance, 1e-3f);
+  w.step_seconds(0.2);
+  EXPECT_FLOAT_EQ(spark->transform().local_scale().x, HitScaleEffect::kEndScale);
+  w.step_seconds(0.4);
   EXPECT_EQ(w.scene().find("HitEffect"), nullptr) << "the spark went back to its pool";
   EXPECT_EQ(EffectPools::Instance().IdleCount("HitEffect"), 5) << "each copy once";
   EXPECT_EQ(w.scene().find("Shanghai"), nullptr) << "the number is gone";

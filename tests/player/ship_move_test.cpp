@@ -18,34 +18,43 @@ using engine::PointerPhase;
 
 constexpr float kDt = static_cast<float>(TestWorld::kFrameSeconds);
 
-TEST(ShipDrag, ADragThatStartsOnTheShipMovesItTheSameFrame) {
-  PlayerWorld w;
-  w.ship->SetPlayerState(true, true);
-  const engine::Vec3 start = w.ShipPos();
-  w.Pointer(PointerPhase::Down, start.xy() + engine::Vec2{0.3f, 0.2f});  // on the ship, off its centre
-  w.step();
-  EXPECT_TRUE(w.Move()._isTouchOn);
-  // The ship follows the finger, half the way in a frame of 1/60 s (30 x 1/60), from the
-  // frame of the press on.
-  const engine::Vec3 p1 = w.ShipPos();
-  EXPECT_NEAR(p1.x, start.x + 0.15f, 1e-4f);
-  EXPECT_NEAR(p1.y, start.y + 0.1f, 1e-4f);
+// A slow-down takes only the keys' speed: a drag follows the finger as fast when slowed.
+TEST(ShipDrag, ADragThatStartsOnTheShipMovesItTheSameFrameSlowedOrNot) {
+  for (bool slowed : {false, true}) {
+    SCOPED_TRACE(slowed ? "slowed" : "not slowed");
+    PlayerWorld w;
+    w.ship->SetPlayerState(true, true);
+    if (slowed) {
+      w.Move().Decelerate();
+      w.step(10);
+      ASSERT_FLOAT_EQ(w.Move()._multiplier, 0.4f);
+    }
+    const engine::Vec3 start = w.ShipPos();
+    w.Pointer(PointerPhase::Down, start.xy() + engine::Vec2{0.3f, 0.2f});  // on the ship, off its centre
+    w.step();
+    EXPECT_TRUE(w.Move()._isTouchOn);
+    // The ship follows the finger, half the way in a frame of 1/60 s (30 x 1/60), from the
+    // frame of the press on.
+    const engine::Vec3 p1 = w.ShipPos();
+    EXPECT_NEAR(p1.x, start.x + 0.15f, 1e-4f);
+    EXPECT_NEAR(p1.y, start.y + 0.1f, 1e-4f);
 
-  const engine::Vec2 target{2, -3};
-  w.Pointer(PointerPhase::Move, target);
-  w.step();
-  EXPECT_NEAR(w.ShipPos().x, p1.x + (target.x - p1.x) * 0.5f, 1e-3f);
-  EXPECT_NEAR(w.ShipPos().y, p1.y + (target.y - p1.y) * 0.5f, 1e-3f);
-  w.step(20);
-  EXPECT_NEAR(w.ShipPos().x, target.x, 1e-3f);
-  EXPECT_NEAR(w.ShipPos().y, target.y, 1e-3f);
+    const engine::Vec2 target{2, -3};
+    w.Pointer(PointerPhase::Move, target);
+    w.step();
+    EXPECT_NEAR(w.ShipPos().x, p1.x + (target.x - p1.x) * 0.5f, 1e-3f);
+    EXPECT_NEAR(w.ShipPos().y, p1.y + (target.y - p1.y) * 0.5f, 1e-3f);
+    w.step(20);
+    EXPECT_NEAR(w.ShipPos().x, target.x, 1e-3f);
+    EXPECT_NEAR(w.ShipPos().y, target.y, 1e-3f);
 
-  w.Pointer(PointerPhase::Up, target);
-  w.step();
-  EXPECT_FALSE(w.Move()._isTouchOn);
-  w.Pointer(PointerPhase::Move, {-2, 0});
-  w.step(5);
-  EXPECT_NEAR(w.ShipPos().x, target.x, 1e-3f) << "released: no more following";
+    w.Pointer(PointerPhase::Up, target);
+    w.step();
+    EXPECT_FALSE(w.Move()._isTouchOn);
+    w.Pointer(PointerPhase::Move, {-2, 0});
+    w.step(5);
+    EXPECT_NEAR(w.ShipPos().x, target.x, 1e-3f) << "released: no more following";
+  }
 }
 
 TEST(ShipDrag, StaysInsideItsRectangle) {

@@ -1,6 +1,6 @@
-// The viruses and the spawner reach the presentation services through their replaceable
-// calls: a death with its effect sounds, shakes and vibrates; a spawn may put on bubbles;
-// the ship's and the spawner's sounds play.
+// The viruses and the spawner reach the presentation services: a death with its effect
+// sounds, shakes and vibrates; a spawn may put on bubbles; a sound by name and the boss
+// fanfare play.
 #include <gtest/gtest.h>
 
 #include "presentation/audio_managers.h"
@@ -58,11 +58,22 @@ TEST_F(VirusHookupTest, LargeVirusesMostlyWearBubblesInTheirColour) {
   EXPECT_GE(ringed, 15);
 }
 
-TEST_F(VirusHookupTest, ShipSoundsAndTheBossFanfareReachTheServices) {
+TEST_F(VirusHookupTest, ASoundByNameReachesTheSoundManager) {
   PlayVirusSound("Unlock", 0.7f);
-  splitfire::WaveStandIns::BossFanfareStart();
-  splitfire::WaveStandIns::BossFanfareStop();
-  EXPECT_EQ(audio->played_count(), 2u);
+  PlayVirusSound("NoSuchSound", 0.7f);
+  EXPECT_EQ(audio->played_count(), 1u);
+}
+
+TEST_F(VirusHookupTest, TheBossArrivesWithTheFanfare) {
+  world.mrg->GameStart();
+  world.mrg->boci = 2;
+  world.mrg->playG();
+  world.step_seconds(0.9);
+  EXPECT_EQ(audio->played_count(), 0u);
+  world.step_seconds(0.2);
+  EXPECT_EQ(audio->played_count(), 1u);
+  world.step_seconds(3);
+  EXPECT_EQ(audio->played_count(), 1u);
 }
 
 }  // namespace

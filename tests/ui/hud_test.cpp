@@ -1,6 +1,6 @@
 // The HUD and its widgets: the energy bar's full-power period and decay, the level strip's
 // boss markers, coins flying into the counters, the experience bar, combo, boss bar and the
-// level map's advance.
+// level map's first build and advance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,13 +156,11 @@ TEST_F(Hud, BurstCoinsBulgeToTheSideTheirRecordNames) {
   const engine::Vec2 e = ui_kit::CentreOf(*coins._coinBg);
   for (bool positive : {true, false, true, false}) {
     SCOPED_TRACE(positive);
-    const std::size_t before = coins.coinParent->child_count();
     Tool::EventManager::TriggerEvent(Events::UIVirusAddTotalCoinEvent(s, positive));
     engine::GameObject* coin = nullptr;
     for (auto* c : coins.coinParent->children())
       if (c->active_self()) coin = c;
     ASSERT_TRUE(coin);
-    (void)before;
     w.step_seconds((e - s).length() / 1500 / 2);
     engine::Vec2 p = coin->get_component<engine::RectTransform>()->anchored_position;
     float cross = (e - s).x * (p - s).y - (e - s).y * (p - s).x;
@@ -247,6 +245,33 @@ TEST_F(Hud, ABossHitPastTheBarDrivesItBelowEmptyAndThenNothingChanges) {
   EXPECT_FLOAT_EQ(boss.jinduT->fill_amount, -0.2f);
   boss.changeTiao(1);
   EXPECT_FLOAT_EQ(boss.chushi, -2);
+}
+
+// The first build: no previous tile on level 1; the boss marker goes with the fifth level,
+// on whichever tile shows it; the current tile is the big one.
+TEST(LevelMap, FirstBuildAtLevelsOneFiveAndSix) {
+  struct Case {
+    int level;
+    std::vector<int> levels;
+    std::vector<bool> markers;
+    std::size_t current;
+  };
+  for (const Case& c : {Case{1, {1, 2}, {false, false}, 0}, Case{5, {4, 5, 6}, {false, true, false}, 1},
+                        Case{6, {5, 6, 7}, {true, false, false}, 1}}) {
+    SCOPED_TRACE(c.level);
+    PanelWorld w;
+    w.record().currGuanqia = c.level;
+    w.to_title();
+    auto& map = *GuanqiaShowManager::instance;
+    EXPECT_EQ(map.Levels(), c.levels);
+    for (std::size_t i = 0; i < c.markers.size(); ++i) {
+      EXPECT_EQ(map.showList[i].kulou->active_self(), c.markers[i]) << i;
+      EXPECT_EQ(map.showList[i].root->get_component<engine::RectTransform>()->size().x,
+                i == c.current ? 150 : 100)
+          << i;
+    }
+    EXPECT_EQ(map.dian->active_self(), c.level > 1);
+  }
 }
 
 TEST_F(Hud, TheLevelMapAdvancesOneTileAfterAClearedLevel) {

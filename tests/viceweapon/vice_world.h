@@ -13,8 +13,7 @@ class ViceWorld : public PlayerWorld {
  public:
   ViceWorld() {
     DataManager::initFuwuqi();
-    WaveStandIns::VirusPlayer = [this] { return &Ship(); };  // the spawner's nearest-to-the-ship
-    step(20);                                                // every pool name has its copies
+    step(20);  // every pool name has its copies
   }
 
   FuwuqiBean& Slot(int slot) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "enemy/boss_virus.h"
 #include "enemy/virus_buff_mrg.h"
 #include "enemy/virus_tool.h"
+#include "engine/sprite.h"
+#include "meta/sw_buff_manager.h"
 #include "props/scene_prop_mrg.h"
 #include "tests/enemy/virus_world.h"
 #include "ui/progress_widgets.h"
@@ -21,6 +24,8 @@ struct Spawned {
   std::string name;
   int split, colour;
   double time;
+  engine::Vec3 at, direction;
+  float radius;
 };
 
 // Runs the world frame by frame (the clock along with it, for the tap guard), noting each
@@ -36,7 +41,9 @@ std::vector<Spawned> RunWorld(VirusWorld& w, double seconds, Each each) {
     for (auto* go : w.mrg->_virusObjects)
       if (seen.insert(go).second) {
         auto* v = go->get_component<BaseVirus>();
-        out.push_back({go->name(), v->SplitLevel, v->OriginColorLevel, w.context().time().time()});
+        out.push_back({go->name(), v->SplitLevel, v->OriginColorLevel, w.context().time().time(),
+                       go->transform().position(), v->VirusMove()->MoveDirection(),
+                       v->VirusMove()->Radius()});
       }
     each();
     // A virus that died may come back from its pool as a new one.
@@ -69,7 +76,7 @@ bool Matches(const Spawned& s, const WaveVirusItem& item) {
 
 TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
   VirusWorld w;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
   ASSERT_EQ(plan.size(), 39u);
@@ -86,7 +93,16 @@ TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
       EXPECT_LE(gap, 0.8 + TestWorld::kFrameSeconds + 1e-6);
     }
   }
-  // Each one fell in from just above the top, within 20° of straight down, at speed 3.
+  // Each one fell in from just above the top, within 20° of straight down, at speed 3; it may
+  // have moved one frame by the time it is seen.
+  const float frame = 3 * static_cast<float>(TestWorld::kFrameSeconds) + 1e-4f;
+  for (const Spawned& s : spawned) {
+    SCOPED_TRACE(s.name);
+    EXPECT_GE(s.at.x, VirusTool::LeftX + s.radius / 2 - frame);
+    EXPECT_LE(s.at.x, VirusTool::RightX - s.radius / 2 + frame);
+    EXPECT_NEAR(s.at.y, VirusTool::TopY + s.radius / 2 - frame / 2, frame / 2 + 1e-4f);
+    EXPECT_LE(s.direction.y, -std::cos(20 * engine::kDegToRad) + 1e-4f);
+  }
   for (BaseVirus* v : w.Live()) EXPECT_FLOAT_EQ(v->VirusMove()->OriginSpeed, 3.0f);
 
   // Splits are not capped.
@@ -100,7 +116,7 @@ TEST(VirusMrgWave, DripsThePlanInOrderUpToFifteenAlive) {
 
 TEST(VirusMrgWave, AVirusDroppedByTheCapIsGoneForGood) {
   VirusWorld w;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   const std::vector<WaveVirusItem> plan = WaveVirusDataAdapter::GetWaveVirus();
   w.mrg->playG();
@@ -120,31 +136,33 @@ TEST(VirusMrgWave, AVirusDroppedByTheCapIsGoneForGood) {
   }
 }
 
-TEST(VirusMrgWave, ClearedTwoSecondsAfterTheLastDeathAndOnlyWithThePerkChoiceClosed) {
+// The banner and the perk choice it opens both hold the clear check: the next wave is not
+// counted as cleared before its first virus.
+TEST(VirusMrgWave, ClearedTwoSecondsAfterTheLastDeathThenHeldByTheBannerAndThePerkChoice) {
   VirusWorld w;
-  std::vector<std::pair<int, double>> banners;
-  WaveStandIns::WaveBanner = [&](int boci, bool show) {
-    EXPECT_TRUE(show);
-    banners.push_back({boci, w.context().time().time()});
-  };
-  bool perkOpen = false;
-  WaveStandIns::IsPerkPanelOpen = [&] { return perkOpen; };
+  JiesuanTishi& tishi = w.AddBanner(true);
+  auto& perks = w.scene().create("SwBuffManager").add_component<SwBuffManager>();
   w.mrg->GameStart();
   w.mrg->playG();
   OneFrameLives killer;
-  RunWorld(w, 30, [&] { killer(w); });
-  const double lastDeath = killer.lastDeath;
-  ASSERT_FALSE(banners.empty());
-  EXPECT_EQ(banners.front().first, 1);
-  EXPECT_NEAR(banners.front().second - lastDeath, 2.0, 2.5 * TestWorld::kFrameSeconds);
-  // The banner is asked again every 2 s while the perk choice is not open.
-  ASSERT_GE(banners.size(), 2u);
-  EXPECT_NEAR(banners[1].second - banners[0].second, 2.0, 2.5 * TestWorld::kFrameSeconds);
+  std::vector<double> shown;
+  bool up = false;
+  RunWorld(w, 30, [&] {
+    killer(w);
+    if (tishi.banner->active_self() && !up) shown.push_back(w.context().time().time());
+    up = tishi.banner->active_self();
+  });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(tishi.boci, 1);
+  EXPECT_NEAR(shown.front() - killer.lastDeath, 2.0, 2.5 * TestWorld::kFrameSeconds);
+  EXPECT_TRUE(perks.IsOpen()) << "the banner of wave 1 ends in the perk choice";
+  EXPECT_EQ(w.mrg->boci, 1);
 
-  perkOpen = true;
-  const std::size_t before = banners.size();
-  RunWorld(w, 5, [] {});
-  EXPECT_EQ(banners.size(), before);
+  perks.CloseLayer();
+  EXPECT_EQ(w.mrg->boci, 2);
+  w.context().time().set_time_scale(1);
+  RunWorld(w, 2, [&] { killer(w); });
+  EXPECT_EQ(shown.size(), 1u) << "wave 2 has only begun";
 }
 
 TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
@@ -175,15 +193,12 @@ TEST(VirusMrgWave, ALevelRunsItsWavesToTheSettleEvent) {
 
 TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   VirusWorld w(5);
-  std::vector<std::string> calls;
   auto& barObject = w.scene().create("BossBar");
   auto& bar = barObject.add_component<BossXueTiaoManager>();
   bar.xuetiao = &w.scene().create("xuetiao", &barObject);
   bar.xuetiao->set_active(false);
   bar.max = bar.chushi = -1;  // not the bar's own 10, so the wave-three set-up shows
-  WaveStandIns::WaveBanner = [](int, bool) {};
-  WaveStandIns::BossFanfareStart = [&] { calls.push_back("fanfare"); };
-  WaveStandIns::BossFanfareStop = [&] { calls.push_back("quiet"); };
+  w.AddBanner();
   w.mrg->GameStart();
   w.mrg->playG();
   w.PassGuard();
@@ -195,7 +210,6 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   EXPECT_EQ(w.mrg->boci, 3);
   EXPECT_FLOAT_EQ(bar.max, 10);
   EXPECT_TRUE(bar.xuetiao->active_self()) << "the boss bar is up before the boss";
-  EXPECT_TRUE(calls.empty());
 
   auto findBoss = [&]() -> BaseVirus* {
     for (BaseVirus* v : w.Live())
@@ -213,9 +227,6 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
   EXPECT_GE(boss->TotalHealth, 8200);
   EXPECT_LE(boss->TotalHealth, 10250);
   EXPECT_FLOAT_EQ(bar.max, static_cast<float>(boss->TotalHealth));
-  EXPECT_EQ(calls.back(), "fanfare");
-  w.step_seconds(2.1);
-  EXPECT_EQ(calls.back(), "quiet");
 
   // The boss breaks into two children of one kind of its list, and its object is destroyed
   // (it has no pool).
@@ -240,7 +251,7 @@ TEST(VirusMrgWave, LevelFiveBringsTheBossOnWaveThree) {
 TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
   VirusWorld w;
   BusRecorder bus;
-  WaveStandIns::WaveBanner = [](int, bool) {};
+  w.AddBanner();
   w.mrg->GameStart();
   w.mrg->playG();
   w.step_seconds(5);
@@ -264,6 +275,23 @@ TEST(VirusMrgWave, GameOverKillsEveryVirusWithoutRewardAndStopsTheWave) {
   EXPECT_TRUE(bus.states.empty());
 }
 
+// Planned viruses draw in the order they came, each above the one before; the adsorber draws
+// above them all, the later one below the earlier, so that what it holds never covers it.
+TEST(VirusMrgWave, DrawingOrderCountsUpFromZeroAndTheAdsorberDownFromFiveThousand) {
+  VirusWorld w;
+  w.mrg->GameStart();
+  auto order = [&](const char* kind) {
+    EXPECT_TRUE(w.mrg->SpawnVirus(kind, Data(3, 10, 0)));
+    engine::GameObject& go = *w.mrg->_virusObjects.back();
+    return go.get_component_in_children<engine::Sprite>(true)->sorting_order;
+  };
+  EXPECT_EQ(order("NormalVirus"), 0);
+  EXPECT_EQ(order("AdsorptionVirus"), 2 * 5000);
+  EXPECT_EQ(order("FastVirus"), 2 * 1);
+  EXPECT_EQ(order("AdsorptionVirus"), 2 * 4999);
+  EXPECT_EQ(order("NormalVirus"), 2 * 2);
+}
+
 TEST(VirusMrgWave, TwoStartsWithinTheTapGuardMakeOneWave) {
   VirusWorld w;
   w.mrg->GameStart();
@@ -276,9 +304,7 @@ TEST(VirusMrgQueries, NearestAndRandomLiveVirus) {
   VirusWorld w;
   EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
   EXPECT_EQ(w.mrg->GetRandomVirus(), nullptr);
-  engine::GameObject& ship = w.scene().create("Ship");
-  ship.transform().set_position({0, -6, 0});
-  WaveStandIns::VirusPlayer = [&] { return &ship; };
+  w.AddShip({0, -6, 0});
   EXPECT_EQ(w.mrg->GetTargetVirus(), nullptr);
   BaseVirus& far = w.Spawn("NormalVirus", Data(8, 5, 0), {0, 6, 0});
   BaseVirus& left = w.Spawn("NormalVirus", Data(8, 5, 0), {-2, -4, 0});
