@@ -19,6 +19,7 @@
 #include "save/save_json.h"
 #include "ui/main_button.h"
 #include "ui/pause_card.h"
+#include "ui/shipei_manager.h"
 #include "viceweapon/base_virus_vice_weapon.h"
 
 namespace splitfire {
@@ -99,6 +100,10 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
   line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
                       PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);
+  constexpr const char* kShapes[] = {"tall", "standard", "wide"};
+  line += fmt::format(R"(,"screen":"{}")",
+                      kShapes[static_cast<int>(ShipeiManager::instance ? ShipeiManager::instance->shape
+                                                                       : ScreenShape::Standard)]);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

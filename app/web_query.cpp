@@ -54,6 +54,12 @@ std::vector<std::string> WebArguments(std::string_view query, std::string* error
       (key == "autoplay" ? autoplay : summary) = value == "1";
       continue;
     }
+    // How frames reach the canvas; the page script reads it before the game starts.
+    if (key == "renderer") {
+      if (value != "gpu" && value != "software")
+        return fail("query: renderer takes gpu or software, not '" + value + "'");
+      continue;
+    }
     bool known = false;
     for (auto [name, option] : kValued) {
       if (key != name) continue;

@@ -54,3 +54,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web_include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# WebAssembly's 128-bit vectors, with the SSE2 intrinsics mapped onto them, for the rasteriser's
+# four-pixel blends.
+add_compile_options(-msimd128 -msse2)
+add_link_options(-msimd128)

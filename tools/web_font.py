@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Writes the page's font: the game's font cut down to the characters the game can show (every
-character of the text table and of the game's sources, ASCII, Latin-1 and the common
-punctuation), so the page stays small. Usage: web_font.py FONT OUT SOURCE_DIR..."""
+"""Writes one of the page's fonts: a font the game draws with, cut down to the characters the
+game can show (every character of the text table and of the game's sources, ASCII, Latin-1 and
+the common punctuation), so the page stays small. Usage: web_font.py FONT OUT SOURCE_DIR..."""
 import os
 import sys
 

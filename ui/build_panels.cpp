@@ -22,6 +22,7 @@
 #include "ui/progress_widgets.h"
 #include "ui/screen_builders.h"
 #include "ui/screen_builders_daily.h"
+#include "ui/shipei_manager.h"
 #include "ui/shop_screens.h"
 #include "ui/ui_coin_panel.h"
 #include "ui/ui_kit.h"
@@ -50,6 +51,7 @@ void BuildPanels(engine::Context& context) {
 
   auto& registry = scene.create("UIMrg").add_component<UIMrg>();
   scene.create("GugeGuanggaoManager").add_component<GugeGuanggaoManager>();
+  scene.create("ShipeiManager").add_component<ShipeiManager>();
   InstallSponsorCardAd(context);
 
   auto& hud = screens::Canvas(scene, "HudCanvas", 10);

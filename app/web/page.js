@@ -80,8 +80,32 @@ Module.splitfirePage = (function () {
   };
 })();
 
+// Without a GPU the browser runs WebGL in software (SwiftShader and the like), and the game's
+// own rasteriser, handing the canvas one finished picture a frame, costs half of that or less.
+// `?renderer=gpu|software` decides instead.
+function splitfireRenderer() {
+  var asked = new URLSearchParams(location.search).get('renderer');
+  if (asked) return asked;
+  var name = '';
+  try {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 'software';
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+  } catch (e) {
+    return '';
+  }
+  if (!/swiftshader|llvmpipe|softpipe|software/i.test(name)) return '';
+  console.log('splitfire: WebGL runs on the CPU here (' + name + '): the game draws its frames itself');
+  return 'software';
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  var renderer = splitfireRenderer();
+  if (renderer) ENV.SPLITFIRE_RENDERER = renderer;
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('splitfire-save');

@@ -32,6 +32,8 @@ TEST(WebQuery, OptionsBecomeTheCommandLine) {
       {"?summary=1&frames=5", With({"--frames", "5", "--summary"})},
       {"?autoplay=0&summary=0", kFolders},
       {"?lang=en%2DUS&&seed=+3", With({"--lang", "en-US", "--seed", " 3"})},
+      // The page script's own key: no option.
+      {"?renderer=software&seed=2", With({"--seed", "2"})},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -48,6 +50,7 @@ TEST(WebQuery, UnknownKeysAndMissingValuesAreNamed) {
       {"?levels=", "query: levels needs a value"},
       {"?seed", "query: seed needs a value"},
       {"?seed=1&cheat=1", "query: unknown key 'cheat'"},
+      {"?renderer=webgl", "query: renderer takes gpu or software, not 'webgl'"},
   };
   for (const auto& c : cases) {
     std::string error;

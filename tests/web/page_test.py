@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page in a real browser: served on a local port, opened in headless Chromium, it shows
 its first frame, the bot clears a level (?autoplay=1&levels=1&seed=7) and prints the summary,
-and after a reload the saved coins are still there. Writes screenshots of a phone and a tablet
+and after a reload the saved coins are still there; a broken record in the page's storage is kept
+aside as on the desktop. Writes screenshots of a phone and a tablet
 and prints the page's speed figures. Usage: page_test.py PAGE_DIR [SHOT_DIR]"""
 import json
 import os
@@ -131,6 +132,61 @@ HIDE_AND_SHOW = """(() => {
 })()"""
 
 
+# Puts a broken record file into the page's storage (a page cut off mid-write elsewhere, a
+# hand edit) and waits until the browser holds it.
+BREAK_SAVE = """(() => {
+  FS.writeFile('/save/PlayerDataManger.Json', '{"jinbi": 12, broken');
+  window.splitfireBroken = false;
+  FS.syncfs(false, err => { window.splitfireBroken = err ? String(err) : true; });
+  return 'pending';
+})()"""
+
+# What the storage holds once the page has settled: the names, and the text of the kept files.
+SAVE_FILES = """(() => {
+  const out = {};
+  for (const name of FS.readdir('/save'))
+    if (name.indexOf('.unreadable-') > 0) out[name] = FS.readFile('/save/' + name, {encoding: 'utf8'});
+    else if (name !== '.' && name !== '..') out[name] = null;
+  return JSON.stringify(out);
+})()"""
+
+
+def wait_true(page, expression, seconds, what):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = page.cdp.evaluate(expression)
+        if value is True:
+            return
+        if isinstance(value, str) and value not in ("pending", ""):
+            fail(f"{what}: {value}")
+        time.sleep(0.1)
+    fail(f"{what}: not done within {seconds} s")
+
+
+def check_unreadable_save(page, base):
+    """A record the page cannot read is kept aside under the desktop's name and with the
+    desktop's message, the game starts from the defaults, and the kept file outlives a reload."""
+    page.cdp.evaluate(BREAK_SAVE)
+    wait_true(page, "window.splitfireBroken", 10, "writing a broken save into the browser storage")
+    page.open(base + "?summary=1", 390, 844)
+    said = page.wait_line(lambda l: "PlayerDataManger.Json cannot be read" in l, 60, "unreadable save message")
+    if "; kept aside as /save/PlayerDataManger.Json.unreadable-" not in said or \
+            not said.endswith("; starting from the defaults"):
+        fail(f"the page's message on an unreadable save is not the desktop's: {said}")
+    fresh = page.summary(60)
+    if fresh.get("coins") != 0 or not fresh.get("save_ok"):
+        fail(f"after an unreadable save the page did not start from the defaults: {fresh}")
+    wait_true(page, "!Module.splitfirePage.busy()", 20, "persisting the storage")
+    page.open(base + "?summary=1", 390, 844)
+    page.summary(60)
+    files = json.loads(page.cdp.evaluate(SAVE_FILES))
+    kept = {name: text for name, text in files.items() if name.startswith("PlayerDataManger.Json.unreadable-")}
+    if list(kept.values()) != ['{"jinbi": 12, broken']:
+        fail(f"the unreadable save was not kept aside, whole, across a reload: the storage holds {files}")
+    if "PlayerDataManger.Json" not in files:
+        fail(f"no fresh record was saved beside the kept one: the storage holds {sorted(files)}")
+
+
 def main():
     page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/web")
     shots = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/web-shots")
@@ -186,9 +242,12 @@ def main():
         if tapped.get("state") != "GamePlay":
             fail(f"a tap on Start did not start a level: {tapped}")
 
+        # Last: the record it breaks is the one the steps above build on.
+        check_unreadable_save(page, base)
+
         print("page test: the bot's summary " + json.dumps(run, separators=(",", ":")))
         print(f"page test: level cleared (coins {run['coins']}, kept after reload); speed {json.dumps(speed)}; "
-              f"a tap started a level; screenshots in {shots}")
+              f"a tap started a level; an unreadable save was kept aside; screenshots in {shots}")
     finally:
         browser.kill()
         server.kill()
