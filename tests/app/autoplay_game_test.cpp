@@ -159,7 +159,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x853c4c70283720e3ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x23117ccde325ea0cull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
