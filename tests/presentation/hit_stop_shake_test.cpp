@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "engine/vibration.h"
 #include "flow/virus_game_mrg.h"
 #include "presentation/camera_manager.h"
 #include "presentation/tingdun.h"
@@ -119,6 +120,7 @@ TEST_F(ShakeTest, RequestsDuringAShakeAreDropped) {
   }
   EXPECT_EQ(world.context().tweens().active_count(), before + 1);
   EXPECT_EQ(ZhendongManager::instance->ZhendongCount(), 10u);
+  EXPECT_EQ(engine::Vibration::of(world.context()).calls(), 10u) << "each one reaches the device's vibration";
   world.step(6);
   shake.Shake();
   world.step(7);  // 13 frames from the first request: past its 0.2 s
