@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/clock.h"
+#include "engine/context.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/storage.h"
@@ -91,6 +92,19 @@ TEST(Clock, DateTimeTextRoundTripsAndRejectsNonsense) {
   engine::ManualClock clock(t);
   clock.advance(1.5);
   EXPECT_EQ(clock.now().seconds_since(t), 1.5);
+}
+
+TEST(Locale, TheRegionIsTheTagsRegionSubtag) {
+  struct Case {
+    const char* tag;
+    const char* region;
+  };
+  for (const Case& c : {Case{"zh_CN.UTF-8", "CN"}, Case{"zh-Hant-tw", "TW"}, Case{"es-419", "419"},
+                        Case{"th", ""}, Case{"zh-Hant", ""}, Case{"sr-Latn-RS@latin", "RS"}, Case{"en-1234", ""}})
+    EXPECT_EQ(engine::region_of_language_tag(c.tag), c.region) << c.tag;
+  engine::ContextConfig config;
+  config.language = "pt-BR";
+  EXPECT_EQ(engine::Context(config).region(), "BR");
 }
 
 TEST(Random, RangesAreHalfOpenForIntegersAndClosedForFloats) {
