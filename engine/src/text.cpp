@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/app_name.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ std::string utf32_to_utf8(std::u32string_view text) {
 }
 
 std::filesystem::path default_font_path() {
-  if (const char* env = std::getenv("SPLITFIRE_FONT"); env && *env) return env;
+  if (const char* env = app_env("FONT"); env && *env) return env;
   std::error_code ec;
   if (std::filesystem::exists(kDebianFont, ec)) return kDebianFont;
   // fontconfig knows where other systems keep it.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app_name.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -32,7 +33,7 @@ struct ContextConfig {
   std::optional<DateTime> start_date;   // set: a manual clock starting there
   bool headless = true;
   std::string language;  // empty: from the locale
-  std::string app_name = "splitfire";
+  std::string app_name = engine::app_name();
 };
 
 // Points of the frame where services outside the core (interface, drawing, recording)
