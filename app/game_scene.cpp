@@ -10,6 +10,7 @@
 #include "player/player_templates.h"
 #include "player/virus_friend.h"
 #include "presentation/build_presentation.h"
+#include "presentation/camera_manager.h"
 #include "props/prop_templates.h"
 #include "save/data_manager.h"
 #include "save/handbook_recorder.h"
@@ -48,6 +49,7 @@ void BuildGameScene(engine::Context& context) {
   ship.transform().set_position({0.11f, -15, 0});
   InstallPropSide(scene, InstallPlayerSide(scene, ship));
   InstallDeathBursts(scene);
+  if (CameraManager::instance) CameraManager::instance->SetPlayer(&ship);
 
   auto& manager = scene.create("VirusGameMrg").add_component<VirusGameMrg>();
   manager._virusPlayer = &ship;

@@ -21,6 +21,7 @@
 #include "app/showcase_weapons.h"
 #include "app/start_checks.h"
 #include "app/summary.h"
+#include "engine/app_name.h"
 #include "engine/context.h"
 #include "engine/folder_lock.h"
 #include "engine/frame_stats.h"
@@ -153,6 +154,8 @@ int finish_run(engine::Context& context, const Options& options,
 }  // namespace
 
 int run(const Options& given, const char* argv0) {
+  // First: the engine names the data folder, the install folder and its settings after it.
+  engine::set_app_name("splitfire");
   std::optional<Replay> replay;
   if (!given.replay.empty() && !(replay = load_replay(given.replay))) return 2;
   const Options options = replay ? ReplayOptions(given, replay->header) : given;

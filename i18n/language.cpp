@@ -87,26 +87,6 @@ int SystemLanguageFromTag(std::string_view tag) {
   return SystemLanguageCode::Unknown;
 }
 
-std::string RegionFromTag(std::string_view tag) {
-  const auto parts = Subtags(tag);
-  for (std::size_t i = 1; i < parts.size(); ++i) {
-    const std::string& p = parts[i];
-    auto all = [&p](bool digits) {
-      return std::all_of(p.begin(), p.end(), [digits](char ch) {
-        const auto c = static_cast<unsigned char>(ch);
-        return digits ? std::isdigit(c) != 0 : std::isalpha(c) != 0;
-      });
-    };
-    const bool alpha2 = p.size() == 2 && all(false);
-    const bool digit3 = p.size() == 3 && all(true);
-    if (!alpha2 && !digit3) continue;
-    std::string region = p;
-    for (auto& ch : region) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return region;
-  }
-  return {};
-}
-
 int LanguageForChoice(int type) {
   if (type < 0 || type >= static_cast<int>(std::size(kChoices))) return SystemLanguageCode::English;
   return kChoices[type];

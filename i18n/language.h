@@ -37,8 +37,5 @@ std::string_view LanguageColumn(int code);
 // "zh-CN", "zh_TW.UTF-8", "pt-BR", "th" -> the code; Unknown for a tag no code names.
 int SystemLanguageFromTag(std::string_view tag);
 
-// The region part of a tag ("zh-CN" -> "CN"); empty when the tag has none.
-std::string RegionFromTag(std::string_view tag);
-
 // The settings' language buttons: button type -> code (unlisted types: English).
 int LanguageForChoice(int type);

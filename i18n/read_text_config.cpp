@@ -15,7 +15,7 @@ void ReadTextConfig::on_create() {
   _instance = this;
   const std::string& device = context().language();
   SystemLanguage = savedLanguage_ != 0 ? savedLanguage_ : SystemLanguageFromTag(device);
-  City = RegionFromTag(device);
+  City = context().region();
   path = std::string(kTablePath);
   ReadTextConfigFile(path);
 }

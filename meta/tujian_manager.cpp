@@ -10,6 +10,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "meta/tujian_data.h"
+#include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 #include "save/player_msg_data.h"
 #include "ui/ui_kit.h"
@@ -111,6 +112,14 @@ void TujianManager::xiayiye() {
   if (yeshu == 2) return;
   yeshu = 2;
   initTujianList();
+}
+
+void TujianMsgManager::on_create() {
+  instance = this;
+  // The handbook's ad pays what the page's claim pays.
+  GugeGuanggaoManager::SetHandler(GuanggaoType::huoquzuanshi, [] {
+    if (instance) instance->clicks();
+  });
 }
 
 void TujianMsgManager::on_destroy() {

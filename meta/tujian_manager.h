@@ -86,7 +86,7 @@ class TujianMsgManager final : public Mono {
   bool IsOpen() const;
 
  protected:
-  void on_create() override { instance = this; }
+  void on_create() override;
   void on_destroy() override;
 };
 

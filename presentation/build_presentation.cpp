@@ -13,6 +13,7 @@
 #include "presentation/background_pictures.h"
 #include "presentation/bg_move.h"
 #include "presentation/bubble_effect.h"
+#include "presentation/camera_manager.h"
 #include "presentation/chengxu_tuichu_jt.h"
 #include "presentation/presentation_hooks.h"
 #include "presentation/tingdun.h"
@@ -108,6 +109,7 @@ void BuildPresentation(engine::Context& context) {
 
   auto& camera = MainCamera(scene);
   if (!camera.get_component<VirusCameraShake>()) camera.add_component<VirusCameraShake>();
+  if (!CameraManager::instance) scene.create("CameraManager", &camera).add_component<CameraManager>();
 
   BuildBackground(scene);
   RegisterBubbleTemplate(scene);

@@ -1,8 +1,6 @@
 #include "presentation/zhendong_manager.h"
 
-#include <string>
-
-#include "engine/log.h"
+#include "engine/vibration.h"
 
 void ZhendongManager::on_create() { instance = this; }
 
@@ -12,7 +10,6 @@ void ZhendongManager::on_destroy() {
 
 void ZhendongManager::zhendongBofang() {
   ++_count;
-  // There is no Java bridge on this platform, so ajc is never made and the call ends here.
-  if (!ajc)
-    engine::log_debug(std::string("ZhendongManager: ") + kPluginMethod + " skipped, no vibration plugin");
+  // There is no Java bridge on this platform, so ajc is never made.
+  if (!ajc) engine::Vibration::of(context()).vibrate_short();
 }

@@ -1,5 +1,6 @@
 // A short vibration on every virus death. Only the Android build has the vibration plugin;
-// on the desktop the call is noted in the debug log and counted, and does nothing else.
+// elsewhere the call goes to the engine's vibration, which can only rumble a game controller
+// in the player's hands.
 #pragma once
 
 #include <cstdint>

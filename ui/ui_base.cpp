@@ -8,6 +8,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "i18n/read_text_config.h"
+#include "i18n/ui_text_adaptive.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ void SetI18nTexts(engine::GameObject& root) {
   root.get_components_in_children<engine::UiText>(texts, true);
   for (engine::UiText* t : texts) {
     const std::string& name = t->game_object().name();
-    if (name.rfind(kI18nPrefix, 0) == 0) t->text = table->GetText("UI", name.substr(kI18nPrefix.size()));
+    if (name.rfind(kI18nPrefix, 0) != 0) continue;
+    t->text = table->GetText("UI", name.substr(kI18nPrefix.size()));
+    // The same label is far longer in some languages than in others.
+    AdaptText(*t);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/app_name.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -16,7 +18,7 @@ std::vector<fs::path> Assets::candidates(const fs::path& given, const char* argv
   if (ec && argv0) exe = fs::absolute(argv0, ec);
   if (!exe.empty()) {
     places.push_back(exe.parent_path() / "assets");
-    places.push_back(exe.parent_path().parent_path() / "share" / "splitfire");
+    places.push_back(exe.parent_path().parent_path() / "share" / app_name());
   }
   return places;
 }

@@ -1,5 +1,7 @@
 #include "engine/context.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/physics.h"
@@ -17,6 +19,7 @@ Context::Context(const ContextConfig& config)
     : headless_(config.headless),
       seed_(config.seed),
       language_(config.language.empty() ? locale_language() : config.language),
+      region_(region_of_language_tag(language_)),
       storage_(config.data_folder.empty() ? Storage::default_folder(config.app_name) : config.data_folder),
       random_(config.seed),
       cosmetic_random_(config.seed ^ kCosmeticSalt),
@@ -90,6 +93,27 @@ std::string locale_language() {
     return s;
   }
   return "en-US";
+}
+
+// The first subtag after the language that is two letters or three digits; scripts (four
+// letters) and variants are passed over.
+std::string region_of_language_tag(std::string_view tag) {
+  tag = tag.substr(0, tag.find_first_of(".@"));
+  std::size_t start = tag.find_first_of("-_");
+  while (start != std::string_view::npos) {
+    const std::size_t end = tag.find_first_of("-_", start + 1);
+    const std::string_view part = tag.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+    auto all = [part](int (*is)(int)) {
+      return std::all_of(part.begin(), part.end(), [is](char ch) { return is(static_cast<unsigned char>(ch)) != 0; });
+    };
+    if ((part.size() == 2 && all(std::isalpha)) || (part.size() == 3 && all(std::isdigit))) {
+      std::string region(part);
+      for (char& ch : region) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return region;
+    }
+    start = end;
+  }
+  return {};
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/app_name.h"
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ struct LogState {
       logger = spdlog::stderr_color_st("engine");
       logger->set_pattern("[%l] %v");
       // Debug lines only when asked for: they would flood a player's terminal.
-      const char* debug = std::getenv("SPLITFIRE_DEBUG");
+      const char* debug = app_env("DEBUG");
       logger->set_level(debug && *debug ? spdlog::level::debug : spdlog::level::info);
     }
     return *logger;

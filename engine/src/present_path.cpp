@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app_name.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -47,11 +48,12 @@ bool is_software_gl(std::string_view gl_renderer) {
 }
 
 PresentPath choose_present_path(SDL_Window* window, bool vsync) {
-  const char* forced = std::getenv("SPLITFIRE_RENDERER");
+  const std::string var = app_env_name("RENDERER");
+  const char* forced = app_env("RENDERER");
   std::string choice = forced ? forced : "";
-  if (choice == "software") return software("SPLITFIRE_RENDERER=software");
+  if (choice == "software") return software(var + "=software");
   if (!choice.empty() && choice != "gpu")
-    log_warning("window: SPLITFIRE_RENDERER='" + choice +
+    log_warning("window: " + var + "='" + choice +
                 "' is neither gpu nor software; choosing by the machine");
   bool want_gpu = choice == "gpu";
 #ifdef __EMSCRIPTEN__
@@ -74,7 +76,7 @@ PresentPath choose_present_path(SDL_Window* window, bool vsync) {
   }
   bool vsynced = vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   std::string why = "GPU renderer " + name + (gl.empty() ? "" : " on " + gl) +
-                    (vsynced ? " with vsync" : "") + (want_gpu ? " (SPLITFIRE_RENDERER=gpu)" : "");
+                    (vsynced ? " with vsync" : "") + (want_gpu ? " (" + app_env_name("RENDERER") + "=gpu)" : "");
   return {false, renderer, vsynced, why};
 }
 

@@ -18,7 +18,7 @@ struct PresentPath {
   std::string why;  // one line for the log: the path and the reason
 };
 
-// SPLITFIRE_RENDERER=gpu|software decides; otherwise what the GPU renderer reports does.
+// The setting <APP>_RENDERER=gpu|software decides; otherwise what the GPU renderer reports does.
 PresentPath choose_present_path(SDL_Window* window, bool vsync);
 
 }  // namespace engine

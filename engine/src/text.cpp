@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/app_name.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -36,7 +37,37 @@ bool no_break_before(char32_t c) {
   return kClosers.find(c) != std::u32string_view::npos;
 }
 
+bool ascii_alnum(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// Inside a left-to-right run when it stands between two of its characters.
+bool joins_run(char32_t before, char32_t c, char32_t after) {
+  static constexpr std::u32string_view kSeparators = U"/:.,+-";
+  if (!ascii_alnum(before) || !ascii_alnum(after)) return false;
+  if (kSeparators.find(c) != std::u32string_view::npos) return true;
+  return (c == U' ' || c == 0xA0) && ascii_letter(before) && ascii_letter(after);
+}
+
 }  // namespace
+
+std::u32string runs_for_rtl_shaping(std::u32string_view line) {
+  std::u32string out(line);
+  std::size_t i = 0;
+  while (i < out.size()) {
+    if (!ascii_alnum(out[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < out.size() &&
+           (ascii_alnum(out[end]) || (end + 1 < out.size() && joins_run(out[end - 1], out[end], out[end + 1]))))
+      ++end;
+    if (end < out.size() && out[end] == U'%') ++end;  // "50%" keeps its sign on the right
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end));
+    i = end;
+  }
+  return out;
+}
 
 std::u32string utf8_to_utf32(std::string_view s) {
   std::u32string out;
@@ -84,7 +115,7 @@ std::string utf32_to_utf8(std::u32string_view text) {
 }
 
 std::filesystem::path default_font_path() {
-  if (const char* env = std::getenv("SPLITFIRE_FONT"); env && *env) return env;
+  if (const char* env = app_env("FONT"); env && *env) return env;
   std::error_code ec;
   if (std::filesystem::exists(kDebianFont, ec)) return kDebianFont;
   // fontconfig knows where other systems keep it.
@@ -265,6 +296,11 @@ std::vector<std::string> Fonts::wrap(std::string_view utf8, float size, bool bol
     break_at = std::u32string::npos;
   }
   lines.push_back(utf32_to_utf8(line));
+  for (std::string& l : lines) {
+    const int face = face_for(l);
+    if (face > 0 && faces_[static_cast<std::size_t>(face)].font.right_to_left)
+      l = utf32_to_utf8(runs_for_rtl_shaping(utf8_to_utf32(l)));
+  }
   return lines;
 }
 

@@ -81,6 +81,12 @@ float UiText::fitted_size(Vec2 box) {
 
 void UiText::draw(Painter& painter, const Affine2& map, Rect rect, Color tint) {
   if (text.empty()) return;
+  if (!ever_laid_out_ || text != laid_out_) {
+    if (on_rebuild) on_rebuild();
+    laid_out_ = text;
+    ever_laid_out_ = true;
+    if (text.empty()) return;
+  }
   TextStyle s = style;
   float size = fitted_size({std::fabs(rect.w), std::fabs(rect.h)});
   if (size != style.size) {

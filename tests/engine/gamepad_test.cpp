@@ -1,5 +1,6 @@
 // A controller drives the keys: the stick past its dead zone and the d-pad hold the arrows,
-// the face buttons are the confirm, back and pause keys, and unplugging lets everything go.
+// the face buttons are the confirm, back and pause keys, and unplugging lets everything go;
+// the vibration call rumbles what is plugged in.
 #include "engine/gamepad.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/input.h"
+#include "engine/vibration.h"
 #include "gamepad_sdl.h"
 
 namespace {
@@ -120,6 +122,54 @@ TEST(GamepadHub, APluggedInControllerPressesKeysAndUnpluggingLetsThemGo) {
     SDL_JoystickDetachVirtual(index);
     pump();
     EXPECT_EQ(Held(input), "") << "unplugged";
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+struct Rumbles {
+  int calls = 0;
+  Uint16 low = 0, high = 0;
+};
+
+TEST(Vibration, RumblesTheControllersTheWindowOpenedAndNothingWithoutThem) {
+  engine::Vibration vibration;
+  vibration.vibrate_short();  // no controller subsystem at all, as in a headless run
+  EXPECT_EQ(vibration.last_rumbled(), 0);
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  engine::Input input;
+  {
+    engine::GamepadHub hub(input);
+    vibration.vibrate_short();
+    EXPECT_EQ(vibration.last_rumbled(), 0) << "no controller plugged in";
+
+    Rumbles felt;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &felt;
+    desc.Rumble = [](void* data, Uint16 low, Uint16 high) {
+      auto* r = static_cast<Rumbles*>(data);
+      ++r->calls;
+      r->low = low;
+      r->high = high;
+      return 0;
+    };
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) hub.handle(e);  // the hub opens it, as the window's does
+
+    vibration.vibrate_short();
+    EXPECT_EQ(vibration.last_rumbled(), 1);
+    EXPECT_EQ(felt.calls, 1);
+    EXPECT_GT(felt.low, 0);
+    EXPECT_GT(felt.high, 0);
+    EXPECT_EQ(vibration.calls(), 3u);
+    SDL_JoystickDetachVirtual(index);
+    while (SDL_PollEvent(&e)) hub.handle(e);
   }
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

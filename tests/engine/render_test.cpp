@@ -295,6 +295,35 @@ TEST(Font, LinesTheMainFontCannotDrawGoWholeToAFallback) {
   EXPECT_EQ(missing, "\U0001F47E");
 }
 
+// The right-to-left shaper lays a line out from its right end, so the numbers and Latin
+// words inside it are handed over reversed and come out reading left to right.
+TEST(Font, RightToLeftLinesKeepTheirNumbersReadingLeftToRight) {
+  struct Case {
+    std::u32string line, shaped;
+  };
+  const Case cases[] = {
+      {U"القتلى 0/10", U"القتلى 01/0"},
+      {U"العب 15 دقيقة", U"العب 51 دقيقة"},
+      {U"x 1.5 y", U"x 5.1 y"},
+      {U"12:30", U"03:21"},
+      {U"50% خصم", U"%05 خصم"},
+      {U"Game Over!", U"revO emaG!"},  // a space between letters is inside the run
+      {U"1 2", U"1 2"},                // but not between numbers, which stay apart
+      {U"/3/", U"/3/"},                // a separator at a run's edge is not in it
+      {U"مرحلة", U"مرحلة"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::utf32_to_utf8(engine::runs_for_rtl_shaping(c.line)), engine::utf32_to_utf8(c.shaped))
+        << engine::utf32_to_utf8(c.line);
+
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  if (engine::default_fallback_fonts().empty()) GTEST_SKIP() << "the fallback fonts are not installed";
+  EXPECT_EQ(fonts.wrap("القتلى 0/10", 40, false, 0), std::vector<std::string>{"القتلى 01/0"});
+  EXPECT_EQ(fonts.wrap("Kills 0/10", 40, false, 0), std::vector<std::string>{"Kills 0/10"})
+      << "a left-to-right line is not touched";
+}
+
 // Builds the same scene (sprites turned and tinted, world text, a panel of interface text)
 // and returns the PNG bytes.
 std::string render_scene_png(const std::filesystem::path& file, int threads) {

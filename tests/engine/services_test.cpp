@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 
+#include "engine/app_name.h"
 #include "engine/clock.h"
+#include "engine/context.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/storage.h"
@@ -91,6 +93,36 @@ TEST(Clock, DateTimeTextRoundTripsAndRejectsNonsense) {
   engine::ManualClock clock(t);
   clock.advance(1.5);
   EXPECT_EQ(clock.now().seconds_since(t), 1.5);
+}
+
+// The engine carries no application's name of its own: the app gives it, and the data
+// folder and the environment settings follow.
+TEST(AppName, NamesTheDataFolderAndTheSettings) {
+  const std::string before = engine::app_name();
+  engine::set_app_name("my-shooter");
+  EXPECT_EQ(engine::app_env_name("DEBUG"), "MY_SHOOTER_DEBUG");
+  setenv("MY_SHOOTER_FONT", "/fonts/x.ttf", 1);
+  ASSERT_NE(engine::app_env("FONT"), nullptr);
+  EXPECT_STREQ(engine::app_env("FONT"), "/fonts/x.ttf");
+  unsetenv("MY_SHOOTER_FONT");
+  EXPECT_EQ(engine::app_env("FONT"), nullptr);
+  EXPECT_EQ(engine::ContextConfig{}.app_name, "my-shooter");
+  engine::set_app_name("");  // ignored
+  EXPECT_EQ(engine::app_name(), "my-shooter");
+  engine::set_app_name(before);
+}
+
+TEST(Locale, TheRegionIsTheTagsRegionSubtag) {
+  struct Case {
+    const char* tag;
+    const char* region;
+  };
+  for (const Case& c : {Case{"zh_CN.UTF-8", "CN"}, Case{"zh-Hant-tw", "TW"}, Case{"es-419", "419"},
+                        Case{"th", ""}, Case{"zh-Hant", ""}, Case{"sr-Latn-RS@latin", "RS"}, Case{"en-1234", ""}})
+    EXPECT_EQ(engine::region_of_language_tag(c.tag), c.region) << c.tag;
+  engine::ContextConfig config;
+  config.language = "pt-BR";
+  EXPECT_EQ(engine::Context(config).region(), "BR");
 }
 
 TEST(Random, RangesAreHalfOpenForIntegersAndClosedForFloats) {

@@ -45,11 +45,4 @@ TEST(Language, SettingsButtonsNameTheirLanguage) {
   EXPECT_EQ(LanguageForChoice(-1), 10);
 }
 
-TEST(Language, RegionComesFromTheTag) {
-  EXPECT_EQ(RegionFromTag("zh_CN.UTF-8"), "CN");
-  EXPECT_EQ(RegionFromTag("zh-Hant-tw"), "TW");
-  EXPECT_EQ(RegionFromTag("es-419"), "419");
-  EXPECT_EQ(RegionFromTag("th"), "");
-}
-
 }  // namespace

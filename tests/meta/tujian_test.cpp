@@ -7,6 +7,7 @@
 #include "engine/ui_elements.h"
 #include "meta/tujian_data.h"
 #include "meta/tujian_manager.h"
+#include "presentation/rewarded_ad.h"
 #include "tests/ui/panel_world.h"
 
 namespace {
@@ -84,6 +85,18 @@ TEST_F(Tujian, TheBossPaysItsFirstRewardOnceThenOnlyForFurtherKills) {
   EXPECT_EQ(page.claims, 2);
   PlayerDataManager::ResetInstance();
   EXPECT_EQ(w.record().zhuanshi, 13);  // saved
+  EXPECT_TRUE(w.record().bingduMsgList[16].isLingqu);
+}
+
+TEST_F(Tujian, TheHandbookAdPaysThePageReward) {
+  SyncTujian(w.record());
+  w.record().zhuanshi = 0;
+  w.record().bingduMsgList[16].curr = 1;
+  TujianMsgManager::instance->OpenLayer(16);
+  auto& ads = *GugeGuanggaoManager::instance;
+  ads.ggType = GuanggaoType::huoquzuanshi;
+  ads.RequestAndLoadRewardedAd();
+  EXPECT_EQ(w.record().zhuanshi, 3);
   EXPECT_TRUE(w.record().bingduMsgList[16].isLingqu);
 }
 

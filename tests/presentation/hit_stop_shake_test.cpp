@@ -1,4 +1,5 @@
-// Hit-stop on the time scale in real time, the camera shake and the vibration stand-in.
+// Hit-stop on the time scale in real time, the camera shake, the vibration stand-in and the
+// facing node on the camera rig.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +8,9 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "engine/vibration.h"
 #include "flow/virus_game_mrg.h"
+#include "presentation/camera_manager.h"
 #include "presentation/tingdun.h"
 #include "presentation/virus_camera_shake.h"
 #include "presentation/zhendong_manager.h"
@@ -117,6 +120,7 @@ TEST_F(ShakeTest, RequestsDuringAShakeAreDropped) {
   }
   EXPECT_EQ(world.context().tweens().active_count(), before + 1);
   EXPECT_EQ(ZhendongManager::instance->ZhendongCount(), 10u);
+  EXPECT_EQ(engine::Vibration::of(world.context()).calls(), 10u) << "each one reaches the device's vibration";
   world.step(6);
   shake.Shake();
   world.step(7);  // 13 frames from the first request: past its 0.2 s
@@ -132,6 +136,32 @@ TEST_F(ShakeTest, UnderAHitStopTheShakeTakesLongerButStillEndsAtHome) {
   world.step_seconds(0.6);
   EXPECT_TRUE(shake._isCanShake);
   EXPECT_EQ(camera.transform().position(), home);
+}
+
+// The facing node turns its up side to the ship wherever it goes, from a rig that is itself
+// away from the origin, while the camera above it keeps its view.
+TEST_F(ShakeTest, TheFacingNodeTurnsToTheShipEveryFrame) {
+  ASSERT_NE(CameraManager::instance, nullptr);
+  engine::Transform& facing = CameraManager::instance->transform();
+  ASSERT_EQ(facing.parent(), &camera.transform());
+  engine::GameObject& ship = world.scene().create("VirusPlayer");
+  CameraManager::instance->SetPlayer(&ship);
+  const engine::Vec3 rig = facing.position();
+  for (const engine::Vec2 offset : {engine::Vec2{0, -5}, engine::Vec2{3, 0}, engine::Vec2{-2, 2}, engine::Vec2{0, 7}}) {
+    ship.transform().set_position({rig.x + offset.x, rig.y + offset.y, 0});
+    world.step();
+    const engine::Vec2 up = facing.up();
+    const engine::Vec2 want = offset.normalized();
+    EXPECT_NEAR(up.x, want.x, 1e-4f) << offset.x << "," << offset.y;
+    EXPECT_NEAR(up.y, want.y, 1e-4f) << offset.x << "," << offset.y;
+  }
+  EXPECT_EQ(camera.transform().rotation(), 0.0f);
+
+  // A lost target leaves the node as it was.
+  const float last = facing.rotation();
+  world.scene().destroy(ship);
+  world.step(2);
+  EXPECT_EQ(facing.rotation(), last);
 }
 
 }  // namespace

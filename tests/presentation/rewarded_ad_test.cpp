@@ -57,4 +57,19 @@ TEST_F(RewardedAd, ATestAdGrantsNothing) {
   EXPECT_EQ(tripled + revived, 0);
 }
 
+// The G key is read in the fixed steps and asks for a test ad, which shows its card and pays
+// nobody. (Read there, a press in one of the frames that run no fixed step goes unseen.)
+TEST_F(RewardedAd, TheGKeyAsksForATestAd) {
+  manager->ggType = GuanggaoType::jiangliX3;
+  world.step();  // the next frame of 1/60 s completes a fixed step of 1/50 s
+  world.context().input().inject_key(engine::Key::G, true);
+  world.step();
+  world.context().input().inject_key(engine::Key::G, false);
+  EXPECT_EQ(manager->ggType, GuanggaoType::test);
+  EXPECT_TRUE(card->Showing());
+  world.step_seconds(card->seconds + 0.2);
+  EXPECT_FALSE(card->Showing());
+  EXPECT_EQ(tripled + revived, 0);
+}
+
 }  // namespace

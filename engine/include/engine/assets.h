@@ -17,7 +17,7 @@ class Assets {
   explicit Assets(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
   // The folders to search: the given one (if any), `assets/` beside the executable, the
-  // install prefix's `share/splitfire`; only those that exist.
+  // install prefix's `share/<app name>`; only those that exist.
   static std::vector<std::filesystem::path> locate(const std::filesystem::path& given, const char* argv0);
   // Every folder `locate` looks at, existing or not (for a message that says where).
   static std::vector<std::filesystem::path> candidates(const std::filesystem::path& given, const char* argv0);

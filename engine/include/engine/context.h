@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app_name.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -32,7 +33,7 @@ struct ContextConfig {
   std::optional<DateTime> start_date;   // set: a manual clock starting there
   bool headless = true;
   std::string language;  // empty: from the locale
-  std::string app_name = "splitfire";
+  std::string app_name = engine::app_name();
 };
 
 // Points of the frame where services outside the core (interface, drawing, recording)
@@ -61,6 +62,7 @@ class Context {
 
   bool headless() const { return headless_; }
   const std::string& language() const { return language_; }  // e.g. "zh-CN", "en-US"
+  const std::string& region() const { return region_; }      // e.g. "CN", "US", "419"; may be empty
   std::uint64_t seed() const { return seed_; }
 
   // One whole frame but the drawing: input, fixed physics steps, frame calls, routines,
@@ -92,6 +94,7 @@ class Context {
   bool headless_;
   std::uint64_t seed_;
   std::string language_;
+  std::string region_;
   Time time_;
   Input input_;
   Storage storage_;
@@ -111,5 +114,8 @@ class Context {
 
 // The device language from LC_ALL, LC_MESSAGES, LANG ("zh_CN.UTF-8" -> "zh-CN"); "en-US" if none.
 std::string locale_language();
+// The region subtag of a language tag ("zh_CN.UTF-8" -> "CN", "es-419" -> "419"), upper
+// case; empty when it names none ("th", "zh-Hant").
+std::string region_of_language_tag(std::string_view tag);
 
 }  // namespace engine

@@ -115,4 +115,9 @@ bool font_has_glyphs(std::u32string_view text, std::string* missing = nullptr,
 std::u32string utf8_to_utf32(std::string_view utf8);
 std::string utf32_to_utf8(std::u32string_view text);
 
+// A line for a right-to-left shaper, which lays every character out from the right: the
+// numbers and Latin words in it must still read left to right, so each such run (with the
+// separators inside it, as in "0/10", "1.5", "12:30") is handed over reversed.
+std::u32string runs_for_rtl_shaping(std::u32string_view line);
+
 }  // namespace engine

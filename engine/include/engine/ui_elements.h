@@ -1,6 +1,7 @@
 // Interface graphics: pictures and text drawn in their object's rectangle.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/picture.h"
@@ -52,6 +53,9 @@ class UiText : public UiGraphic {
   // Shrinks the font (not below min_size) until the text fits the rectangle.
   bool shrink_to_fit = false;
   float min_size = 16;
+  // Runs when a draw lays the text out anew (first draw, or its text changed since the last
+  // one), before the layout; it may change `text`.
+  std::function<void()> on_rebuild;
 
   UiText() { raycast_target = false; }
   explicit UiText(std::string t, float size = 44, Color c = {1, 1, 1, 1}) : UiText() {
@@ -74,6 +78,8 @@ class UiText : public UiGraphic {
     float style_size = 0;
     float result = 0;
   } fit_;
+  std::string laid_out_;
+  bool ever_laid_out_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app_name.h"
 #include "engine/context.h"
 #include "engine/render.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 
 struct WindowOptions {
   int width = 540, height = 960;
-  std::string title = "splitfire";
+  std::string title = engine::app_name();
   bool fullscreen = false;
   bool vsync = true;
   std::uint64_t max_frames = 0;  // 0: until the window closes or quit is asked
