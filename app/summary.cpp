@@ -95,7 +95,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const BaseVirusViceWeapon* weapon =
       VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
   line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
-  line += MenuFigures();
+  line += MenuFigures() + SettingsFigures(context.scene());
   const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
   line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
                       PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);

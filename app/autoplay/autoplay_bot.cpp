@@ -5,8 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/autoplay/autoplay_exchange.h"
-#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_pickups.h"
 #include "app/autoplay/autoplay_tutorial.h"
 #include "app/autoplay/daily_chores.h"
@@ -81,8 +79,25 @@ void AutoplayBot::AfterFrame() {
   TrackViruses();
   if (!sight_.ship || engine::Vec2::distance(sight_.ship_world, ship_at_) > 0.01f) ship_still_since_ = frame_;
   ship_at_ = sight_.ship_world;
+  pause_.Saw(sight_, pacing_.look_every);
   if (Decide()) return;
+  if (pause_.Due(frame_) && frame_ >= quiet_until_) {
+    // A hand lets go of the ship before it reaches for the key.
+    if (dragging_) {
+      Release();
+      quiet_until_ = frame_ + pacing_.press_frames;
+    } else {
+      PressKey(engine::Key::P);
+      pause_.KeyPressed(frame_);
+    }
+    return;
+  }
   Steer();
+}
+
+void AutoplayBot::PressKey(engine::Key key) {
+  context_.input().inject_key(key, true);
+  context_.input().inject_key(key, false);
 }
 
 // No stamina left for another level: the player leaves the game, with the platform's quit key,
@@ -90,8 +105,7 @@ void AutoplayBot::AfterFrame() {
 void AutoplayBot::PutDown() {
   if (put_down_) return;
   put_down_ = true;
-  context_.input().inject_key(engine::Key::Back, true);
-  context_.input().inject_key(engine::Key::Back, false);
+  PressKey(engine::Key::Back);
   engine::QuitRequest::of(context_).request();
 }
 
@@ -148,6 +162,12 @@ bool AutoplayBot::Decide() {
   death_panel_open_ = death_panel;
   if (!sight_.button(Role::PerkSlot) && !sight_.button(Role::PerkConfirm)) perk_picked_ = false;
   shop_.Saw(sight_);
+  coin_exchange_.Saw(sight_);
+  if (!sight_.viruses.empty()) in_level_ = true;
+  if (in_level_ && sight_.button(Role::Start)) {
+    in_level_ = false;
+    handbook_.NewTitleVisit();
+  }
   if (sight_.buttons.empty()) return false;
 
   // A panel is up: let go of the ship first, as a hand would before reaching for a button.
@@ -166,6 +186,12 @@ bool AutoplayBot::Decide() {
     if (choice && choice->role == Role::GiveUp) {
       if (!Settled(*choice)) return true;
       deaths_in_level_ = 0;
+    }
+  } else if (const SeenButton* resume = sight_.button(Role::PauseResume)) {
+    choice = pause_.OnCard(sight_);
+    if (!choice && Settled(*resume) && pause_.ResumeByKey()) {
+      PressKey(engine::Key::P);
+      quiet_until_ = frame_ + pacing_.gap_frames;
     }
   } else if ((choice = sight_.button(Role::Claim)) || (choice = sight_.button(Role::Confirm))) {
     if (choice->role == Role::Claim && Settled(*choice)) deaths_in_level_ = 0;
@@ -195,7 +221,9 @@ bool AutoplayBot::Decide() {
     choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
+  } else if ((choice = coin_exchange_.Next(sight_))) {
   } else if ((choice = handbook_.Next(sight_))) {
+  } else if ((choice = settings_.Next(sight_))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
@@ -210,6 +238,10 @@ bool AutoplayBot::Decide() {
     return true;
   Tap(*choice);
   shop_.Pressed(*choice);
+  coin_exchange_.Pressed(*choice);
+  handbook_.Pressed(*choice);
+  settings_.Pressed(*choice);
+  pause_.Pressed(*choice);
   return true;
 }
 

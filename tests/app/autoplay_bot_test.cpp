@@ -147,8 +147,11 @@ TEST(AutoplayBot, OnTheTitleBuysTheLowestLevelAffordableUpgradeBeforeStarting) {
   screen.Run(100);
   EXPECT_EQ(screen.clicks, std::vector<std::string>{NameOf(Role::Upgrade, 2)});
   for (auto* h : hints) h->set_active(false);  // the coins are spent
-  screen.Run(100);
-  EXPECT_EQ(screen.clicks, (std::vector<std::string>{NameOf(Role::Upgrade, 2), NameOf(Role::Start)}));
+  screen.Run(120);
+  // With nothing affordable left, the lowest level is pressed once for the coin exchange (that
+  // this screen has not got), then the level starts.
+  EXPECT_EQ(screen.clicks, (std::vector<std::string>{NameOf(Role::Upgrade, 2), NameOf(Role::Upgrade, 3),
+                                                     NameOf(Role::Start)}));
 }
 
 TEST(AutoplayBot, LeavesAloneButtonsItDoesNotKnowOrCannotReallyPress) {
