@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_settings.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "engine/object.h"
@@ -359,6 +362,111 @@ TEST(AutoplayStaminaWindow, ChoosesADiamondThenConfirmsElseTheAdElseCloses) {
     const SeenButton* pick = splitfire::autoplay::StaminaWindowChoice(sight);
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->role, c.expected) << c.owned << " " << c.chosen << " " << c.ad;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using splitfire::autoplay::SeenButton;
+using splitfire::autoplay::Sight;
+
+struct Shown {
+  Role role;
+  int slot = 0;
+  bool hinted = false;
+  int owned = 0, chosen = 0;
+};
+
+Sight SightOf(std::initializer_list<Shown> shown) {
+  Sight sight;
+  std::uint64_t id = 1;
+  for (const Shown& s : shown) {
+    SeenButton b;
+    b.role = s.role;
+    b.slot = s.slot;
+    b.id = id++;
+    b.hinted = s.hinted;
+    b.owned = s.owned;
+    b.chosen = s.chosen;
+    sight.buttons.push_back(b);
+  }
+  return sight;
+}
+
+TEST(AutoplayCoinExchange, PaysOneDiamondOnceAndOnlyAsksWhenNothingIsAffordable) {
+  splitfire::autoplay::CoinExchange exchange;
+  auto window = [](int owned, int chosen) {
+    return SightOf({{Role::CoinExchangePlus, 0, false, owned, chosen},
+                    {Role::CoinExchangeMinus, 0, false, owned, chosen},
+                    {Role::CoinExchangeConfirm, 0, false, owned, chosen},
+                    {Role::CoinExchangeClose}});
+  };
+  struct Case {
+    int owned, chosen;
+    Role expected;
+  };
+  for (Case c : {Case{0, 0, Role::CoinExchangeClose}, Case{5, 0, Role::CoinExchangePlus},
+                 Case{5, 3, Role::CoinExchangeMinus}, Case{5, 1, Role::CoinExchangeConfirm}}) {
+    const Sight sight = window(c.owned, c.chosen);
+    const SeenButton* pick = exchange.Next(sight);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->role, c.expected) << c.owned << " " << c.chosen;
+  }
+
+  // On the title: an affordable upgrade is the upgrades' business; with none, the lowest level
+  // is pressed, once a visit.
+  const Sight affordable = SightOf({{Role::Start}, {Role::Upgrade, 1, true}, {Role::Upgrade, 2, false}});
+  EXPECT_EQ(exchange.Next(affordable), nullptr);
+  Sight broke = SightOf({{Role::Start}, {Role::Upgrade, 1}, {Role::Upgrade, 2}});
+  broke.buttons[1].level = 3;
+  broke.buttons[2].level = 2;
+  const SeenButton* ask = exchange.Next(broke);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->slot, 2);
+  exchange.Pressed(*ask);
+  EXPECT_EQ(exchange.Next(broke), nullptr);
+
+  // Once a confirm has paid, the window is only closed, on every later visit too.
+  const Sight ready = window(5, 1);
+  exchange.Pressed(*exchange.Next(ready));
+  EXPECT_TRUE(exchange.Paid());
+  EXPECT_EQ(exchange.Next(ready)->role, Role::CoinExchangeClose);
+  Sight level;
+  level.viruses.push_back({});
+  exchange.Saw(level);
+  EXPECT_EQ(exchange.Next(broke), nullptr);
+}
+
+// The settings window as the bot goes through it: each switch twice, then away from the marked
+// language and back to it; with no language marked it leaves the languages alone.
+TEST(AutoplaySettings, FlipsEachSwitchTwiceAndReturnsToTheLanguageItFound) {
+  for (bool marked : {true, false}) {
+    splitfire::autoplay::SettingsVisit visit;
+    int current = marked ? 1 : 0;  // the slot of the language marked as current
+    std::vector<std::pair<Role, int>> presses;
+    for (int step = 0; step < 20 && !visit.Done(); ++step) {
+      const Sight sight =
+          presses.empty() || presses.back().first != Role::SettingsClose
+              ? SightOf({{Role::SettingsSound},
+                         {Role::SettingsMusic},
+                         {Role::SettingsLanguage, 9, current == 9},
+                         {Role::SettingsLanguage, 1, current == 1},
+                         {Role::SettingsClose}})
+              : SightOf({{Role::Start}, {Role::MenuButton}});
+      const SeenButton* b = visit.Next(sight);
+      if (!b) continue;
+      presses.push_back({b->role, b->slot});
+      visit.Pressed(*b);
+      if (b->role == Role::SettingsLanguage && marked) current = b->slot;
+    }
+    std::vector<std::pair<Role, int>> expected = {{Role::SettingsSound, 0}, {Role::SettingsSound, 0},
+                                                  {Role::SettingsMusic, 0}, {Role::SettingsMusic, 0}};
+    if (marked) expected.insert(expected.end(), {{Role::SettingsLanguage, 9}, {Role::SettingsLanguage, 1}});
+    expected.push_back({Role::SettingsClose, 0});
+    EXPECT_EQ(presses, expected) << (marked ? "marked" : "none marked");
+    EXPECT_TRUE(visit.Done());
   }
 }
 
