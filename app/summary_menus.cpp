@@ -5,6 +5,7 @@
 #include "meta/duihuan_manager.h"
 #include "meta/tujian_manager.h"
 #include "meta/yindao_manager.h"
+#include "presentation/rewarded_ad.h"
 #include "save/player_data_manager.h"
 
 namespace splitfire {
@@ -28,8 +29,9 @@ std::string MenuFigures() {
              exchanges, stamina_ads, r.tilizhi, met, handbook_claims) +
          fmt::format(R"(,"intro_seen":{},"tutorial_step":{})", r.isKaichangbai ? "false" : "true",
                      YindaoManager::Step()) +
-         fmt::format(R"(,"coin_exchanges":{},"handbook_pages":{},"handbook_kinds_claimed":{})", coin_exchanges,
-                     handbook_pages, claimed);
+         fmt::format(R"(,"coin_exchanges":{},"handbook_pages":{},"handbook_kinds_claimed":{},"ads_watched":{})",
+                     coin_exchanges, handbook_pages, claimed,
+                     GugeGuanggaoManager::instance ? GugeGuanggaoManager::instance->rewardsGranted : 0);
 }
 
 }  // namespace splitfire

@@ -183,6 +183,7 @@ bool AutoplayBot::Decide() {
     bool give_up = deaths_in_level_ >= kDeathsBeforeGivingUp;
     choice = sight_.button(give_up ? Role::GiveUp : Role::Revive);
     if (!choice) choice = sight_.button(give_up ? Role::Revive : Role::GiveUp);
+    if (choice && choice->role == Role::Revive) choice = ads_.Instead(sight_, choice);
     if (choice && choice->role == Role::GiveUp) {
       if (!Settled(*choice)) return true;
       deaths_in_level_ = 0;
@@ -195,6 +196,7 @@ bool AutoplayBot::Decide() {
     }
   } else if ((choice = sight_.button(Role::Claim)) || (choice = sight_.button(Role::Confirm))) {
     if (choice->role == Role::Claim && Settled(*choice)) deaths_in_level_ = 0;
+    choice = ads_.Instead(sight_, choice);
   } else if (const SeenButton* ok = sight_.button(Role::PerkConfirm);
              ok && (perk_picked_ || !sight_.button(Role::PerkSlot))) {
     choice = ok;
@@ -215,6 +217,7 @@ bool AutoplayBot::Decide() {
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
   } else if ((choice = DailyChore(sight_))) {
+    choice = ads_.Instead(sight_, choice);
   } else if (sight_.button(Role::Start) && (choice = TutorialChoice(sight_))) {
     // A tutorial pointer on the title is followed before anything else there.
   } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
@@ -242,6 +245,7 @@ bool AutoplayBot::Decide() {
   handbook_.Pressed(*choice);
   settings_.Pressed(*choice);
   pause_.Pressed(*choice);
+  ads_.Pressed(*choice);
   return true;
 }
 

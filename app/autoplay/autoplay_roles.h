@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (most ads, the boosted revive, the tripled reward).
+// never pressed (the doubled seven-day gift, the shop's ad try-out).
 #pragma once
 
 #include <string_view>
@@ -56,6 +56,10 @@ enum class Role {
   SettingsMusic,
   SettingsLanguage,     // a language button (slot: its choice type + 1); marked when current
   SettingsClose,
+  // The rewarded ads, each watched once a session (see autoplay_ads.h).
+  ClaimTriple,   // the level reward tripled
+  ReviveBoosted, // the revive with a shield
+  WheelTriple,   // the wheel's prize tripled
   // The pause card (see autoplay_pause.h).
   PauseResume,
   PauseSound,
@@ -82,6 +86,9 @@ inline constexpr RoleName kRoleNames[] = {
     {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2},
     {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},
+    {"ClaimX3", "JiangliTanchuangPlan", Role::ClaimTriple},
+    {"SuperRevive", "ResetGamePlan", Role::ReviveBoosted},
+    {"GetX3", "ZhuanpanZileiManager", Role::WheelTriple},
     {"Revive", "ResetGamePlan", Role::Revive},
     {"Resume", "PauseCard", Role::PauseResume},
     {"Switch", "SoundRow", Role::PauseSound},

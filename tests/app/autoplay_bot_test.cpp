@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autoplay/autoplay_ads.h"
 #include "app/autoplay/autoplay_exchange.h"
 #include "app/autoplay/autoplay_settings.h"
 #include "engine/context.h"
@@ -468,6 +469,28 @@ TEST(AutoplaySettings, FlipsEachSwitchTwiceAndReturnsToTheLanguageItFound) {
     EXPECT_EQ(presses, expected) << (marked ? "marked" : "none marked");
     EXPECT_TRUE(visit.Done());
   }
+}
+
+// Each ad is taken the first time it stands beside its plain button, the plain one after that;
+// a plain button with no ad beside it (or its ad not on screen) stays the choice.
+TEST(AutoplayAds, EachAdOnceASessionThenThePlainButton) {
+  splitfire::autoplay::AdPlan ads;
+  const Sight confirm = SightOf({{Role::Confirm}, {Role::ClaimTriple}});
+  EXPECT_EQ(ads.Instead(confirm, &confirm.buttons[0])->role, Role::Confirm);
+  struct Case {
+    Role plain, ad;
+  };
+  for (Case c : {Case{Role::Claim, Role::ClaimTriple}, Case{Role::Revive, Role::ReviveBoosted},
+                 Case{Role::DailyDismiss, Role::WheelTriple}}) {
+    const Sight offered = SightOf({{c.plain}, {c.ad}});
+    const Sight plain_only = SightOf({{c.plain}});
+    EXPECT_EQ(ads.Instead(plain_only, &plain_only.buttons[0])->role, c.plain);
+    const SeenButton* first = ads.Instead(offered, &offered.buttons[0]);
+    EXPECT_EQ(first->role, c.ad);
+    ads.Pressed(*first);
+    EXPECT_EQ(ads.Instead(offered, &offered.buttons[0])->role, c.plain);
+  }
+  EXPECT_EQ(ads.Watched(), 3);
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
 }
 
 // What else a player does over a few levels: the coin exchange, the handbook (a boss beaten
-// earlier has left its reward), the settings' switches and language, and a pause in each level.
-TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsAndThePauseAndLeavesThemAsTheyWere) {
+// earlier has left its reward), the settings' switches and language, the ads, and a pause in
+// each level.
+TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsAndThePauseAndLeavesThemAsTheyWere) {
   constexpr int kBoss = 16;
   Outcome run = Play(7, 60 * 60 * 20, {3, 0}, nullptr, 0, 0, [](PlayerSave& r) {
     for (int id = static_cast<int>(r.bingduMsgList.size()); id <= kBoss; ++id) {
@@ -182,6 +183,9 @@ TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsAndThePauseAndLeavesT
   EXPECT_EQ(run.saved.savelanguage, 10);
   EXPECT_EQ(run.language, 10);
 
+  // The tripled level reward and the tripled wheel prize, once each; no death, so no revive ad.
+  EXPECT_EQ(s["ads_watched"], 2);
+
   // A pause in each level, asked for with the key, and play went on after each.
   EXPECT_EQ(s["pauses"], 3);
   EXPECT_NE(run.record.find("key-down p"), std::string::npos);
@@ -215,7 +219,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0xb41ea8b2f1b27f69ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x3b89eb2f0f40263eull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
