@@ -80,6 +80,7 @@ void AutoplayBot::AfterFrame() {
   if (!sight_.ship || engine::Vec2::distance(sight_.ship_world, ship_at_) > 0.01f) ship_still_since_ = frame_;
   ship_at_ = sight_.ship_world;
   pause_.Saw(sight_, pacing_.look_every);
+  if (pause_.Resumed()) keys_.Begin(frame_);
   if (Decide()) return;
   if (pause_.Due(frame_) && frame_ >= quiet_until_) {
     // A hand lets go of the ship before it reaches for the key.
@@ -171,6 +172,7 @@ bool AutoplayBot::Decide() {
   if (sight_.buttons.empty()) return false;
 
   // A panel is up: let go of the ship first, as a hand would before reaching for a button.
+  keys_.Stop(context_.input());
   if (dragging_) {
     Release();
     quiet_until_ = frame_ + pacing_.press_frames;
@@ -197,6 +199,13 @@ bool AutoplayBot::Decide() {
   } else if ((choice = sight_.button(Role::Claim)) || (choice = sight_.button(Role::Confirm))) {
     if (choice->role == Role::Claim && Settled(*choice)) deaths_in_level_ = 0;
     choice = ads_.Instead(sight_, choice);
+    if (choice->role != Role::ClaimTriple && !confirmed_by_key_ && Settled(*choice)) {
+      // The confirm key presses the panel's main button: the plain claim, the card's confirm.
+      confirmed_by_key_ = true;
+      PressKey(engine::Key::Enter);
+      quiet_until_ = frame_ + pacing_.retap_frames;
+      return true;
+    }
   } else if (const SeenButton* ok = sight_.button(Role::PerkConfirm);
              ok && (perk_picked_ || !sight_.button(Role::PerkSlot))) {
     choice = ok;
@@ -346,8 +355,15 @@ engine::Vec2 AutoplayBot::SteerTarget() {
 void AutoplayBot::Steer() {
   if (!sight_.ship) {
     Release();
+    keys_.Stop(context_.input());
     return;
   }
+  if (keys_.Active(frame_)) {
+    if (dragging_) Release();
+    if (!sight_.viruses.empty()) keys_.Toward(context_.input(), sight_.ship_world, SteerTarget());
+    return;
+  }
+  keys_.Stop(context_.input());
   if (!dragging_) {
     if (sight_.viruses.empty() || frame_ < quiet_until_) return;
     const engine::Vec2 at = sight_.ship_screen;

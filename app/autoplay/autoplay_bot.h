@@ -24,6 +24,7 @@
 #include "app/autoplay/autoplay_ads.h"
 #include "app/autoplay/autoplay_exchange.h"
 #include "app/autoplay/autoplay_handbook.h"
+#include "app/autoplay/autoplay_keys.h"
 #include "app/autoplay/autoplay_pause.h"
 #include "app/autoplay/autoplay_settings.h"
 #include "app/autoplay/autoplay_shop.h"
@@ -121,6 +122,8 @@ class AutoplayBot {
   CoinExchange coin_exchange_;
   PauseBreak pause_;
   AdPlan ads_;
+  KeySteer keys_;
+  bool confirmed_by_key_ = false;
   bool in_level_ = true;  // the first title seen is a new visit too
   bool out_of_stamina_ = false;
   bool put_down_ = false;

@@ -9,6 +9,7 @@ void PauseBreak::Saw(const Sight& sight, int frames) {
     taken_ = true;
     key_resumed_ = false;
   }
+  resumed_ = on_card_ && !card;
   on_card_ = card;
   if (sight.button(Role::Start)) {  // the title: the next level gets its own break
     play_frames_ = 0;

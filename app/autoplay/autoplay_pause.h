@@ -26,12 +26,15 @@ class PauseBreak {
   bool ResumeByKey();
   void Pressed(const SeenButton& button);
   int Pauses() const { return pauses_; }
+  // The card went away at this look.
+  bool Resumed() const { return resumed_; }
 
  private:
   int play_frames_ = 0;
   bool taken_ = false;  // this level's pause
   bool on_card_ = false;
   bool key_resumed_ = false;
+  bool resumed_ = false;
   int pauses_ = 0;
   int sound_flips_ = 0;
   std::uint64_t retry_at_ = 0;

@@ -317,10 +317,10 @@ TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
   field.screen.Run(20);
   ASSERT_FALSE(field.screen.events.empty());
   ASSERT_EQ(field.screen.events[0].phase, PointerPhase::Down);
-  auto& claim = field.screen.Button(Role::Claim, {540, 400});
-  claim.on_click = [&] {
-    field.screen.clicks.push_back("claim");
-    claim.game_object().set_active(false);
+  auto& revive = field.screen.Button(Role::Revive, {540, 400});  // the ship was hit mid-drag
+  revive.on_click = [&] {
+    field.screen.clicks.push_back("revive");
+    revive.game_object().set_active(false);
     field.screen.context().scene().find("Virus1")->set_active(false);
   };
   field.screen.Run(80);
@@ -330,7 +330,7 @@ TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
     if (e.phase != PointerPhase::Move) presses.push_back(e.phase);
   EXPECT_EQ(presses, (std::vector<PointerPhase>{PointerPhase::Down, PointerPhase::Up, PointerPhase::Down,
                                                 PointerPhase::Up}));
-  EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"claim"});
+  EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"revive"});
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
 }
 
 // What else a player does over a few levels: the coin exchange, the handbook (a boss beaten
-// earlier has left its reward), the settings' switches and language, the ads, and a pause in
-// each level.
-TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsAndThePauseAndLeavesThemAsTheyWere) {
+// earlier has left its reward), the settings' switches and language, the ads, a pause in each
+// level, and the keys.
+TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsThePauseAndTheKeysAndLeavesThemAsTheyWere) {
   constexpr int kBoss = 16;
   Outcome run = Play(7, 60 * 60 * 20, {3, 0}, nullptr, 0, 0, [](PlayerSave& r) {
     for (int id = static_cast<int>(r.bingduMsgList.size()); id <= kBoss; ++id) {
@@ -189,6 +189,10 @@ TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsAndThePauseAndL
   // A pause in each level, asked for with the key, and play went on after each.
   EXPECT_EQ(s["pauses"], 3);
   EXPECT_NE(run.record.find("key-down p"), std::string::npos);
+  // After each pause the ship was steered with the arrows for a while, and one reward was
+  // taken with the confirm key.
+  EXPECT_GT(s["arrow_key_presses"].get<int>(), 3);
+  EXPECT_EQ(s["confirm_presses"], 1);
 }
 
 TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {
