@@ -103,6 +103,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
   line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
                       PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);
+  line += fmt::format(R"(,"pause_quits":{})", PauseCard::instance ? PauseCard::instance->quits : 0);
   line += fmt::format(R"(,"peak_live_viruses":{},"peak_objects":{},"save_ok":{}}})", c.peak_live_viruses,
                       std::max<std::uint64_t>(c.peak_objects, context.scene().object_count()),
                       SaveMatches(context) ? "true" : "false");

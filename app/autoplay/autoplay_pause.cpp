@@ -26,6 +26,7 @@ bool PauseBreak::Due(std::uint64_t frame) const {
 void PauseBreak::KeyPressed(std::uint64_t frame) { retry_at_ = frame + kRetryFrames; }
 
 const SeenButton* PauseBreak::OnCard(const Sight& sight) {
+  if (pauses_ == kQuitAtPause) return sight.button(Role::PauseQuit);
   if (pauses_ != 1) return nullptr;
   if (sound_flips_ < 2)
     if (const SeenButton* sound = sight.button(Role::PauseSound)) return sound;
@@ -33,7 +34,7 @@ const SeenButton* PauseBreak::OnCard(const Sight& sight) {
 }
 
 bool PauseBreak::ResumeByKey() {
-  if (pauses_ == 1 || key_resumed_) return false;
+  if (pauses_ == 1 || pauses_ == kQuitAtPause || key_resumed_) return false;
   key_resumed_ = true;
   return true;
 }

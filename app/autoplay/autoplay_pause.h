@@ -1,6 +1,8 @@
 // The player bot's break in a level: once per level, some seconds into play, it lets go of the
-// ship and presses the pause key. On the run's first pause it flips the card's sound switch off
-// and on again and resumes with the card's button; on later ones it resumes with the key.
+// ship and presses the pause key. On the session's first pause it flips the card's sound switch
+// off and on again and resumes with the card's button; at the third it leaves the level for the
+// title from the card (a player called away, who plays the level again); at the others it
+// resumes with the key.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@ class PauseBreak {
  public:
   static constexpr int kPlayFramesBeforePause = 900;
   static constexpr int kRetryFrames = 60;  // a pause key that found no level to pause
+  static constexpr int kQuitAtPause = 3;
 
   // Every look: `frames` of play since the last look.
   void Saw(const Sight& sight, int frames);

@@ -186,8 +186,10 @@ TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsThePauseAndTheK
   // The tripled level reward and the tripled wheel prize, once each; no death, so no revive ad.
   EXPECT_EQ(s["ads_watched"], 2);
 
-  // A pause in each level, asked for with the key, and play went on after each.
-  EXPECT_EQ(s["pauses"], 3);
+  // A pause in each level, asked for with the key; the third left its level for the title, and
+  // that level was played again.
+  EXPECT_EQ(s["pauses"], 4);
+  EXPECT_EQ(s["pause_quits"], 1);
   EXPECT_NE(run.record.find("key-down p"), std::string::npos);
   // After each pause the ship was steered with the arrows for a while, and one reward was
   // taken with the confirm key.
