@@ -1,5 +1,7 @@
 #include "app/autoplay/autoplay_handbook.h"
 
+#include "app/autoplay/autoplay_side_menu.h"
+
 namespace splitfire::autoplay {
 
 void HandbookVisit::NewTitleVisit() {
@@ -15,14 +17,7 @@ const SeenButton* HandbookVisit::Next(const Sight& sight) {
     return page;
   }
   if (sight.button(Role::HandbookClose, 1)) return InList(sight);
-  if (done_) return nullptr;
-  const SeenButton* entry = sight.button(Role::OpenHandbook);
-  if (closed_list_) {
-    if (entry) return sight.button(Role::MenuButton);  // put the drawer away
-    done_ = true;
-    return nullptr;
-  }
-  return entry ? entry : sight.button(Role::MenuButton);
+  return SideMenuTrip(sight, Role::OpenHandbook, closed_list_, done_);
 }
 
 const SeenButton* HandbookVisit::InList(const Sight& sight) {

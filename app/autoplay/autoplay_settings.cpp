@@ -1,17 +1,13 @@
 #include "app/autoplay/autoplay_settings.h"
 
+#include "app/autoplay/autoplay_side_menu.h"
+
 namespace splitfire::autoplay {
 
 const SeenButton* SettingsVisit::Next(const Sight& sight) {
   if (done_) return nullptr;
   if (sight.button(Role::SettingsClose)) return InWindow(sight);
-  const SeenButton* entry = sight.button(Role::OpenSettings);
-  if (closed_) {
-    if (entry) return sight.button(Role::MenuButton);  // put the drawer away
-    done_ = true;
-    return nullptr;
-  }
-  return entry ? entry : sight.button(Role::MenuButton);
+  return SideMenuTrip(sight, Role::OpenSettings, closed_, done_);
 }
 
 const SeenButton* SettingsVisit::InWindow(const Sight& sight) {
