@@ -29,9 +29,10 @@ std::string MenuFigures() {
              exchanges, stamina_ads, r.tilizhi, met, handbook_claims) +
          fmt::format(R"(,"intro_seen":{},"tutorial_step":{})", r.isKaichangbai ? "false" : "true",
                      YindaoManager::Step()) +
-         fmt::format(R"(,"coin_exchanges":{},"handbook_pages":{},"handbook_kinds_claimed":{},"ads_watched":{})",
-                     coin_exchanges, handbook_pages, claimed,
-                     GugeGuanggaoManager::instance ? GugeGuanggaoManager::instance->rewardsGranted : 0);
+         fmt::format(
+             R"(,"coin_exchanges":{},"handbook_pages":{},"handbook_kinds_claimed":{},"ads_watched":{})",
+             coin_exchanges, handbook_pages, claimed,
+             GugeGuanggaoManager::instance ? GugeGuanggaoManager::instance->rewardsGranted : 0);
 }
 
 }  // namespace splitfire

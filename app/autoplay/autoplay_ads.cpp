@@ -28,7 +28,8 @@ const SeenButton* AdPlan::Instead(const Sight& sight, const SeenButton* plain) {
 }
 
 void AdPlan::Pressed(const SeenButton& button) {
-  if (button.role == Role::ClaimTriple || button.role == Role::ReviveBoosted || button.role == Role::WheelTriple)
+  if (button.role == Role::ClaimTriple || button.role == Role::ReviveBoosted ||
+      button.role == Role::WheelTriple)
     watched_.insert(button.role);
 }
 

@@ -1,12 +1,16 @@
 #include "app/autoplay/autoplay_handbook.h"
 
+#include <utility>
+
 #include "app/autoplay/autoplay_side_menu.h"
 
 namespace splitfire::autoplay {
 
 void HandbookVisit::NewTitleVisit() {
   if (title_visits_++ % kVisitsBetweenLooks != 0) return;
+  auto looked = std::move(looked_);
   *this = HandbookVisit{};
+  looked_ = std::move(looked);
   title_visits_ = 1;
 }
 
@@ -24,7 +28,9 @@ const SeenButton* HandbookVisit::InList(const Sight& sight) {
   page_ = sight.handbook_page;
   if (!done_) {
     for (const SeenButton& b : sight.buttons)
-      if (b.role == Role::HandbookCell && b.hinted && !opened_.count({page_, b.slot})) return &b;
+      if (b.role == Role::HandbookCell && b.hinted && !opened_.count({page_, b.slot}) &&
+          (b.full || !looked_.count({page_, b.slot})))
+        return &b;
     if (!turned_ && page_ == 1)
       if (const SeenButton* next = sight.button(Role::HandbookNextPage)) return next;
     if (!came_back_ && page_ == 2)
@@ -37,6 +43,7 @@ void HandbookVisit::Pressed(const SeenButton& button) {
   switch (button.role) {
     case Role::HandbookCell:
       opened_.insert({page_, button.slot});
+      looked_.insert({page_, button.slot});
       break;
     case Role::HandbookNextPage:
       turned_ = true;

@@ -1,7 +1,8 @@
 // The player bot's look at the handbook on the title, on the first visit of the title and
-// again every other visit (kinds are met and rewards come with play): the side menu, the list, the page of every
-// met kind on both pages of the list, each reward a page offers claimed, then all of it closed
-// again the way it came.
+// again every other visit (kinds are met and rewards come with play): the side menu, both pages
+// of the list, the page of each met kind it has not looked at yet in the session and of each
+// whose bar is full (a reward waits), each reward there claimed, then all of it closed again the
+// way it came.
 #pragma once
 
 #include <set>
@@ -29,9 +30,10 @@ class HandbookVisit {
   bool done_ = false;
   bool closed_list_ = false;
   int page_ = 0;
-  bool turned_ = false;     // went on to the next page
-  bool came_back_ = false;  // and back
+  bool turned_ = false;                   // went on to the next page
+  bool came_back_ = false;                // and back
   std::set<std::pair<int, int>> opened_;  // (page, cell) looked at on this visit
+  std::set<std::pair<int, int>> looked_;  // and in the session
 };
 
 }  // namespace splitfire::autoplay

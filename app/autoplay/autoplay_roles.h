@@ -37,29 +37,29 @@ enum class Role {
   DailyDismiss,  // the confirm of a daily reward popup
   DailyClose,    // closes a daily screen
   // The menus (see autoplay_exchange.h, autoplay_handbook.h, autoplay_settings.h).
-  ExchangePlus,         // one more diamond chosen in the stamina exchange
-  ExchangeConfirm,      // pays the chosen diamonds for stamina
-  StaminaAd,            // the stamina exchange's ad (the only ad the bot watches)
-  CoinExchangePlus,     // the coin exchange's plus, minus, confirm and close
+  ExchangePlus,      // one more diamond chosen in the stamina exchange
+  ExchangeConfirm,   // pays the chosen diamonds for stamina
+  StaminaAd,         // the stamina exchange's ad (the only ad the bot watches)
+  CoinExchangePlus,  // the coin exchange's plus, minus, confirm and close
   CoinExchangeMinus,
   CoinExchangeConfirm,
   CoinExchangeClose,
-  MenuButton,           // slides the title's side menu in or out
-  OpenHandbook,         // the side menu's handbook entry
-  HandbookClose,        // closes the handbook list (slot 1) or a kind's page (slot 2)
-  HandbookCell,         // a cell of the handbook's page (slot 1..9); marked when the kind was met
+  MenuButton,     // slides the title's side menu in or out
+  OpenHandbook,   // the side menu's handbook entry
+  HandbookClose,  // closes the handbook list (slot 1) or a kind's page (slot 2)
+  HandbookCell,   // a cell of the handbook's page (slot 1..9); marked when the kind was met
   HandbookNextPage,
   HandbookPrevPage,
-  HandbookClaim,        // a kind's page's claim (only pressable while there is a reward)
-  OpenSettings,         // the side menu's settings entry
-  SettingsSound,        // the settings' sound and music switches
+  HandbookClaim,  // a kind's page's claim (only pressable while there is a reward)
+  OpenSettings,   // the side menu's settings entry
+  SettingsSound,  // the settings' sound and music switches
   SettingsMusic,
-  SettingsLanguage,     // a language button (slot: its choice type + 1); marked when current
+  SettingsLanguage,  // a language button (slot: its choice type + 1); marked when current
   SettingsClose,
   // The rewarded ads, each watched once a session (see autoplay_ads.h).
-  ClaimTriple,   // the level reward tripled
-  ReviveBoosted, // the revive with a shield
-  WheelTriple,   // the wheel's prize tripled
+  ClaimTriple,    // the level reward tripled
+  ReviveBoosted,  // the revive with a shield
+  WheelTriple,    // the wheel's prize tripled
   // The pause card (see autoplay_pause.h).
   PauseResume,
   PauseSound,

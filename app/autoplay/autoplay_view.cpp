@@ -158,6 +158,9 @@ struct Walker {
         break;
       case Role::HandbookCell:
         seen.hinted = Shown(Below(o, "Yijiesuo"));  // a met kind; an unmet one shows "?"
+        if (const engine::GameObject* bar = Below(o, "Jindu"))
+          if (const engine::GameObject* fill = Below(*bar, "Fill"))
+            if (const auto* img = fill->get_component<engine::UiImage>()) seen.full = img->fill_amount >= 1;
         break;
       case Role::SettingsLanguage:
         seen.hinted = Shown(Below(o, "Xuanzhong"));  // the language read now

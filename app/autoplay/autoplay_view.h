@@ -38,6 +38,8 @@ struct SeenButton {
   // handbook cell or a language button: `hinted` says the kind was met / the language is current.
   int owned = 0;
   int chosen = 0;
+  // A handbook cell: its progress bar is full (a reward waits on the kind's page).
+  bool full = false;
 };
 
 struct Sight {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/autoplay/autoplay_ads.h"
 #include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_settings.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
@@ -448,22 +450,23 @@ TEST(AutoplaySettings, FlipsEachSwitchTwiceAndReturnsToTheLanguageItFound) {
     int current = marked ? 1 : 0;  // the slot of the language marked as current
     std::vector<std::pair<Role, int>> presses;
     for (int step = 0; step < 20 && !visit.Done(); ++step) {
-      const Sight sight =
-          presses.empty() || presses.back().first != Role::SettingsClose
-              ? SightOf({{Role::SettingsSound},
-                         {Role::SettingsMusic},
-                         {Role::SettingsLanguage, 9, current == 9},
-                         {Role::SettingsLanguage, 1, current == 1},
-                         {Role::SettingsClose}})
-              : SightOf({{Role::Start}, {Role::MenuButton}});
+      const Sight sight = presses.empty() || presses.back().first != Role::SettingsClose
+                              ? SightOf({{Role::SettingsSound},
+                                         {Role::SettingsMusic},
+                                         {Role::SettingsLanguage, 9, current == 9},
+                                         {Role::SettingsLanguage, 1, current == 1},
+                                         {Role::SettingsClose}})
+                              : SightOf({{Role::Start}, {Role::MenuButton}});
       const SeenButton* b = visit.Next(sight);
       if (!b) continue;
       presses.push_back({b->role, b->slot});
       visit.Pressed(*b);
       if (b->role == Role::SettingsLanguage && marked) current = b->slot;
     }
-    std::vector<std::pair<Role, int>> expected = {{Role::SettingsSound, 0}, {Role::SettingsSound, 0},
-                                                  {Role::SettingsMusic, 0}, {Role::SettingsMusic, 0}};
+    std::vector<std::pair<Role, int>> expected = {{Role::SettingsSound, 0},
+                                                  {Role::SettingsSound, 0},
+                                                  {Role::SettingsMusic, 0},
+                                                  {Role::SettingsMusic, 0}};
     if (marked) expected.insert(expected.end(), {{Role::SettingsLanguage, 9}, {Role::SettingsLanguage, 1}});
     expected.push_back({Role::SettingsClose, 0});
     EXPECT_EQ(presses, expected) << (marked ? "marked" : "none marked");
@@ -491,6 +494,113 @@ TEST(AutoplayAds, EachAdOnceASessionThenThePlainButton) {
     EXPECT_EQ(ads.Instead(offered, &offered.buttons[0])->role, c.plain);
   }
   EXPECT_EQ(ads.Watched(), 3);
+}
+
+// A handbook that answers the bot's presses: the side menu, the two pages of cells, a kind's page
+// whose claim shows while its bar is full.
+struct Handbook {
+  struct Cell {
+    bool met = false, full = false;
+  };
+  std::map<std::pair<int, int>, Cell> cells;  // (page, slot)
+  bool drawer = false, list = false;
+  int page = 1, detail = 0;
+  std::vector<std::pair<int, int>> opened;  // kinds' pages opened, in order
+  int claims = 0;
+
+  Sight Look() const {
+    Sight sight;
+    auto add = [&](Role role, int slot = 0, bool hinted = false, bool full = false) {
+      SeenButton b;
+      b.role = role;
+      b.slot = slot;
+      b.id = sight.buttons.size() + 1;
+      b.hinted = hinted;
+      b.full = full;
+      sight.buttons.push_back(b);
+    };
+    if (detail) {
+      add(Role::HandbookClose, 2);
+      if (cells.at({page, detail}).full) add(Role::HandbookClaim);
+    } else if (list) {
+      sight.handbook_page = page;
+      add(Role::HandbookClose, 1);
+      add(Role::HandbookNextPage);
+      add(Role::HandbookPrevPage);
+      for (const auto& [at, c] : cells)
+        if (at.first == page) add(Role::HandbookCell, at.second, c.met, c.full);
+    } else {
+      add(Role::Start);
+      add(Role::MenuButton);
+      if (drawer) add(Role::OpenHandbook);
+    }
+    return sight;
+  }
+  void Press(const SeenButton& b) {
+    switch (b.role) {
+      case Role::MenuButton:
+        drawer = !drawer;
+        break;
+      case Role::OpenHandbook:
+        list = true;
+        break;
+      case Role::HandbookNextPage:
+        page = 2;
+        break;
+      case Role::HandbookPrevPage:
+        page = 1;
+        break;
+      case Role::HandbookCell:
+        if (cells.at({page, b.slot}).met) detail = b.slot, opened.push_back({page, b.slot});
+        break;
+      case Role::HandbookClaim:
+        ++claims, cells.at({page, detail}).full = false;
+        break;
+      case Role::HandbookClose:
+        if (b.slot == 2)
+          detail = 0;
+        else
+          list = false;
+        break;
+      default:
+        break;
+    }
+  }
+  // One visit of the title; false if the bot did not finish it in reason.
+  bool Visit(splitfire::autoplay::HandbookVisit& visit) {
+    visit.NewTitleVisit();
+    for (int step = 0; step < 60; ++step) {
+      const Sight sight = Look();
+      const SeenButton* b = visit.Next(sight);
+      if (!b) return !list && !drawer;
+      Press(*b);
+      visit.Pressed(*b);
+    }
+    return false;
+  }
+};
+
+TEST(AutoplayHandbook, LooksAtEachMetKindOnceThenOnlyWhereABarIsFullAndClaimsThere) {
+  Handbook book;
+  book.cells[{1, 1}] = {true, false};
+  book.cells[{1, 2}] = {false, false};  // not met: its cell shows "?"
+  book.cells[{2, 8}] = {true, true};
+  splitfire::autoplay::HandbookVisit visit;
+  ASSERT_TRUE(book.Visit(visit));
+  EXPECT_EQ(book.opened, (std::vector<std::pair<int, int>>{{1, 1}, {2, 8}}));
+  EXPECT_EQ(book.claims, 1);
+  EXPECT_EQ(book.page, 1) << "turned back before closing";
+
+  book.opened.clear();
+  ASSERT_TRUE(book.Visit(visit));  // the next title visit leaves the handbook alone
+  EXPECT_TRUE(book.opened.empty());
+  EXPECT_FALSE(book.drawer);
+
+  book.cells[{1, 2}].met = true;   // met since
+  book.cells[{2, 8}].full = true;  // a reward again
+  ASSERT_TRUE(book.Visit(visit));
+  EXPECT_EQ(book.opened, (std::vector<std::pair<int, int>>{{1, 2}, {2, 8}}));
+  EXPECT_EQ(book.claims, 2);
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/game_scene.h"
