@@ -14,6 +14,7 @@
 #include "flow/virus_game_mrg.h"
 #include "meta/daily_tally.h"
 #include "player/virus_player.h"
+#include "player/virus_player_move.h"
 #include "props/prop_stats.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
@@ -96,10 +97,14 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const BaseVirusViceWeapon* weapon =
       VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
   line += fmt::format(R"(,"weapon":{},"weapon_hits":{})", weapon ? weapon->slot : 0, viceweapon::Hits());
-  line += MenuFigures();
+  const auto* move =
+      VirusPlayer::instance ? VirusPlayer::instance->game_object().get_component<VirusPlayerMove>() : nullptr;
+  line += fmt::format(R"(,"arrow_key_presses":{})", move ? move->keyMoves : 0);
+  line += MenuFigures() + SettingsFigures(context.scene());
   const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
   line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
                       PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);
+  line += fmt::format(R"(,"pause_quits":{})", PauseCard::instance ? PauseCard::instance->quits : 0);
   constexpr const char* kShapes[] = {"tall", "standard", "wide"};
   line += fmt::format(R"(,"screen":"{}")",
                       kShapes[static_cast<int>(ShipeiManager::instance ? ShipeiManager::instance->shape

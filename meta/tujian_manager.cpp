@@ -130,6 +130,7 @@ bool TujianMsgManager::IsOpen() const { return window.root && window.root->activ
 
 void TujianMsgManager::OpenLayer(int id) {
   bdModel = id;
+  ++opened;
   initMsg();
   window.Show(true);
 }

@@ -77,6 +77,7 @@ class TujianMsgManager final : public Mono {
   engine::UiImage* jindutiao = nullptr;
   engine::UiButton* lingqu = nullptr;
   int claims = 0;  // rewards paid in this process
+  int opened = 0;  // pages shown in this process
 
   void OpenLayer(int id);
   void CloseLayer();

@@ -61,6 +61,7 @@ void VirusPlayerMove::RaiseKeyEvents() {
   engine::Input& in = context().input();
   using engine::Key;
   using Tool::EventManager;
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) keyMoves += in.key_down(k);
   if (in.key_down(Key::Left)) EventManager::TriggerEvent(FirstByteClick1DownEvent{});
   if (in.key_up(Key::Left)) EventManager::TriggerEvent(FirstByteClick1UpEvent{});
   if (in.key_down(Key::Right)) EventManager::TriggerEvent(FirstByteClick2DownEvent{});

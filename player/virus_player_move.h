@@ -36,6 +36,7 @@ class VirusPlayerMove : public engine::Component,
   bool IsControl = false;
   float jinr = 1;
   float fn = 1;
+  int keyMoves = 0;  // arrow presses taken while in control, in this process
 
   void OnAwake();
   void OnUpdate(float deltaTime);

@@ -42,6 +42,7 @@ void KaiGuanManager::Show(bool on) {
 void KaiGuanManager::setOnOrOff() {
   const bool music = isYinxiaoOrYinyue == YinxiaoMeiju::yinyue;
   kaiguan = !kaiguan;
+  ++flips;
   Show(kaiguan);
   if (music && !kaiguan && VirusSoundMrg::instance) VirusSoundMrg::instance->CloseBg();
   SavedSwitch() = kaiguan;

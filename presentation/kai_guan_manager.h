@@ -24,6 +24,7 @@ class KaiGuanManager final : public Mono {
   engine::UiImage* beijing = nullptr;  // the switch's background
   engine::Picture open, close;
   YinxiaoMeiju isYinxiaoOrYinyue = YinxiaoMeiju::yinxiao;
+  int flips = 0;  // in this process
 
   void setOnOrOff();
 

@@ -59,6 +59,7 @@ void GugeGuanggaoManager::RequestAndLoadRewardedAd() {
   auto found = Handlers().find(ggType);
   if (ggType == GuanggaoType::test || found == Handlers().end() || !found->second) return;
   found->second();
+  ++rewardsGranted;
   if (WatchedListener()) WatchedListener()();
 }
 

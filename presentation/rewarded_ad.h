@@ -36,6 +36,7 @@ class GugeGuanggaoManager final : public Mono {
  public:
   static inline GugeGuanggaoManager* instance = nullptr;
   GuanggaoType ggType = GuanggaoType::test;
+  int rewardsGranted = 0;  // ads watched to the end that paid, in this process
 
   // Asks for an ad; the purpose replaces any earlier one. Without a service the ad counts as
   // watched at once.

@@ -29,6 +29,7 @@ void PauseCard::Resume() {
 void PauseCard::QuitToTitle() {
   if (!paused_) return;
   paused_ = false;
+  ++quits;
   ui_kit::PlayClick();
   CloseLayer();
   if (VirusGameMrg::instance) VirusGameMrg::instance->yijianEnd();

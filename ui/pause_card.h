@@ -15,6 +15,7 @@ class PauseCard final : public UIBase {
   KaiGuanManager* sound = nullptr;
   KaiGuanManager* music = nullptr;
   int pauses = 0;  // in this run, for the summary
+  int quits = 0;
 
   void Pause();
   void Resume();

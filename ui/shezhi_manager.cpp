@@ -45,6 +45,7 @@ void ShezhiManager::chooseLanguage(int type) {
   ReadTextConfig* table = ReadTextConfig::_instance;
   if (!table) return;
   table->ChangeLanguage(type);
+  ++languageChoices;
   for (engine::GameObject* root : context().scene().roots()) SetI18nTexts(*root);
   ShowMarks();
 }

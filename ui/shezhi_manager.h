@@ -21,6 +21,7 @@ class ShezhiManager final : public Mono {
   // The language buttons' choice types and their "chosen" marks, in the same order.
   std::vector<int> languageTypes;
   std::vector<engine::GameObject*> languageMarks;
+  int languageChoices = 0;  // in this process
 
   void open();
   void close();

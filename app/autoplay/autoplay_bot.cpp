@@ -5,8 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/autoplay/autoplay_exchange.h"
-#include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_pickups.h"
 #include "app/autoplay/autoplay_tutorial.h"
 #include "app/autoplay/daily_chores.h"
@@ -81,8 +79,26 @@ void AutoplayBot::AfterFrame() {
   TrackViruses();
   if (!sight_.ship || engine::Vec2::distance(sight_.ship_world, ship_at_) > 0.01f) ship_still_since_ = frame_;
   ship_at_ = sight_.ship_world;
+  pause_.Saw(sight_, pacing_.look_every);
+  if (pause_.Resumed()) keys_.Begin(frame_);
   if (Decide()) return;
+  if (pause_.Due(frame_) && frame_ >= quiet_until_) {
+    // A hand lets go of the ship before it reaches for the key.
+    if (dragging_) {
+      Release();
+      quiet_until_ = frame_ + pacing_.press_frames;
+    } else {
+      PressKey(engine::Key::P);
+      pause_.KeyPressed(frame_);
+    }
+    return;
+  }
   Steer();
+}
+
+void AutoplayBot::PressKey(engine::Key key) {
+  context_.input().inject_key(key, true);
+  context_.input().inject_key(key, false);
 }
 
 // No stamina left for another level: the player leaves the game, with the platform's quit key,
@@ -90,8 +106,7 @@ void AutoplayBot::AfterFrame() {
 void AutoplayBot::PutDown() {
   if (put_down_) return;
   put_down_ = true;
-  context_.input().inject_key(engine::Key::Back, true);
-  context_.input().inject_key(engine::Key::Back, false);
+  PressKey(engine::Key::Back);
   engine::QuitRequest::of(context_).request();
 }
 
@@ -148,9 +163,16 @@ bool AutoplayBot::Decide() {
   death_panel_open_ = death_panel;
   if (!sight_.button(Role::PerkSlot) && !sight_.button(Role::PerkConfirm)) perk_picked_ = false;
   shop_.Saw(sight_);
+  coin_exchange_.Saw(sight_);
+  if (!sight_.viruses.empty()) in_level_ = true;
+  if (in_level_ && sight_.button(Role::Start)) {
+    in_level_ = false;
+    handbook_.NewTitleVisit();
+  }
   if (sight_.buttons.empty()) return false;
 
   // A panel is up: let go of the ship first, as a hand would before reaching for a button.
+  keys_.Stop(context_.input());
   if (dragging_) {
     Release();
     quiet_until_ = frame_ + pacing_.press_frames;
@@ -163,12 +185,27 @@ bool AutoplayBot::Decide() {
     bool give_up = deaths_in_level_ >= kDeathsBeforeGivingUp;
     choice = sight_.button(give_up ? Role::GiveUp : Role::Revive);
     if (!choice) choice = sight_.button(give_up ? Role::Revive : Role::GiveUp);
+    if (choice && choice->role == Role::Revive) choice = ads_.Instead(sight_, choice);
     if (choice && choice->role == Role::GiveUp) {
       if (!Settled(*choice)) return true;
       deaths_in_level_ = 0;
     }
+  } else if (const SeenButton* resume = sight_.button(Role::PauseResume)) {
+    choice = pause_.OnCard(sight_);
+    if (!choice && Settled(*resume) && pause_.ResumeByKey()) {
+      PressKey(engine::Key::P);
+      quiet_until_ = frame_ + pacing_.gap_frames;
+    }
   } else if ((choice = sight_.button(Role::Claim)) || (choice = sight_.button(Role::Confirm))) {
     if (choice->role == Role::Claim && Settled(*choice)) deaths_in_level_ = 0;
+    choice = ads_.Instead(sight_, choice);
+    if (choice->role != Role::ClaimTriple && !confirmed_by_key_ && Settled(*choice)) {
+      // The confirm key presses the panel's main button: the plain claim, the card's confirm.
+      confirmed_by_key_ = true;
+      PressKey(engine::Key::Enter);
+      quiet_until_ = frame_ + pacing_.retap_frames;
+      return true;
+    }
   } else if (const SeenButton* ok = sight_.button(Role::PerkConfirm);
              ok && (perk_picked_ || !sight_.button(Role::PerkSlot))) {
     choice = ok;
@@ -189,13 +226,16 @@ bool AutoplayBot::Decide() {
     choice = (a && b) ? (random_.range(0, 2) == 0 ? a : b) : (a ? a : b);
   } else if ((choice = sight_.button(Role::Next))) {
   } else if ((choice = DailyChore(sight_))) {
+    choice = ads_.Instead(sight_, choice);
   } else if (sight_.button(Role::Start) && (choice = TutorialChoice(sight_))) {
     // A tutorial pointer on the title is followed before anything else there.
   } else if (ShopPlan::Step shop = shop_.Next(sight_); shop.handled) {
     choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
+  } else if ((choice = coin_exchange_.Next(sight_))) {
   } else if ((choice = handbook_.Next(sight_))) {
+  } else if ((choice = settings_.Next(sight_))) {
   } else if ((choice = sight_.button(Role::Start))) {
     // The title is still arriving while the ship flies in: a person waits for it.
     if (sight_.ship && frame_ - ship_still_since_ < static_cast<std::uint64_t>(pacing_.title_frames))
@@ -210,6 +250,11 @@ bool AutoplayBot::Decide() {
     return true;
   Tap(*choice);
   shop_.Pressed(*choice);
+  coin_exchange_.Pressed(*choice);
+  handbook_.Pressed(*choice);
+  settings_.Pressed(*choice);
+  pause_.Pressed(*choice);
+  ads_.Pressed(*choice);
   return true;
 }
 
@@ -310,8 +355,15 @@ engine::Vec2 AutoplayBot::SteerTarget() {
 void AutoplayBot::Steer() {
   if (!sight_.ship) {
     Release();
+    keys_.Stop(context_.input());
     return;
   }
+  if (keys_.Active(frame_)) {
+    if (dragging_) Release();
+    if (!sight_.viruses.empty()) keys_.Toward(context_.input(), sight_.ship_world, SteerTarget());
+    return;
+  }
+  keys_.Stop(context_.input());
   if (!dragging_) {
     if (sight_.viruses.empty() || frame_ < quiet_until_) return;
     const engine::Vec2 at = sight_.ship_screen;

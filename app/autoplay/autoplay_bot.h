@@ -7,20 +7,29 @@
 // affordable, then presses start; drags the ship from the ship itself, keeping away from the
 // viruses close to it, lining up under the next target and, where no virus threatens, passing
 // over energy blocks; picks a perk and a power-up by its own generator (seeded from the run's
-// seed, so the game's draws are untouched); claims the plain reward; revives plainly after a
-// death and gives up after the third death of a level; short of stamina it exchanges diamonds,
-// else watches the stamina ad, else quits the game. It taps like a person: a short press, a
-// pause between taps, and only on a button that has stayed in place for a while (an opening
-// panel has settled).
+// seed, so the game's draws are untouched); claims the reward; revives after a death and gives
+// up after the third death of a level; short of stamina it exchanges diamonds, else watches the
+// stamina ad, else quits the game. Now and then it also does what else a player does on the
+// title and in play: the coin exchange (autoplay_exchange.h), the handbook (autoplay_handbook.h),
+// the settings (autoplay_settings.h), a pause (autoplay_pause.h), and each rewarded ad beside a
+// plain button once a session (autoplay_ads.h). It taps like a person: a short press, a pause
+// between taps, and only on a button that has stayed in place for a while (an opening panel
+// has settled).
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "app/autoplay/autoplay_ads.h"
+#include "app/autoplay/autoplay_exchange.h"
 #include "app/autoplay/autoplay_handbook.h"
+#include "app/autoplay/autoplay_keys.h"
+#include "app/autoplay/autoplay_pause.h"
+#include "app/autoplay/autoplay_settings.h"
 #include "app/autoplay/autoplay_shop.h"
 #include "app/autoplay/autoplay_view.h"
+#include "engine/input.h"
 #include "engine/random.h"
 
 namespace engine {
@@ -60,6 +69,7 @@ class AutoplayBot {
   void Press(engine::Vec2 at);
   void Release();
   void PutDown();
+  void PressKey(engine::Key key);
   void Move(engine::Vec2 to);
   bool Settled(const SeenButton& button) const;
   void TrackSettling();
@@ -108,6 +118,13 @@ class AutoplayBot {
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;
   HandbookVisit handbook_;
+  SettingsVisit settings_;
+  CoinExchange coin_exchange_;
+  PauseBreak pause_;
+  AdPlan ads_;
+  KeySteer keys_;
+  bool confirmed_by_key_ = false;
+  bool in_level_ = true;  // the first title seen is a new visit too
   bool out_of_stamina_ = false;
   bool put_down_ = false;
   bool death_panel_open_ = false;

@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (most ads, the boosted revive, the tripled reward).
+// never pressed (the doubled seven-day gift, the shop's ad try-out).
 #pragma once
 
 #include <string_view>
@@ -36,14 +36,31 @@ enum class Role {
   DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
   DailyDismiss,  // the confirm of a daily reward popup
   DailyClose,    // closes a daily screen
-  // The menus (see autoplay_exchange.h, autoplay_handbook.h).
-  ExchangePlus,     // one more diamond chosen in the stamina exchange
-  ExchangeConfirm,  // pays the chosen diamonds for stamina
-  StaminaAd,        // the stamina exchange's ad (the only ad the bot watches)
-  MenuButton,       // slides the title's side menu in or out
-  OpenHandbook,     // the side menu's handbook entry
-  HandbookClose,    // closes the handbook list or a kind's page
-  // The pause card: known so that a test presses them as a player would; the bot never pauses.
+  // The menus (see autoplay_exchange.h, autoplay_handbook.h, autoplay_settings.h).
+  ExchangePlus,      // one more diamond chosen in the stamina exchange
+  ExchangeConfirm,   // pays the chosen diamonds for stamina
+  StaminaAd,         // the stamina exchange's ad (the only ad the bot watches)
+  CoinExchangePlus,  // the coin exchange's plus, minus, confirm and close
+  CoinExchangeMinus,
+  CoinExchangeConfirm,
+  CoinExchangeClose,
+  MenuButton,     // slides the title's side menu in or out
+  OpenHandbook,   // the side menu's handbook entry
+  HandbookClose,  // closes the handbook list (slot 1) or a kind's page (slot 2)
+  HandbookCell,   // a cell of the handbook's page (slot 1..9); marked when the kind was met
+  HandbookNextPage,
+  HandbookPrevPage,
+  HandbookClaim,  // a kind's page's claim (only pressable while there is a reward)
+  OpenSettings,   // the side menu's settings entry
+  SettingsSound,  // the settings' sound and music switches
+  SettingsMusic,
+  SettingsLanguage,  // a language button (slot: its choice type + 1); marked when current
+  SettingsClose,
+  // The rewarded ads, each watched once a session (see autoplay_ads.h).
+  ClaimTriple,    // the level reward tripled
+  ReviveBoosted,  // the revive with a shield
+  WheelTriple,    // the wheel's prize tripled
+  // The pause card (see autoplay_pause.h).
   PauseResume,
   PauseSound,
   PauseMusic,
@@ -69,6 +86,9 @@ inline constexpr RoleName kRoleNames[] = {
     {"Buff2", "SwBuff2Jiemian", Role::PowerUp, 2},
     {"Claim", "JiangliTanchuangPlan", Role::Claim},
     {"GetAward", "UISettlePanel", Role::Confirm},
+    {"ClaimX3", "JiangliTanchuangPlan", Role::ClaimTriple},
+    {"SuperRevive", "ResetGamePlan", Role::ReviveBoosted},
+    {"GetX3", "ZhuanpanZileiManager", Role::WheelTriple},
     {"Revive", "ResetGamePlan", Role::Revive},
     {"Resume", "PauseCard", Role::PauseResume},
     {"Switch", "SoundRow", Role::PauseSound},
@@ -77,6 +97,10 @@ inline constexpr RoleName kRoleNames[] = {
     {"GiveUp", "ResetGamePlan", Role::GiveUp},
     {"Next", "DuihuaJiemian", Role::Next},
     {"Close", "TiliDuihuan", Role::NoStamina},
+    {"Jia", "JinbiDuihuan", Role::CoinExchangePlus},
+    {"Jian", "JinbiDuihuan", Role::CoinExchangeMinus},
+    {"Duihuan", "JinbiDuihuan", Role::CoinExchangeConfirm},
+    {"Close", "JinbiDuihuan", Role::CoinExchangeClose},
     {"Jia", "TiliDuihuan", Role::ExchangePlus},
     {"Duihuan", "TiliDuihuan", Role::ExchangeConfirm},
     {"Guanggao", "TiliDuihuan", Role::StaminaAd},
@@ -84,6 +108,32 @@ inline constexpr RoleName kRoleNames[] = {
     {"OpenTujian", "Caidan", Role::OpenHandbook},
     {"Close", "TujianMsg", Role::HandbookClose, 2},
     {"Close", "Tujian", Role::HandbookClose, 1},
+    {"Cell1", "Tujian", Role::HandbookCell, 1},
+    {"Cell2", "Tujian", Role::HandbookCell, 2},
+    {"Cell3", "Tujian", Role::HandbookCell, 3},
+    {"Cell4", "Tujian", Role::HandbookCell, 4},
+    {"Cell5", "Tujian", Role::HandbookCell, 5},
+    {"Cell6", "Tujian", Role::HandbookCell, 6},
+    {"Cell7", "Tujian", Role::HandbookCell, 7},
+    {"Cell8", "Tujian", Role::HandbookCell, 8},
+    {"Cell9", "Tujian", Role::HandbookCell, 9},
+    {"Xiayiye", "Tujian", Role::HandbookNextPage},
+    {"Shangyiye", "Tujian", Role::HandbookPrevPage},
+    {"Lingqu", "TujianMsg", Role::HandbookClaim},
+    {"OpenShezhi", "Caidan", Role::OpenSettings},
+    {"Track", "Yinxiao", Role::SettingsSound},
+    {"Track", "Yinyue", Role::SettingsMusic},
+    {"Yuyan0", "Shezhi", Role::SettingsLanguage, 1},
+    {"Yuyan1", "Shezhi", Role::SettingsLanguage, 2},
+    {"Yuyan2", "Shezhi", Role::SettingsLanguage, 3},
+    {"Yuyan3", "Shezhi", Role::SettingsLanguage, 4},
+    {"Yuyan4", "Shezhi", Role::SettingsLanguage, 5},
+    {"Yuyan5", "Shezhi", Role::SettingsLanguage, 6},
+    {"Yuyan8", "Shezhi", Role::SettingsLanguage, 9},
+    {"Yuyan9", "Shezhi", Role::SettingsLanguage, 10},
+    {"Yuyan10", "Shezhi", Role::SettingsLanguage, 11},
+    {"Yuyan11", "Shezhi", Role::SettingsLanguage, 12},
+    {"Close", "Shezhi", Role::SettingsClose},
     {"UpHuoli", "ShowAndHideManager", Role::Upgrade, 1},
     {"UpShesu", "ShowAndHideManager", Role::Upgrade, 2},
     {"UpShouyi", "ShowAndHideManager", Role::Upgrade, 3},

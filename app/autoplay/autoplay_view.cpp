@@ -100,6 +100,7 @@ struct Walker {
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
       if (o.name() == "ZhuanshiNum") out.diamonds = NumberIn(&o);
+      if (o.name() == "Yeshu") out.handbook_page = NumberIn(&o);
       if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
       if (MayHaveRole(o.name()))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
@@ -150,7 +151,19 @@ struct Walker {
         break;
       case Role::ExchangeConfirm:
       case Role::ExchangePlus:
+      case Role::CoinExchangeConfirm:
+      case Role::CoinExchangePlus:
+      case Role::CoinExchangeMinus:
         ReadExchange(o, role, seen);
+        break;
+      case Role::HandbookCell:
+        seen.hinted = Shown(Below(o, "Yijiesuo"));  // a met kind; an unmet one shows "?"
+        if (const engine::GameObject* bar = Below(o, "Jindu"))
+          if (const engine::GameObject* fill = Below(*bar, "Fill"))
+            if (const auto* img = fill->get_component<engine::UiImage>()) seen.full = img->fill_amount >= 1;
+        break;
+      case Role::SettingsLanguage:
+        seen.hinted = Shown(Below(o, "Xuanzhong"));  // the language read now
         break;
       default:
         ReadUpgrade(o, seen);  // the daily screens' claim marks are read the same way
@@ -169,6 +182,7 @@ void Look(engine::Context& context, Sight& out) {
   out.blocks.clear();
   out.buttons.clear();
   out.diamonds = -1;
+  out.handbook_page = 0;
   out.tutorial_pointer = 0;
   Walker walker{context, context.service<engine::UiSystem>(), out};
   for (auto* root : context.scene().roots()) walker.Visit(*root);

@@ -34,9 +34,12 @@ struct SeenButton {
   int level = 0;
   bool hinted = false;
   int price = 0;
-  // Exchange window buttons only: the diamonds owned and chosen, as the window shows them.
+  // Exchange window buttons only: the diamonds owned and chosen, as the window shows them. A
+  // handbook cell or a language button: `hinted` says the kind was met / the language is current.
   int owned = 0;
   int chosen = 0;
+  // A handbook cell: its progress bar is full (a reward waits on the kind's page).
+  bool full = false;
 };
 
 struct Sight {
@@ -48,6 +51,7 @@ struct Sight {
   std::vector<engine::Vec2> blocks;  // energy blocks lying in the field (world)
   std::vector<SeenButton> buttons;   // pressable ones only
   int diamonds = -1;                 // the weapon panel's diamond counter, when it is shown
+  int handbook_page = 0;             // the page the handbook's list says it shows (0: none)
   // The tutorial pointer on screen (0: none; 1..3 its step).
   int tutorial_pointer = 0;
 

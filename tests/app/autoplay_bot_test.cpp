@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/autoplay/autoplay_ads.h"
 #include "app/autoplay/autoplay_exchange.h"
+#include "app/autoplay/autoplay_handbook.h"
+#include "app/autoplay/autoplay_settings.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "engine/object.h"
@@ -147,8 +153,11 @@ TEST(AutoplayBot, OnTheTitleBuysTheLowestLevelAffordableUpgradeBeforeStarting) {
   screen.Run(100);
   EXPECT_EQ(screen.clicks, std::vector<std::string>{NameOf(Role::Upgrade, 2)});
   for (auto* h : hints) h->set_active(false);  // the coins are spent
-  screen.Run(100);
-  EXPECT_EQ(screen.clicks, (std::vector<std::string>{NameOf(Role::Upgrade, 2), NameOf(Role::Start)}));
+  screen.Run(120);
+  // With nothing affordable left, the lowest level is pressed once for the coin exchange (that
+  // this screen has not got), then the level starts.
+  EXPECT_EQ(screen.clicks, (std::vector<std::string>{NameOf(Role::Upgrade, 2), NameOf(Role::Upgrade, 3),
+                                                     NameOf(Role::Start)}));
 }
 
 TEST(AutoplayBot, LeavesAloneButtonsItDoesNotKnowOrCannotReallyPress) {
@@ -310,10 +319,10 @@ TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
   field.screen.Run(20);
   ASSERT_FALSE(field.screen.events.empty());
   ASSERT_EQ(field.screen.events[0].phase, PointerPhase::Down);
-  auto& claim = field.screen.Button(Role::Claim, {540, 400});
-  claim.on_click = [&] {
-    field.screen.clicks.push_back("claim");
-    claim.game_object().set_active(false);
+  auto& revive = field.screen.Button(Role::Revive, {540, 400});  // the ship was hit mid-drag
+  revive.on_click = [&] {
+    field.screen.clicks.push_back("revive");
+    revive.game_object().set_active(false);
     field.screen.context().scene().find("Virus1")->set_active(false);
   };
   field.screen.Run(80);
@@ -323,7 +332,7 @@ TEST(AutoplayBot, LetsGoOfTheShipBeforeReachingForAButton) {
     if (e.phase != PointerPhase::Move) presses.push_back(e.phase);
   EXPECT_EQ(presses, (std::vector<PointerPhase>{PointerPhase::Down, PointerPhase::Up, PointerPhase::Down,
                                                 PointerPhase::Up}));
-  EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"claim"});
+  EXPECT_EQ(field.screen.clicks, std::vector<std::string>{"revive"});
 }
 
 }  // namespace
@@ -357,6 +366,241 @@ TEST(AutoplayStaminaWindow, ChoosesADiamondThenConfirmsElseTheAdElseCloses) {
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->role, c.expected) << c.owned << " " << c.chosen << " " << c.ad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using splitfire::autoplay::SeenButton;
+using splitfire::autoplay::Sight;
+
+struct Shown {
+  Role role;
+  int slot = 0;
+  bool hinted = false;
+  int owned = 0, chosen = 0;
+};
+
+Sight SightOf(std::initializer_list<Shown> shown) {
+  Sight sight;
+  std::uint64_t id = 1;
+  for (const Shown& s : shown) {
+    SeenButton b;
+    b.role = s.role;
+    b.slot = s.slot;
+    b.id = id++;
+    b.hinted = s.hinted;
+    b.owned = s.owned;
+    b.chosen = s.chosen;
+    sight.buttons.push_back(b);
+  }
+  return sight;
+}
+
+TEST(AutoplayCoinExchange, PaysOneDiamondOnceAndOnlyAsksWhenNothingIsAffordable) {
+  splitfire::autoplay::CoinExchange exchange;
+  auto window = [](int owned, int chosen) {
+    return SightOf({{Role::CoinExchangePlus, 0, false, owned, chosen},
+                    {Role::CoinExchangeMinus, 0, false, owned, chosen},
+                    {Role::CoinExchangeConfirm, 0, false, owned, chosen},
+                    {Role::CoinExchangeClose}});
+  };
+  struct Case {
+    int owned, chosen;
+    Role expected;
+  };
+  for (Case c : {Case{0, 0, Role::CoinExchangeClose}, Case{5, 0, Role::CoinExchangePlus},
+                 Case{5, 3, Role::CoinExchangeMinus}, Case{5, 1, Role::CoinExchangeConfirm}}) {
+    const Sight sight = window(c.owned, c.chosen);
+    const SeenButton* pick = exchange.Next(sight);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->role, c.expected) << c.owned << " " << c.chosen;
+  }
+
+  // On the title: an affordable upgrade is the upgrades' business; with none, the lowest level
+  // is pressed, once a visit.
+  const Sight affordable = SightOf({{Role::Start}, {Role::Upgrade, 1, true}, {Role::Upgrade, 2, false}});
+  EXPECT_EQ(exchange.Next(affordable), nullptr);
+  Sight broke = SightOf({{Role::Start}, {Role::Upgrade, 1}, {Role::Upgrade, 2}});
+  broke.buttons[1].level = 3;
+  broke.buttons[2].level = 2;
+  const SeenButton* ask = exchange.Next(broke);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->slot, 2);
+  exchange.Pressed(*ask);
+  EXPECT_EQ(exchange.Next(broke), nullptr);
+
+  // Once a confirm has paid, the window is only closed, on every later visit too.
+  const Sight ready = window(5, 1);
+  exchange.Pressed(*exchange.Next(ready));
+  EXPECT_TRUE(exchange.Paid());
+  EXPECT_EQ(exchange.Next(ready)->role, Role::CoinExchangeClose);
+  Sight level;
+  level.viruses.push_back({});
+  exchange.Saw(level);
+  EXPECT_EQ(exchange.Next(broke), nullptr);
+}
+
+// The settings window as the bot goes through it: each switch twice, then away from the marked
+// language and back to it; with no language marked it leaves the languages alone.
+TEST(AutoplaySettings, FlipsEachSwitchTwiceAndReturnsToTheLanguageItFound) {
+  for (bool marked : {true, false}) {
+    splitfire::autoplay::SettingsVisit visit;
+    int current = marked ? 1 : 0;  // the slot of the language marked as current
+    std::vector<std::pair<Role, int>> presses;
+    for (int step = 0; step < 20 && !visit.Done(); ++step) {
+      const Sight sight = presses.empty() || presses.back().first != Role::SettingsClose
+                              ? SightOf({{Role::SettingsSound},
+                                         {Role::SettingsMusic},
+                                         {Role::SettingsLanguage, 9, current == 9},
+                                         {Role::SettingsLanguage, 1, current == 1},
+                                         {Role::SettingsClose}})
+                              : SightOf({{Role::Start}, {Role::MenuButton}});
+      const SeenButton* b = visit.Next(sight);
+      if (!b) continue;
+      presses.push_back({b->role, b->slot});
+      visit.Pressed(*b);
+      if (b->role == Role::SettingsLanguage && marked) current = b->slot;
+    }
+    std::vector<std::pair<Role, int>> expected = {{Role::SettingsSound, 0},
+                                                  {Role::SettingsSound, 0},
+                                                  {Role::SettingsMusic, 0},
+                                                  {Role::SettingsMusic, 0}};
+    if (marked) expected.insert(expected.end(), {{Role::SettingsLanguage, 9}, {Role::SettingsLanguage, 1}});
+    expected.push_back({Role::SettingsClose, 0});
+    EXPECT_EQ(presses, expected) << (marked ? "marked" : "none marked");
+    EXPECT_TRUE(visit.Done());
+  }
+}
+
+// Each ad is taken the first time it stands beside its plain button, the plain one after that;
+// a plain button with no ad beside it (or its ad not on screen) stays the choice.
+TEST(AutoplayAds, EachAdOnceASessionThenThePlainButton) {
+  splitfire::autoplay::AdPlan ads;
+  const Sight confirm = SightOf({{Role::Confirm}, {Role::ClaimTriple}});
+  EXPECT_EQ(ads.Instead(confirm, &confirm.buttons[0])->role, Role::Confirm);
+  struct Case {
+    Role plain, ad;
+  };
+  for (Case c : {Case{Role::Claim, Role::ClaimTriple}, Case{Role::Revive, Role::ReviveBoosted},
+                 Case{Role::DailyDismiss, Role::WheelTriple}}) {
+    const Sight offered = SightOf({{c.plain}, {c.ad}});
+    const Sight plain_only = SightOf({{c.plain}});
+    EXPECT_EQ(ads.Instead(plain_only, &plain_only.buttons[0])->role, c.plain);
+    const SeenButton* first = ads.Instead(offered, &offered.buttons[0]);
+    EXPECT_EQ(first->role, c.ad);
+    ads.Pressed(*first);
+    EXPECT_EQ(ads.Instead(offered, &offered.buttons[0])->role, c.plain);
+  }
+  EXPECT_EQ(ads.Watched(), 3);
+}
+
+// A handbook that answers the bot's presses: the side menu, the two pages of cells, a kind's page
+// whose claim shows while its bar is full.
+struct Handbook {
+  struct Cell {
+    bool met = false, full = false;
+  };
+  std::map<std::pair<int, int>, Cell> cells;  // (page, slot)
+  bool drawer = false, list = false;
+  int page = 1, detail = 0;
+  std::vector<std::pair<int, int>> opened;  // kinds' pages opened, in order
+  int claims = 0;
+
+  Sight Look() const {
+    Sight sight;
+    auto add = [&](Role role, int slot = 0, bool hinted = false, bool full = false) {
+      SeenButton b;
+      b.role = role;
+      b.slot = slot;
+      b.id = sight.buttons.size() + 1;
+      b.hinted = hinted;
+      b.full = full;
+      sight.buttons.push_back(b);
+    };
+    if (detail) {
+      add(Role::HandbookClose, 2);
+      if (cells.at({page, detail}).full) add(Role::HandbookClaim);
+    } else if (list) {
+      sight.handbook_page = page;
+      add(Role::HandbookClose, 1);
+      add(Role::HandbookNextPage);
+      add(Role::HandbookPrevPage);
+      for (const auto& [at, c] : cells)
+        if (at.first == page) add(Role::HandbookCell, at.second, c.met, c.full);
+    } else {
+      add(Role::Start);
+      add(Role::MenuButton);
+      if (drawer) add(Role::OpenHandbook);
+    }
+    return sight;
+  }
+  void Press(const SeenButton& b) {
+    switch (b.role) {
+      case Role::MenuButton:
+        drawer = !drawer;
+        break;
+      case Role::OpenHandbook:
+        list = true;
+        break;
+      case Role::HandbookNextPage:
+        page = 2;
+        break;
+      case Role::HandbookPrevPage:
+        page = 1;
+        break;
+      case Role::HandbookCell:
+        if (cells.at({page, b.slot}).met) detail = b.slot, opened.push_back({page, b.slot});
+        break;
+      case Role::HandbookClaim:
+        ++claims, cells.at({page, detail}).full = false;
+        break;
+      case Role::HandbookClose:
+        if (b.slot == 2)
+          detail = 0;
+        else
+          list = false;
+        break;
+      default:
+        break;
+    }
+  }
+  // One visit of the title; false if the bot did not finish it in reason.
+  bool Visit(splitfire::autoplay::HandbookVisit& visit) {
+    visit.NewTitleVisit();
+    for (int step = 0; step < 60; ++step) {
+      const Sight sight = Look();
+      const SeenButton* b = visit.Next(sight);
+      if (!b) return !list && !drawer;
+      Press(*b);
+      visit.Pressed(*b);
+    }
+    return false;
+  }
+};
+
+TEST(AutoplayHandbook, LooksAtEachMetKindOnceThenOnlyWhereABarIsFullAndClaimsThere) {
+  Handbook book;
+  book.cells[{1, 1}] = {true, false};
+  book.cells[{1, 2}] = {false, false};  // not met: its cell shows "?"
+  book.cells[{2, 8}] = {true, true};
+  splitfire::autoplay::HandbookVisit visit;
+  ASSERT_TRUE(book.Visit(visit));
+  EXPECT_EQ(book.opened, (std::vector<std::pair<int, int>>{{1, 1}, {2, 8}}));
+  EXPECT_EQ(book.claims, 1);
+  EXPECT_EQ(book.page, 1) << "turned back before closing";
+
+  book.opened.clear();
+  ASSERT_TRUE(book.Visit(visit));  // the next title visit leaves the handbook alone
+  EXPECT_TRUE(book.opened.empty());
+  EXPECT_FALSE(book.drawer);
+
+  book.cells[{1, 2}].met = true;   // met since
+  book.cells[{2, 8}].full = true;  // a reward again
+  ASSERT_TRUE(book.Visit(visit));
+  EXPECT_EQ(book.opened, (std::vector<std::pair<int, int>>{{1, 2}, {2, 8}}));
+  EXPECT_EQ(book.claims, 2);
 }
 
 }  // namespace

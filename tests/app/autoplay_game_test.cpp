@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/game_scene.h"
 #include "app/run_watch.h"
+#include "app/summary.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
+#include "i18n/read_text_config.h"
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player.h"
 #include "props/prop_stats.h"
@@ -39,12 +43,15 @@ struct Outcome {
   int pickups = 0;
   int powerup_starts = 0;
   std::size_t timers_left = 0, icons_left = 0;
+  nlohmann::json summary;  // the --summary line of the run
+  int language = 0;        // the text table's language at the end
 };
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
 // either the bot or a replayed script giving the input.
 Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
-             const std::string* replay = nullptr, int diamonds = 0, int coins = 0) {
+             const std::string* replay = nullptr, int diamonds = 0, int coins = 0,
+             const std::function<void(PlayerSave&)>& prepare = {}) {
   // A folder of its own: ctest runs the tests of this file side by side, several on one seed.
   std::string pattern = (fs::temp_directory_path() / "splitfire-autoplay-XXXXXX").string();
   EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
@@ -62,6 +69,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     splitfire::BuildGameScene(context);
     PlayerDataManager::Instance().Data.zhuanshi = diamonds;
     PlayerDataManager::Instance().Data.jinbi = coins;
+    if (prepare) prepare(PlayerDataManager::Instance().Data);
     engine::InputRecorder recorder(context);
     splitfire::RunWatch watch(context, limits);
     context.add_phase_hook(engine::FramePhase::EndOfFrame, [&] { watch.AfterFrame(); });
@@ -91,6 +99,9 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
     out.timers_left = TimerManager::Instance().TimerCount();
     if (VirusPlayer::instance) out.icons_left = VirusPlayer::instance->_playerView->_cacheObjects.size();
     for (const auto& [name, starts] : PropStats::powerups) out.powerup_starts += starts;
+    const splitfire::RunCounts counts = watch.Counts();
+    out.summary = nlohmann::json::parse(splitfire::RunSummary(context, out.frames, 0, false, &counts));
+    if (ReadTextConfig::_instance) out.language = ReadTextConfig::_instance->SystemLanguage;
     splitfire::ReleaseGameScene();
   }
   fs::remove_all(folder);
@@ -129,6 +140,60 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   EXPECT_TRUE(run.saved.isYijingshiyong);
   EXPECT_FALSE(run.saved.isShiyongZhong);  // the level's end took the try-out back
   EXPECT_TRUE(run.save_matches);
+}
+
+// What else a player does over a few levels: the coin exchange, the handbook (a boss beaten
+// earlier has left its reward), the settings' switches and language, the ads, a pause in each
+// level, and the keys.
+TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsThePauseAndTheKeysAndLeavesThemAsTheyWere) {
+  constexpr int kBoss = 16;
+  Outcome run = Play(7, 60 * 60 * 20, {3, 0}, nullptr, 0, 0, [](PlayerSave& r) {
+    for (int id = static_cast<int>(r.bingduMsgList.size()); id <= kBoss; ++id) {
+      BingduBean unmet;
+      unmet.id = id;
+      unmet.bingduName = std::string("?");
+      r.bingduMsgList.push_back(unmet);
+    }
+    BingduBean& boss = r.bingduMsgList[kBoss];
+    boss.isjiesuo = true;
+    boss.bingduName = std::string("Boss");
+    boss.max = 1;
+    boss.curr = 1;
+    boss.zhuanshi = 10;
+  });
+  ASSERT_EQ(run.counts.levels_cleared, 3) << "after " << run.frames << " frames";
+  const nlohmann::json& s = run.summary;
+  EXPECT_TRUE(s["save_ok"].get<bool>());
+
+  // One diamond went into coins, once.
+  EXPECT_EQ(s["coin_exchanges"], 1);
+  // The boss's page paid its first reward and shows the later target now; the other met
+  // kinds' pages were looked at too.
+  EXPECT_TRUE(run.saved.bingduMsgList.at(kBoss).isLingqu);
+  EXPECT_EQ(s["handbook_claims"], 1);
+  EXPECT_EQ(s["handbook_kinds_claimed"], 1);
+  EXPECT_GE(s["handbook_pages"].get<int>(), 2);
+
+  // Every switch flipped came back on, and the language chosen away came back too.
+  EXPECT_EQ(s["switch_flips"], 6);  // sound and music in the settings, sound on the pause card
+  EXPECT_TRUE(run.saved.yinxiaoKaiguan);
+  EXPECT_TRUE(run.saved.yinyueKaiguan);
+  EXPECT_EQ(s["language_choices"], 2);
+  EXPECT_EQ(run.saved.savelanguage, 10);
+  EXPECT_EQ(run.language, 10);
+
+  // The tripled level reward and the tripled wheel prize, once each; no death, so no revive ad.
+  EXPECT_EQ(s["ads_watched"], 2);
+
+  // A pause in each level, asked for with the key; the third left its level for the title, and
+  // that level was played again.
+  EXPECT_EQ(s["pauses"], 4);
+  EXPECT_EQ(s["pause_quits"], 1);
+  EXPECT_NE(run.record.find("key-down p"), std::string::npos);
+  // After each pause the ship was steered with the arrows for a while, and one reward was
+  // taken with the confirm key.
+  EXPECT_GT(s["arrow_key_presses"].get<int>(), 3);
+  EXPECT_EQ(s["confirm_presses"], 1);
 }
 
 TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {

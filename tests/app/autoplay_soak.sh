@@ -26,6 +26,13 @@ echo "first:    $first"
 for want in "\"levels_cleared\":$levels," '"save_ok":true'; do
   [[ $first == *"$want"* ]] || { echo "FAIL: the run's summary lacks $want" >&2; exit 1; }
 done
+# Every side feature the bot uses was used, and what it switched is back as it was.
+for want in '"sound_on":true' '"music_on":true' '"language":10,'; do
+  [[ $first == *"$want"* ]] || { echo "FAIL: the run's summary lacks $want" >&2; exit 1; }
+done
+for figure in coin_exchanges switch_flips language_choices pauses ads_watched arrow_key_presses confirm_presses; do
+  [[ $first =~ \"$figure\":[1-9] ]] || { echo "FAIL: the run never touched $figure" >&2; exit 1; }
+done
 
 second=$(run second --autoplay)
 echo "second:   $second"
