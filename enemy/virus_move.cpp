@@ -72,14 +72,24 @@ void VirusMove::Step(float dt) {
   engine::Vec3 p = t.position();
   const float r = Radius();
 
+  // A wall bounce still minds the ceiling: a virus moving straight up along a wall (or one
+  // wider than the playfield, which touches a wall every frame) would otherwise rise forever
+  // and its wave could never be cleared.
+  auto below_ceiling = [&](float y) {
+    if (y + r > VirusTool::TopY && _moveDir.y > 0) {
+      _moveDir.y = -std::abs(_moveDir.y);
+      return VirusTool::TopY - r;
+    }
+    return y;
+  };
   if (p.x + sx - r < VirusTool::LeftX) {
-    t.set_position({VirusTool::LeftX + r, p.y + sy, p.z});
+    t.set_position({VirusTool::LeftX + r, below_ceiling(p.y + sy), p.z});
     _moveDir.x = std::abs(_moveDir.x);
     _moveDir.z = 0;
     return;
   }
   if (p.x + sx + r >= VirusTool::RightX) {
-    t.set_position({VirusTool::RightX - r, p.y + sy, p.z});
+    t.set_position({VirusTool::RightX - r, below_ceiling(p.y + sy), p.z});
     _moveDir.x = -std::abs(_moveDir.x);
     _moveDir.z = 0;
     return;

@@ -17,24 +17,29 @@ void VirusPropMove::Initi() {
   _moveDir = {std::cos(angle), std::sin(angle), 0};
 }
 
-// Only one wall is handled per frame; the other axis still moves, so a thing sliding along
-// a wall never stalls.
+// The side walls and the ceiling are both minded in one frame: a block moving straight up
+// along a wall would otherwise rise past the ceiling and never come down.
 bool VirusPropMove::Step(float deltaTime) {
   engine::Transform& t = transform();
   engine::Vec3 p = t.position();
   const engine::Vec3 step = _moveDir * (_speed * deltaTime);
+  engine::Vec3 next = p + step;
+  bool bounced = true;
   if (p.x + step.x - _radius < VirusTool::LeftX) {
-    p = {VirusTool::LeftX + _radius, p.y + step.y, p.z};
+    next.x = VirusTool::LeftX + _radius;
     _moveDir.x = std::abs(_moveDir.x);
   } else if (p.x + step.x + _radius >= VirusTool::RightX) {
-    p = {VirusTool::RightX - _radius, p.y + step.y, p.z};
+    next.x = VirusTool::RightX - _radius;
     _moveDir.x = -std::abs(_moveDir.x);
-  } else if (step.y > 0 && p.y + step.y + _radius > VirusTool::TopY) {
-    p = {p.x + step.x, VirusTool::TopY - _radius, p.z};
-    _moveDir.y = -std::abs(_moveDir.y);
   } else {
-    p = p + step;
+    bounced = false;
   }
+  if (step.y > 0 && p.y + step.y + _radius > VirusTool::TopY) {
+    next.y = VirusTool::TopY - _radius;
+    _moveDir.y = -std::abs(_moveDir.y);
+    bounced = true;
+  }
+  p = {next.x, next.y, bounced ? p.z : next.z};
   t.set_position(p);
   return p.y > VirusTool::BottomY - _borderRadius;
 }

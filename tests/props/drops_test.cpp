@@ -60,6 +60,13 @@ TEST(Drift, SideWallsTurnTheBlockBackAndKeepTheOtherAxisMoving) {
     EXPECT_GT(p.y, y);
     EXPECT_EQ(move._moveDir.x > 0 ? 1.0f : -1.0f, c.dir_x_sign);
   }
+  // In a top corner the ceiling still turns it down: straight up along a wall it would
+  // otherwise rise for ever.
+  PropsWorld w;
+  auto& move = *w.Block({5.2f, VirusTool::TopY - 0.3f, 0}, {0, 1, 0}).get_component<VirusPropMove>();
+  for (int i = 0; i < 120; ++i) move.Step(1.0f / 60);
+  EXPECT_LE(move.transform().position().y, VirusTool::TopY - move._radius);
+  EXPECT_LT(move._moveDir.y, 0);
 }
 
 TEST(PickUp, NothingIsCollectedWithoutControlAndABlockIsCollectedOnceWithIt) {
