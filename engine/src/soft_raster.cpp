@@ -1,5 +1,7 @@
 #include "soft_raster.h"
 
+#include "soft_cache.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -308,6 +310,32 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
 
 }  // namespace
 
+namespace {
+
+PixelBox box_within(const Affine2& m, Rect rect, PixelBox clip) {
+  Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
+                     m.apply({rect.x, rect.y + rect.h})};
+  float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
+  for (auto& c : corners)
+    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
+  return {std::max(clip.x0, static_cast<int>(std::floor(fx0))), std::max(clip.y0, static_cast<int>(std::floor(fy0))),
+          std::min(clip.x1, static_cast<int>(std::ceil(fx1))), std::min(clip.y1, static_cast<int>(std::ceil(fy1)))};
+}
+
+}  // namespace
+
+PixelBox soft_box(const SoftCommand& c) {
+  return box_within(c.map, c.rect, {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1});
+}
+
+bool soft_is_copy(const SoftCommand& c) {
+  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.rect.w == 0 || c.rect.h == 0) return false;
+  Affine2 k = Affine2{c.src.w / c.rect.w, 0, 0, c.src.h / c.rect.h, 0, 0} * c.map.inverse();
+  return k.a == 1 && k.b == 0 && k.c == 0 && k.d == 1;
+}
+
+void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) { blend_run(dst, src, n, Tint{true, {}}); }
+
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
@@ -328,16 +356,9 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
       src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
   Affine2 k = local_to_texel * inv;
 
-  Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
-                     m.apply({rect.x, rect.y + rect.h})};
-  float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
-  for (auto& c : corners)
-    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
-  int y0 = std::max(t.clip_y0, static_cast<int>(std::floor(fy0)));
-  int y1 = std::min(t.clip_y1, static_cast<int>(std::ceil(fy1)));
-  int bx0 = std::max(t.clip_x0, static_cast<int>(std::floor(fx0)));
-  int bx1 = std::min(t.clip_x1, static_cast<int>(std::ceil(fx1)));
-  if (y0 >= y1 || bx0 >= bx1) return;
+  PixelBox box = box_within(m, rect, {t.clip_x0, t.clip_y0, t.clip_x1, t.clip_y1});
+  const int y0 = box.y0, y1 = box.y1, bx0 = box.x0, bx1 = box.x1;
+  if (box.empty()) return;
 
   double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
   int iu_min = std::max(0, static_cast<int>(std::floor(su0))),
@@ -355,13 +376,22 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
     narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
     narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
     if (x0 >= x1) continue;
-    std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y) * t.pitch;
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
     // Fixed point 16.16 along the row keeps the inner loop integer.
     auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
     std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
     std::int64_t du = fixed(k.a), dv = fixed(k.b);
+    // A window narrower than the clip steps in from the same start, so the texels it keeps
+    // are the ones the whole row would have had.
+    if (x0 < t.window_x0) {
+      u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0);
+      at += t.window_x0 - x0;
+      x0 = t.window_x0;
+    }
+    x1 = std::min(x1, t.window_x1);
+    if (x0 >= x1) continue;
     if (!mask) {
-      span(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
+      span(at, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
       continue;
     }
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
@@ -377,7 +407,7 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
         rel = std::fmod(rel + 720.0, 360.0);
         if (rel > std::fabs(mask->sweep)) continue;
       }
-      row[x] = blend_one(s, row[x], tint_factors);
+      at[x - x0] = blend_one(s, at[x - x0], tint_factors);
     }
   }
 }
@@ -456,23 +486,6 @@ class BandPool {
   bool stop_ = false;
 };
 
-// Output pixels the draws may touch (their bounding boxes within their clips): one thread
-// per couple of million is where the hand-over starts to pay for itself.
-double covered_pixels(const std::vector<SoftCommand>& commands) {
-  double total = 0;
-  for (const SoftCommand& c : commands) {
-    Vec2 p[4] = {c.map.apply(c.rect.min()), c.map.apply({c.rect.x + c.rect.w, c.rect.y}),
-                 c.map.apply(c.rect.max()), c.map.apply({c.rect.x, c.rect.y + c.rect.h})};
-    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
-    for (const Vec2& q : p)
-      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    double w = std::min<float>(x1, c.clip_x1) - std::max<float>(x0, c.clip_x0);
-    double h = std::min<float>(y1, c.clip_y1) - std::max<float>(y0, c.clip_y0);
-    if (w > 0 && h > 0) total += w * h;
-  }
-  return total;
-}
-
 }  // namespace
 
 bool covers_opaquely(const SoftCommand& c, int w, int h) {
@@ -487,24 +500,65 @@ bool covers_opaquely(const SoftCommand& c, int w, int h) {
 }
 
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
-                  int wanted) {
+                  int wanted, SoftCache* cache) {
+  std::vector<PixelBox> whole{{0, 0, w, h}};
+  soft_execute_areas(px, pitch, commands, whole, wanted, cache);
+}
+
+void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftCommand>& commands,
+                        const std::vector<PixelBox>& areas, int wanted, SoftCache* cache) {
+  if (areas.empty()) return;
+  std::vector<const SoftCached*> cached;
+  if (cache)
+    cache->prepare(commands, cached);
+  else
+    cached.assign(commands.size(), nullptr);
+  std::vector<PixelBox> boxes(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) boxes[i] = soft_box(commands[i]);
+
+  // Work is what is left to resample after the stored draws; one thread per couple of
+  // million pixels of it is where the hand-over starts to pay for itself.
   constexpr double kPixelsPerThread = 2e6;
   BandPool& pool = BandPool::instance();
-  int helpers =
-      wanted > 0 ? wanted - 1
-                 : std::min(pool.capacity(), static_cast<int>(covered_pixels(commands) / kPixelsPerThread));
+  int helpers = 0;
+  if (wanted > 0) {
+    helpers = wanted - 1;
+  } else {
+    double work = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      for (const PixelBox& a : areas) {
+        PixelBox b{std::max(a.x0, boxes[i].x0), std::max(a.y0, boxes[i].y0), std::min(a.x1, boxes[i].x1),
+                   std::min(a.y1, boxes[i].y1)};
+        if (!b.empty()) work += (cached[i] ? 0.25 : 1.0) * (b.x1 - b.x0) * (b.y1 - b.y0);
+      }
+    }
+    helpers = std::min(pool.capacity(), static_cast<int>(work / kPixelsPerThread));
+  }
   if (commands.size() < 16) helpers = 0;
-  // Bands share the frame out among threads; each draw's set-up is paid once per band, so a
-  // frame drawn on one thread is a single band.
-  const int band = helpers > 0 ? 32 : std::max(1, h);
-  int bands = (h + band - 1) / band;
+  // Bands share the areas out among threads; each draw's set-up is paid once per band, so
+  // areas drawn on one thread stay whole.
+  std::vector<PixelBox> bands;
+  if (helpers > 0) {
+    for (const PixelBox& a : areas)
+      for (int y = a.y0; y < a.y1; y += 32) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + 32)});
+  }
+  const std::vector<PixelBox>& todo = helpers > 0 ? bands : areas;
   std::atomic<int> next{0};
+  const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
-    for (int b = next++; b < bands; b = next++) {
-      int y0 = b * band, y1 = std::min(h, y0 + band);
-      for (const SoftCommand& c : commands) {
-        SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
-        if (t.clip_y0 >= t.clip_y1) continue;
+    for (int b = next++; b < count; b = next++) {
+      const PixelBox& area = todo[b];
+      for (std::size_t i = 0; i < commands.size(); ++i) {
+        const PixelBox& box = boxes[i];
+        if (box.x1 <= area.x0 || box.x0 >= area.x1 || box.y1 <= area.y0 || box.y0 >= area.y1) continue;
+        if (cached[i]) {
+          soft_blend_cached(px, pitch, *cached[i], area);
+          continue;
+        }
+        const SoftCommand& c = commands[i];
+        SoftTarget t{px, 0, 0, pitch, c.clip_x0, std::max(c.clip_y0, area.y0), c.clip_x1, std::min(c.clip_y1, area.y1)};
+        t.window_x0 = area.x0;
+        t.window_x1 = area.x1;
         soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
       }
     }
