@@ -15,8 +15,8 @@ inline std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f + 0.0
 
 std::size_t SoftCommandHash::operator()(const SoftCommand& c) const {
   std::size_t h = std::hash<const void*>{}(c.image.get());
-  for (float f : {c.src.x, c.src.y, c.src.w, c.src.h, c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.map.a, c.map.b,
-                  c.map.c, c.map.d, c.map.tx, c.map.ty, c.tint.r, c.tint.g, c.tint.b, c.tint.a})
+  for (float f : {c.src.x, c.src.y, c.src.w, c.src.h, c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.map.a,
+                  c.map.b, c.map.c, c.map.d, c.map.tx, c.map.ty, c.tint.r, c.tint.g, c.tint.b, c.tint.a})
     mix(h, bits(f));
   if (c.masked) mix(h, bits(c.mask.start) << 32 | bits(c.mask.sweep));
   mix(h, static_cast<std::uint64_t>(c.clip_x0) << 32 | static_cast<std::uint32_t>(c.clip_y0));
@@ -29,8 +29,9 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
   out.assign(commands.size(), nullptr);
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const SoftCommand& c = commands[i];
-    // A 1:1 untinted draw already is a blend run: storing it would only cost memory.
-    if (soft_is_copy(c)) continue;
+    // A 1:1 untinted draw already is a blend run, and a solid picture a fill: storing them
+    // would only cost memory.
+    if (soft_is_copy(c) || c.image->solid) continue;
     PixelBox box = soft_box(c);
     if (box.empty()) continue;
     auto [it, fresh] = entries_.try_emplace(c);
@@ -45,13 +46,13 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
     if (!seen_last_frame || bytes_ + size > cap_) continue;
     e.box = box;
     e.px.assign(size / 4, 0);
-    SoftTarget t{e.px.data(), box.x1 - box.x0, box.y1 - box.y0, box.x1 - box.x0,
-                 box.x0,      box.y0,          box.x1,          box.y1,
-                 box.x0,      box.y0};
+    SoftTarget t{e.px.data(), box.x1 - box.x0, box.y1 - box.y0, box.x1 - box.x0, box.x0,
+                 box.y0,      box.x1,          box.y1,          box.x0,          box.y0};
     soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
     int w = box.x1 - box.x0, h = box.y1 - box.y0;
     e.row_begin.assign(h, 0);
     e.row_end.assign(h, 0);
+    e.row_opaque.assign(h, 0);
     for (int y = 0; y < h; ++y) {
       const std::uint32_t* row = e.px.data() + static_cast<std::size_t>(y) * w;
       int b = 0, end = w;
@@ -59,6 +60,7 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
       while (end > b && row[end - 1] < 0x01000000u) --end;
       e.row_begin[y] = b;
       e.row_end[y] = end;
+      e.row_opaque[y] = std::all_of(row + b, row + end, [](std::uint32_t p) { return p >= 0xFF000000u; });
     }
     e.ready = true;
     bytes_ += size;
@@ -67,7 +69,8 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
   // Moving draws are new commands every frame: forget them as soon as they are not repeated.
   std::erase_if(entries_, [&](const auto& kv) {
     const SoftCached& e = kv.second;
-    if (e.ready ? frame_ - e.last_used <= static_cast<std::uint64_t>(keep_) : e.last_used == frame_) return false;
+    if (e.ready ? frame_ - e.last_used <= static_cast<std::uint64_t>(keep_) : e.last_used == frame_)
+      return false;
     bytes_ -= e.px.size() * 4;
     return true;
   });
@@ -84,9 +87,13 @@ void soft_blend_cached(std::uint32_t* px, int pitch, const SoftCached& e, PixelB
   for (int y = y0; y < y1; ++y) {
     int r = y - e.box.y0;
     int b = std::max(e.row_begin[r], area.x0 - e.box.x0), end = std::min(e.row_end[r], area.x1 - e.box.x0);
-    if (b < end)
-      soft_blend(px + static_cast<std::ptrdiff_t>(y) * pitch + e.box.x0 + b,
-                 e.px.data() + static_cast<std::size_t>(r) * w + b, end - b);
+    if (b >= end) continue;
+    std::uint32_t* dst = px + static_cast<std::ptrdiff_t>(y) * pitch + e.box.x0 + b;
+    const std::uint32_t* src = e.px.data() + static_cast<std::size_t>(r) * w + b;
+    if (e.row_opaque[r])
+      std::memcpy(dst, src, static_cast<std::size_t>(end - b) * 4);
+    else
+      soft_blend(dst, src, end - b);
   }
 }
 

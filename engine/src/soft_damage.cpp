@@ -4,15 +4,16 @@
 
 namespace engine::detail {
 
-std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before, const std::vector<SoftCommand>& after,
-                                  int w, int h, int band) {
+std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
+                                  const std::vector<SoftCommand>& after, int w, int h, int band) {
   const int bands = (h + band - 1) / band;
   std::vector<int> lo(bands, w), hi(bands, 0);
   auto add = [&](const SoftCommand& c) {
     PixelBox b = soft_box(c);
     b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, w), b.y1 = std::min(b.y1, h);
     if (b.empty()) return;
-    for (int i = b.y0 / band; i <= (b.y1 - 1) / band; ++i) lo[i] = std::min(lo[i], b.x0), hi[i] = std::max(hi[i], b.x1);
+    for (int i = b.y0 / band; i <= (b.y1 - 1) / band; ++i)
+      lo[i] = std::min(lo[i], b.x0), hi[i] = std::max(hi[i], b.x1);
   };
   // Draws kept at both ends in the same order; between them, pairs where the counts agree
   // (a sprite that moved), else every draw on either side.

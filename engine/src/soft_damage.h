@@ -10,7 +10,7 @@ namespace engine::detail {
 
 // Disjoint areas covering every pixel that the change from `before` to `after` may touch,
 // in rows of `band` pixels (an x-range each, vertically merged where the ranges agree).
-std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before, const std::vector<SoftCommand>& after,
-                                  int w, int h, int band = 32);
+std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
+                                  const std::vector<SoftCommand>& after, int w, int h, int band = 32);
 
 }  // namespace engine::detail

@@ -1,7 +1,5 @@
 #include "soft_raster.h"
 
-#include "soft_cache.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "soft_cache.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -61,6 +61,8 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
       img.opaque = img.opaque && a == 255;
       img.px[y * w + x] = a == 255 ? c : (a << 24) | (scale_pm(c, a) & 0x00FFFFFF);
     }
+  img.solid = !img.px.empty() &&
+              std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
   img.row_begin.assign(h, 0);
   img.row_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
@@ -206,6 +208,56 @@ bool has_avx2() {
 }
 #endif
 
+// One premultiplied colour over n pixels: what blend_run gives for a run of equal texels.
+void fill_run_sse2(std::uint32_t* dst, int n, std::uint32_t s, int i = 0) {
+  std::uint32_t inv = 255 - (s >> 24);
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(inv)),
+                add = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = div255_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k));
+    __m128i hi = div255_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(add, _mm_packus_epi16(lo, hi)));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((dst[i] >> (8 * c)) & 0xFF) * inv) << (8 * c);
+    dst[i] = s + out;
+  }
+}
+
+#if defined(SOFT_RASTER_AVX2)
+__attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
+  const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(static_cast<short>(255 - (s >> 24))),
+                add = _mm256_set1_epi32(static_cast<int>(s));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k));
+    __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
+  }
+  fill_run_sse2(dst, n, s, i);
+}
+#endif
+
+void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
+  if (!t.plain) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
+    s = out;
+  }
+  if (s < 0x01000000u) return;  // clear (premultiplied: nothing shows)
+  if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
+#if defined(SOFT_RASTER_AVX2)
+  if (has_avx2()) return fill_run_avx2(dst, n, s);
+#endif
+  fill_run_sse2(dst, n, s);
+}
+
 void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
 #if defined(SOFT_RASTER_AVX2)
   if (has_avx2()) return blend_run_avx2(dst, src, n, t);
@@ -245,6 +297,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       n = static_cast<int>(keep - skip);
     }
     if (du == 0 && (u < lo || u >= hi)) return;
+    if (img.solid) return fill_run(dst, n, img.px[0], t);
     if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
       if (t.plain && img.opaque)
@@ -269,6 +322,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     }
     return;
   }
+  if (img.solid) return fill_run(dst, n, img.px[0], t);
   // u and v move linearly: when both ends of the span fall inside the picture, every texel
   // between does too, and the per-texel clamps can go.
   auto inside = [&](std::int64_t uu, std::int64_t vv) {
@@ -318,8 +372,10 @@ PixelBox box_within(const Affine2& m, Rect rect, PixelBox clip) {
   float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
   for (auto& c : corners)
     fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
-  return {std::max(clip.x0, static_cast<int>(std::floor(fx0))), std::max(clip.y0, static_cast<int>(std::floor(fy0))),
-          std::min(clip.x1, static_cast<int>(std::ceil(fx1))), std::min(clip.y1, static_cast<int>(std::ceil(fy1)))};
+  return {std::max(clip.x0, static_cast<int>(std::floor(fx0))),
+          std::max(clip.y0, static_cast<int>(std::floor(fy0))),
+          std::min(clip.x1, static_cast<int>(std::ceil(fx1))),
+          std::min(clip.y1, static_cast<int>(std::ceil(fy1)))};
 }
 
 }  // namespace
@@ -334,7 +390,9 @@ bool soft_is_copy(const SoftCommand& c) {
   return k.a == 1 && k.b == 0 && k.c == 0 && k.d == 1;
 }
 
-void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) { blend_run(dst, src, n, Tint{true, {}}); }
+void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  blend_run(dst, src, n, Tint{true, {}});
+}
 
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
@@ -556,7 +614,10 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
           continue;
         }
         const SoftCommand& c = commands[i];
-        SoftTarget t{px, 0, 0, pitch, c.clip_x0, std::max(c.clip_y0, area.y0), c.clip_x1, std::min(c.clip_y1, area.y1)};
+        SoftTarget t{px,        0,
+                     0,         pitch,
+                     c.clip_x0, std::max(c.clip_y0, area.y0),
+                     c.clip_x1, std::min(c.clip_y1, area.y1)};
         t.window_x0 = area.x0;
         t.window_x1 = area.x1;
         soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);

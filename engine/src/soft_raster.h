@@ -19,6 +19,7 @@ struct SoftImage {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;
   bool opaque = false;  // every pixel has full alpha: untinted 1:1 rows are plain copies
+  bool solid = false;   // every pixel is the same: rows are fills
   // Per row, the first and one past the last texel that is not clear: spans skip the rest.
   std::vector<std::int32_t> row_begin, row_end;
 };
