@@ -158,6 +158,14 @@ const Letterbox& Renderer::letterbox() const { return impl_->box; }
 std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
 
 bool Renderer::last_frame_changed() const { return impl_->changed; }
+std::size_t Renderer::stored_draw_bytes() const { return impl_->soft_cache.bytes(); }
+double Renderer::last_redrawn_share() const {
+  const Impl& im = *impl_;
+  if (!im.surface) return 0;
+  double px = 0;
+  for (const detail::PixelBox& a : im.damage) px += static_cast<double>(a.x1 - a.x0) * (a.y1 - a.y0);
+  return px / (static_cast<double>(im.surface->w) * im.surface->h);
+}
 
 void Renderer::present() {
   Impl& im = *impl_;

@@ -65,6 +65,8 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
               std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
   img.row_begin.assign(h, 0);
   img.row_end.assign(h, 0);
+  img.opaque_begin.assign(h, 0);
+  img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
     int b = 0, e = w;
@@ -72,6 +74,15 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
     while (e > b && row[e - 1] < 0x01000000u) --e;
     img.row_begin[y] = b;
     img.row_end[y] = e;
+    for (int x = b, run = 0; x <= e; ++x) {
+      if (x < e && row[x] >= 0xFF000000u) {
+        ++run;
+      } else if (run > img.opaque_end[y] - img.opaque_begin[y]) {
+        img.opaque_begin[y] = x - run, img.opaque_end[y] = x, run = 0;
+      } else {
+        run = 0;
+      }
+    }
   }
   return img;
 }
@@ -382,6 +393,26 @@ PixelBox box_within(const Affine2& m, Rect rect, PixelBox clip) {
 
 PixelBox soft_box(const SoftCommand& c) {
   return box_within(c.map, c.rect, {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1});
+}
+
+PixelBox soft_opaque_box(const SoftCommand& c) {
+  const SoftImage& img = *c.image;
+  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0 || img.opaque_begin.empty())
+    return {};
+  if (c.src.w <= 0 || c.src.h <= 0 || c.rect.w == 0 || c.rect.h == 0 || c.map.determinant() == 0) return {};
+  // Every texel the draw may sample, edge texels of a fractional window included.
+  int iu0 = std::max(0, static_cast<int>(std::floor(c.src.x))),
+      iu1 = std::min(img.w, static_cast<int>(std::ceil(c.src.x + c.src.w)));
+  int iv0 = std::max(0, static_cast<int>(std::floor(c.src.y))),
+      iv1 = std::min(img.h, static_cast<int>(std::ceil(c.src.y + c.src.h)));
+  if (iu0 >= iu1 || iv0 >= iv1) return {};
+  for (int v = iv0; v < iv1; ++v)
+    if (img.opaque_begin[v] > iu0 || img.opaque_end[v] < iu1) return {};
+  // A pixel whose centre lies half a pixel inside the edges is painted whatever the rounding.
+  PixelBox box = soft_box(c);
+  PixelBox inner = box_within(c.map, c.rect, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  return {std::max(box.x0, inner.x0 + 1), std::max(box.y0, inner.y0 + 1), std::min(box.x1, inner.x1 - 1),
+          std::min(box.y1, inner.y1 - 1)};
 }
 
 bool soft_is_copy(const SoftCommand& c) {

@@ -22,6 +22,8 @@ struct SoftImage {
   bool solid = false;   // every pixel is the same: rows are fills
   // Per row, the first and one past the last texel that is not clear: spans skip the rest.
   std::vector<std::int32_t> row_begin, row_end;
+  // Per row, the longest run of opaque texels: what a draw surely hides.
+  std::vector<std::int32_t> opaque_begin, opaque_end;
 };
 
 struct SoftTarget {
@@ -80,6 +82,9 @@ bool covers_opaquely(const SoftCommand& command, int w, int h);
 
 // The pixels a command may paint (its bounding box within its clip).
 PixelBox soft_box(const SoftCommand& command);
+// Pixels the command surely paints with opaque texels (empty when it cannot tell): whatever
+// was drawn there before it does not show.
+PixelBox soft_opaque_box(const SoftCommand& command);
 
 // True when the command samples its picture 1:1 with no tint and no mask: its rows are
 // already plain blend runs.

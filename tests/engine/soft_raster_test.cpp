@@ -25,13 +25,16 @@ using engine::detail::SoftImage;
 constexpr int kW = 96, kH = 80;
 
 // Straight-alpha texels with clear, half and opaque ones mixed, so every blend path runs.
-std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool opaque = false) {
+std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool opaque = false,
+                                         int hole = -1) {
   engine::Random rng(seed);
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (auto& p : argb) {
     std::uint32_t a = opaque ? 255 : rng.range(0, 4) == 0 ? 0 : rng.range(0, 2) ? 255 : rng.range(1, 255);
     p = a << 24 | static_cast<std::uint32_t>(rng.range(0, 1 << 24));
   }
+  if (hole >= 0)  // one clear texel in an opaque picture: it hides nothing whole
+    argb[static_cast<std::size_t>(h / 2) * w + hole] = 0;
   return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
@@ -137,15 +140,32 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   SoftCommand a_moved = a, b_tinted = b;
   a_moved.map.tx += 3.4f;
   b_tinted.tint.a = 0.3f;
+  SoftCommand lid = command(opaque, Affine2::translate({20.7f, 10.8f}), {0, 0, 50.4f, 40.6f});
+  SoftCommand holed = lid, lid_moved = lid, lid_faded = lid;
+  holed.image = picture(41, 33, 2, true, 20);
+  lid_moved.map.ty += 2;
+  lid_faded.tint.a = 0.9f;
+  SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
+  SoftCommand small_moved = small, small_out = small;
+  small_moved.map.tx += 1.3f;
+  small_out.map.tx += 25;
   struct Change {
     const char* name;
     std::vector<SoftCommand> before, after;
+    bool hidden = false;  // nothing to draw again
   } changes[] = {
       {"moved under another", {back, a, b, top}, {back, a_moved, b, top}},
       {"retinted", {back, a, b, top}, {back, a, b_tinted, top}},
       {"added", {back, a, top}, {back, a, b, top}},
       {"removed", {back, a, b, top}, {back, b, top}},
       {"backdrop gone", {back, a}, {a}},
+      {"hidden under an opaque draw", {back, small, lid}, {back, small_moved, lid}, true},
+      {"moved over an opaque draw", {back, a, lid, small}, {back, a_moved, lid, small_moved}},
+      {"out from under it", {back, small, lid}, {back, small_out, lid}},
+      {"the cover moved", {back, small, lid}, {back, small, lid_moved}},
+      {"the cover faded", {back, small, lid}, {back, small, lid_faded}},
+      {"a cover with a hole", {back, small, holed}, {back, small_moved, holed}},
+      {"added under a cover", {back, lid}, {back, small, lid}, true},
   };
   for (const Change& c : changes)
     for (bool stored : {false, true}) {
@@ -154,7 +174,7 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       SoftCache* cache = stored ? &store : nullptr;
       std::vector<std::uint32_t> px = draw(c.before, cache);
       auto areas = engine::detail::soft_damage(c.before, c.after, kW, kH, 16);
-      ASSERT_FALSE(areas.empty());
+      EXPECT_EQ(areas.empty(), c.hidden);
       for (const PixelBox& r : areas)
         for (int y = r.y0; y < r.y1; ++y)
           std::fill(px.begin() + y * kW + r.x0, px.begin() + y * kW + r.x1, 0xFF102030u);
