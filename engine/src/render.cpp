@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "kind_cast.h"
 #include "render_impl.h"
 #include "soft_damage.h"
 #include "text_raster.h"
@@ -230,7 +231,7 @@ void Renderer::draw_frame() {
   context_->scene().for_each_object([&](GameObject& object) {
     if (!object.active_in_hierarchy()) return;
     for (auto& c : object.components())
-      if (auto* d = dynamic_cast<SceneDrawable*>(c.get()))
+      if (auto* d = detail::kind_cast<SceneDrawable>(c.get()))
         if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
   });
   std::stable_sort(items.begin(), items.end(),
