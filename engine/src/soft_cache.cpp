@@ -50,17 +50,12 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
                  box.y0,      box.x1,          box.y1,          box.x0,          box.y0};
     soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
     int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    e.row_begin.assign(h, 0);
-    e.row_end.assign(h, 0);
+    soft_row_extents(e.px.data(), w, h, e.row_begin, e.row_end);
     e.row_opaque.assign(h, 0);
     for (int y = 0; y < h; ++y) {
       const std::uint32_t* row = e.px.data() + static_cast<std::size_t>(y) * w;
-      int b = 0, end = w;
-      while (b < w && row[b] < 0x01000000u) ++b;
-      while (end > b && row[end - 1] < 0x01000000u) --end;
-      e.row_begin[y] = b;
-      e.row_end[y] = end;
-      e.row_opaque[y] = std::all_of(row + b, row + end, [](std::uint32_t p) { return p >= 0xFF000000u; });
+      e.row_opaque[y] = std::all_of(row + e.row_begin[y], row + e.row_end[y],
+                                    [](std::uint32_t p) { return p >= 0xFF000000u; });
     }
     e.ready = true;
     bytes_ += size;

@@ -48,6 +48,20 @@ inline void narrow(double v0, double dv, double inv_dv, double lo_bound, double 
 
 }  // namespace
 
+void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::int32_t>& begin,
+                      std::vector<std::int32_t>& end) {
+  begin.assign(h, 0);
+  end.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * w;
+    int b = 0, e = w;
+    while (b < w && row[b] < 0x01000000u) ++b;
+    while (e > b && row[e - 1] < 0x01000000u) --e;
+    begin[y] = b;
+    end[y] = e;
+  }
+}
+
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
   SoftImage img;
   img.w = w;
@@ -63,17 +77,12 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
     }
   img.solid = !img.px.empty() &&
               std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
-  img.row_begin.assign(h, 0);
-  img.row_end.assign(h, 0);
+  soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
   img.opaque_begin.assign(h, 0);
   img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    int b = 0, e = w;
-    while (b < w && row[b] < 0x01000000u) ++b;
-    while (e > b && row[e - 1] < 0x01000000u) --e;
-    img.row_begin[y] = b;
-    img.row_end[y] = e;
+    const int b = img.row_begin[y], e = img.row_end[y];
     for (int x = b, run = 0; x <= e; ++x) {
       if (x < e && row[x] >= 0xFF000000u) {
         ++run;

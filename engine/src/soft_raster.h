@@ -49,6 +49,10 @@ struct RadialMask {
   bool operator==(const RadialMask&) const = default;
 };
 
+// Per row of a w x h premultiplied picture, the first and one past the last texel not clear.
+void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::int32_t>& begin,
+                      std::vector<std::int32_t>& end);
+
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_px);
 
 // `src` in texels of `image`; `map` from the local space to output pixels; `rect` in the
