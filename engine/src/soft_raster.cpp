@@ -631,9 +631,9 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   std::vector<PixelBox> boxes(commands.size());
   for (std::size_t i = 0; i < commands.size(); ++i) boxes[i] = soft_box(commands[i]);
 
-  // Work is what is left to resample after the stored draws; one thread per couple of
-  // million pixels of it is where the hand-over starts to pay for itself.
-  constexpr double kPixelsPerThread = 2e6;
+  // Work is what is left to sample after the stored draws and fills. Waking a helper costs
+  // more CPU than it saves until a frame has several times a 540 x 960 screen of it.
+  constexpr double kPixelsPerThread = 4e6;
   BandPool& pool = BandPool::instance();
   int helpers = 0;
   if (wanted > 0) {
@@ -644,7 +644,8 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
       for (const PixelBox& a : areas) {
         PixelBox b{std::max(a.x0, boxes[i].x0), std::max(a.y0, boxes[i].y0), std::min(a.x1, boxes[i].x1),
                    std::min(a.y1, boxes[i].y1)};
-        if (!b.empty()) work += (cached[i] ? 0.25 : 1.0) * (b.x1 - b.x0) * (b.y1 - b.y0);
+        if (!b.empty())
+          work += (cached[i] || commands[i].image->solid ? 0.25 : 1.0) * (b.x1 - b.x0) * (b.y1 - b.y0);
       }
     }
     helpers = std::min(pool.capacity(), static_cast<int>(work / kPixelsPerThread));
