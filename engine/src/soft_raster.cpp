@@ -466,36 +466,19 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
   double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
   const double inv_a = k.a != 0 ? 1.0 / k.a : 0, inv_b = k.b != 0 ? 1.0 / k.b : 0;
 
-  // Fixed point 16.16 along the row keeps the inner loop integer.
-  auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
-  const std::int64_t du = fixed(k.a), dv = fixed(k.b);
-  // An axis-aligned draw samples the same columns on every row: their range and first texel
-  // are worked out once (the same arithmetic as per row, so the same values).
-  const bool aligned = k.b == 0 && k.c == 0;
-  int ax0 = bx0, ax1 = bx1;
-  std::int64_t au = 0;
-  if (aligned) {
-    double u_row = k.c * (y0 + 0.5) + k.tx + k.a * 0.5;
-    narrow(u_row, k.a, inv_a, su0, su1, ax0, ax1);
-    au = fixed(u_row + k.a * ax0);
-    if (ax0 >= ax1) return;
-  }
   for (int y = y0; y < y1; ++y) {
     // Texel coordinates at the centre of pixel (0, y), and their step along x.
+    double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
-    int x0 = ax0, x1 = ax1;
-    std::int64_t u = au;
-    if (aligned) {
-      if (v_row < sv0 || v_row >= sv1) continue;
-    } else {
-      double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
-      narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
-      narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
-      if (x0 >= x1) continue;
-      u = fixed(u_row + k.a * x0);
-    }
+    int x0 = bx0, x1 = bx1;
+    narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
+    narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
+    if (x0 >= x1) continue;
     std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
-    std::int64_t v = fixed(v_row + k.b * x0);
+    // Fixed point 16.16 along the row keeps the inner loop integer.
+    auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
+    std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    std::int64_t du = fixed(k.a), dv = fixed(k.b);
     // A window narrower than the clip steps in from the same start, so the texels it keeps
     // are the ones the whole row would have had.
     if (x0 < t.window_x0) {
