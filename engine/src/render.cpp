@@ -14,7 +14,9 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "kind_cast.h"
 #include "render_impl.h"
+#include "soft_damage.h"
 #include "text_raster.h"
 
 namespace engine {
@@ -157,12 +159,28 @@ const Letterbox& Renderer::letterbox() const { return impl_->box; }
 std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
 
 bool Renderer::last_frame_changed() const { return impl_->changed; }
+std::size_t Renderer::stored_draw_bytes() const { return impl_->soft_cache.bytes(); }
+double Renderer::last_redrawn_share() const {
+  const Impl& im = *impl_;
+  if (!im.surface) return 0;
+  double px = 0;
+  for (const detail::PixelBox& a : im.damage) px += static_cast<double>(a.x1 - a.x0) * (a.y1 - a.y0);
+  return px / (static_cast<double>(im.surface->w) * im.surface->h);
+}
 
 void Renderer::present() {
   Impl& im = *impl_;
   if (!im.window_surface) return;
-  if (im.surface != im.window_surface) SDL_BlitSurface(im.surface, nullptr, im.window_surface, nullptr);
-  SDL_UpdateWindowSurface(im.window);
+  // Only the areas the last frame drew again reach the screen.
+  std::vector<SDL_Rect> rects;
+  rects.reserve(im.damage.size());
+  for (const detail::PixelBox& a : im.damage) rects.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+  if (im.surface != im.window_surface)
+    for (SDL_Rect& rect : rects) {
+      SDL_Rect to = rect;
+      SDL_BlitSurface(im.surface, &rect, im.window_surface, &to);
+    }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(im.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Renderer::resize(int width, int height) {
@@ -213,7 +231,7 @@ void Renderer::draw_frame() {
   context_->scene().for_each_object([&](GameObject& object) {
     if (!object.active_in_hierarchy()) return;
     for (auto& c : object.components())
-      if (auto* d = dynamic_cast<SceneDrawable*>(c.get()))
+      if (auto* d = detail::kind_cast<SceneDrawable>(c.get()))
         if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
   });
   std::stable_sort(items.begin(), items.end(),
@@ -227,12 +245,22 @@ void Renderer::draw_frame() {
   painter.pop_clip();
   if (im.software) {
     // The same draws give the same pixels, so a still screen costs the walk alone.
-    im.changed = im.commands != im.last_commands;
+    im.changed = !im.whole_frame_drawn || im.commands != im.last_commands;
     if (im.changed) {
-      if (im.commands.empty() || !detail::covers_opaquely(im.commands.front(), im.surface->w, im.surface->h))
-        SDL_FillRect(im.surface, nullptr, 0xFF000000u | r << 16 | g << 8 | b);
-      detail::soft_execute(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h,
-                           im.surface->pitch / 4, im.commands, im.options.threads);
+      const int w = im.surface->w, h = im.surface->h;
+      // Only what changed is drawn again, and each area as the whole frame would have it.
+      if (im.whole_frame_drawn)
+        im.damage = detail::soft_damage(im.last_commands, im.commands, w, h);
+      else
+        im.damage.assign(1, {0, 0, w, h});
+      im.whole_frame_drawn = true;
+      if (im.commands.empty() || !detail::covers_opaquely(im.commands.front(), w, h))
+        for (const detail::PixelBox& a : im.damage) {
+          SDL_Rect rect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+          SDL_FillRect(im.surface, &rect, 0xFF000000u | r << 16 | g << 8 | b);
+        }
+      detail::soft_execute_areas(static_cast<std::uint32_t*>(im.surface->pixels), im.surface->pitch / 4,
+                                 im.commands, im.damage, im.options.threads, &im.soft_cache);
       std::swap(im.commands, im.last_commands);
     }
     im.commands.clear();
@@ -285,6 +313,7 @@ void Renderer::Impl::create_surface(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   last_commands.clear();
+  whole_frame_drawn = false;
   surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) log_error(std::string("renderer: cannot create the output surface: ") + SDL_GetError());
   set_size(width, height);
@@ -294,6 +323,7 @@ void Renderer::Impl::attach_window_surface() {
   if (surface && surface != window_surface) SDL_FreeSurface(surface);
   surface = nullptr;
   last_commands.clear();
+  whole_frame_drawn = false;
   window_surface = SDL_GetWindowSurface(window);
   if (!window_surface) {
     log_error(std::string("renderer: no surface for the window: ") + SDL_GetError());
@@ -323,6 +353,7 @@ void Renderer::Impl::drop_caches() {
   for (auto& [key, t] : texts)
     if (t.texture) SDL_DestroyTexture(t.texture);
   texts.clear();
+  soft_cache.clear();
 }
 
 BakedTexture* Renderer::Impl::texture_for(std::string_view name) {

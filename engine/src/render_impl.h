@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "soft_cache.h"
 #include "soft_raster.h"
 #include "text_raster.h"
 
@@ -69,6 +70,9 @@ struct Renderer::Impl {
   void evict_texts();
   std::vector<detail::SoftCommand> commands;       // software draws of this frame
   std::vector<detail::SoftCommand> last_commands;  // of the frame on the surface now
+  bool whole_frame_drawn = false;                  // the surface holds last_commands everywhere
+  std::vector<detail::PixelBox> damage;            // what the last drawn frame changed
+  detail::SoftCache soft_cache;
   void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
               const detail::RadialMask* mask = nullptr);
 };

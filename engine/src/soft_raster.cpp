@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "soft_cache.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -46,6 +48,20 @@ inline void narrow(double v0, double dv, double inv_dv, double lo_bound, double 
 
 }  // namespace
 
+void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::int32_t>& begin,
+                      std::vector<std::int32_t>& end) {
+  begin.assign(h, 0);
+  end.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * w;
+    int b = 0, e = w;
+    while (b < w && row[b] < 0x01000000u) ++b;
+    while (e > b && row[e - 1] < 0x01000000u) --e;
+    begin[y] = b;
+    end[y] = e;
+  }
+}
+
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
   SoftImage img;
   img.w = w;
@@ -59,15 +75,23 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
       img.opaque = img.opaque && a == 255;
       img.px[y * w + x] = a == 255 ? c : (a << 24) | (scale_pm(c, a) & 0x00FFFFFF);
     }
-  img.row_begin.assign(h, 0);
-  img.row_end.assign(h, 0);
+  img.solid = !img.px.empty() &&
+              std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
+  soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
+  img.opaque_begin.assign(h, 0);
+  img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    int b = 0, e = w;
-    while (b < w && row[b] < 0x01000000u) ++b;
-    while (e > b && row[e - 1] < 0x01000000u) --e;
-    img.row_begin[y] = b;
-    img.row_end[y] = e;
+    const int b = img.row_begin[y], e = img.row_end[y];
+    for (int x = b, run = 0; x <= e; ++x) {
+      if (x < e && row[x] >= 0xFF000000u) {
+        ++run;
+      } else if (run > img.opaque_end[y] - img.opaque_begin[y]) {
+        img.opaque_begin[y] = x - run, img.opaque_end[y] = x, run = 0;
+      } else {
+        run = 0;
+      }
+    }
   }
   return img;
 }
@@ -204,6 +228,56 @@ bool has_avx2() {
 }
 #endif
 
+// One premultiplied colour over n pixels: what blend_run gives for a run of equal texels.
+void fill_run_sse2(std::uint32_t* dst, int n, std::uint32_t s, int i = 0) {
+  std::uint32_t inv = 255 - (s >> 24);
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(inv)),
+                add = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = div255_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k));
+    __m128i hi = div255_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(add, _mm_packus_epi16(lo, hi)));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((dst[i] >> (8 * c)) & 0xFF) * inv) << (8 * c);
+    dst[i] = s + out;
+  }
+}
+
+#if defined(SOFT_RASTER_AVX2)
+__attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
+  const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(static_cast<short>(255 - (s >> 24))),
+                add = _mm256_set1_epi32(static_cast<int>(s));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k));
+    __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
+  }
+  fill_run_sse2(dst, n, s, i);
+}
+#endif
+
+void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
+  if (!t.plain) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
+    s = out;
+  }
+  if (s < 0x01000000u) return;  // clear (premultiplied: nothing shows)
+  if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
+#if defined(SOFT_RASTER_AVX2)
+  if (has_avx2()) return fill_run_avx2(dst, n, s);
+#endif
+  fill_run_sse2(dst, n, s);
+}
+
 void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
 #if defined(SOFT_RASTER_AVX2)
   if (has_avx2()) return blend_run_avx2(dst, src, n, t);
@@ -243,6 +317,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       n = static_cast<int>(keep - skip);
     }
     if (du == 0 && (u < lo || u >= hi)) return;
+    if (img.solid) return fill_run(dst, n, img.px[0], t);
     if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
       if (t.plain && img.opaque)
@@ -267,6 +342,7 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
     }
     return;
   }
+  if (img.solid) return fill_run(dst, n, img.px[0], t);
   // u and v move linearly: when both ends of the span fall inside the picture, every texel
   // between does too, and the per-texel clamps can go.
   auto inside = [&](std::int64_t uu, std::int64_t vv) {
@@ -308,6 +384,56 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
 
 }  // namespace
 
+namespace {
+
+PixelBox box_within(const Affine2& m, Rect rect, PixelBox clip) {
+  Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
+                     m.apply({rect.x, rect.y + rect.h})};
+  float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
+  for (auto& c : corners)
+    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
+  return {std::max(clip.x0, static_cast<int>(std::floor(fx0))),
+          std::max(clip.y0, static_cast<int>(std::floor(fy0))),
+          std::min(clip.x1, static_cast<int>(std::ceil(fx1))),
+          std::min(clip.y1, static_cast<int>(std::ceil(fy1)))};
+}
+
+}  // namespace
+
+PixelBox soft_box(const SoftCommand& c) {
+  return box_within(c.map, c.rect, {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1});
+}
+
+PixelBox soft_opaque_box(const SoftCommand& c) {
+  const SoftImage& img = *c.image;
+  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0 || img.opaque_begin.empty())
+    return {};
+  if (c.src.w <= 0 || c.src.h <= 0 || c.rect.w == 0 || c.rect.h == 0 || c.map.determinant() == 0) return {};
+  // Every texel the draw may sample, edge texels of a fractional window included.
+  int iu0 = std::max(0, static_cast<int>(std::floor(c.src.x))),
+      iu1 = std::min(img.w, static_cast<int>(std::ceil(c.src.x + c.src.w)));
+  int iv0 = std::max(0, static_cast<int>(std::floor(c.src.y))),
+      iv1 = std::min(img.h, static_cast<int>(std::ceil(c.src.y + c.src.h)));
+  if (iu0 >= iu1 || iv0 >= iv1) return {};
+  for (int v = iv0; v < iv1; ++v)
+    if (img.opaque_begin[v] > iu0 || img.opaque_end[v] < iu1) return {};
+  // A pixel whose centre lies half a pixel inside the edges is painted whatever the rounding.
+  PixelBox box = soft_box(c);
+  PixelBox inner = box_within(c.map, c.rect, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  return {std::max(box.x0, inner.x0 + 1), std::max(box.y0, inner.y0 + 1), std::min(box.x1, inner.x1 - 1),
+          std::min(box.y1, inner.y1 - 1)};
+}
+
+bool soft_is_copy(const SoftCommand& c) {
+  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.rect.w == 0 || c.rect.h == 0) return false;
+  Affine2 k = Affine2{c.src.w / c.rect.w, 0, 0, c.src.h / c.rect.h, 0, 0} * c.map.inverse();
+  return k.a == 1 && k.b == 0 && k.c == 0 && k.d == 1;
+}
+
+void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  blend_run(dst, src, n, Tint{true, {}});
+}
+
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
@@ -328,16 +454,9 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
       src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
   Affine2 k = local_to_texel * inv;
 
-  Vec2 corners[4] = {m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),
-                     m.apply({rect.x, rect.y + rect.h})};
-  float fx0 = corners[0].x, fx1 = fx0, fy0 = corners[0].y, fy1 = fy0;
-  for (auto& c : corners)
-    fx0 = std::min(fx0, c.x), fx1 = std::max(fx1, c.x), fy0 = std::min(fy0, c.y), fy1 = std::max(fy1, c.y);
-  int y0 = std::max(t.clip_y0, static_cast<int>(std::floor(fy0)));
-  int y1 = std::min(t.clip_y1, static_cast<int>(std::ceil(fy1)));
-  int bx0 = std::max(t.clip_x0, static_cast<int>(std::floor(fx0)));
-  int bx1 = std::min(t.clip_x1, static_cast<int>(std::ceil(fx1)));
-  if (y0 >= y1 || bx0 >= bx1) return;
+  PixelBox box = box_within(m, rect, {t.clip_x0, t.clip_y0, t.clip_x1, t.clip_y1});
+  const int y0 = box.y0, y1 = box.y1, bx0 = box.x0, bx1 = box.x1;
+  if (box.empty()) return;
 
   double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
   int iu_min = std::max(0, static_cast<int>(std::floor(su0))),
@@ -355,13 +474,22 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
     narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
     narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
     if (x0 >= x1) continue;
-    std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y) * t.pitch;
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
     // Fixed point 16.16 along the row keeps the inner loop integer.
     auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
     std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
     std::int64_t du = fixed(k.a), dv = fixed(k.b);
+    // A window narrower than the clip steps in from the same start, so the texels it keeps
+    // are the ones the whole row would have had.
+    if (x0 < t.window_x0) {
+      u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0);
+      at += t.window_x0 - x0;
+      x0 = t.window_x0;
+    }
+    x1 = std::min(x1, t.window_x1);
+    if (x0 >= x1) continue;
     if (!mask) {
-      span(row + x0, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
+      span(at, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
       continue;
     }
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
@@ -377,7 +505,7 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
         rel = std::fmod(rel + 720.0, 360.0);
         if (rel > std::fabs(mask->sweep)) continue;
       }
-      row[x] = blend_one(s, row[x], tint_factors);
+      at[x - x0] = blend_one(s, at[x - x0], tint_factors);
     }
   }
 }
@@ -456,23 +584,6 @@ class BandPool {
   bool stop_ = false;
 };
 
-// Output pixels the draws may touch (their bounding boxes within their clips): one thread
-// per couple of million is where the hand-over starts to pay for itself.
-double covered_pixels(const std::vector<SoftCommand>& commands) {
-  double total = 0;
-  for (const SoftCommand& c : commands) {
-    Vec2 p[4] = {c.map.apply(c.rect.min()), c.map.apply({c.rect.x + c.rect.w, c.rect.y}),
-                 c.map.apply(c.rect.max()), c.map.apply({c.rect.x, c.rect.y + c.rect.h})};
-    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
-    for (const Vec2& q : p)
-      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    double w = std::min<float>(x1, c.clip_x1) - std::max<float>(x0, c.clip_x0);
-    double h = std::min<float>(y1, c.clip_y1) - std::max<float>(y0, c.clip_y0);
-    if (w > 0 && h > 0) total += w * h;
-  }
-  return total;
-}
-
 }  // namespace
 
 bool covers_opaquely(const SoftCommand& c, int w, int h) {
@@ -487,24 +598,69 @@ bool covers_opaquely(const SoftCommand& c, int w, int h) {
 }
 
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
-                  int wanted) {
-  constexpr double kPixelsPerThread = 2e6;
+                  int wanted, SoftCache* cache) {
+  std::vector<PixelBox> whole{{0, 0, w, h}};
+  soft_execute_areas(px, pitch, commands, whole, wanted, cache);
+}
+
+void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftCommand>& commands,
+                        const std::vector<PixelBox>& areas, int wanted, SoftCache* cache) {
+  if (areas.empty()) return;
+  std::vector<const SoftCached*> cached;
+  if (cache)
+    cache->prepare(commands, cached);
+  else
+    cached.assign(commands.size(), nullptr);
+  std::vector<PixelBox> boxes(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) boxes[i] = soft_box(commands[i]);
+
+  // Work is what is left to sample after the stored draws and fills. Waking a helper costs
+  // more CPU than it saves until a frame has several times a 540 x 960 screen of it.
+  constexpr double kPixelsPerThread = 4e6;
   BandPool& pool = BandPool::instance();
-  int helpers =
-      wanted > 0 ? wanted - 1
-                 : std::min(pool.capacity(), static_cast<int>(covered_pixels(commands) / kPixelsPerThread));
+  int helpers = 0;
+  if (wanted > 0) {
+    helpers = wanted - 1;
+  } else {
+    double work = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      for (const PixelBox& a : areas) {
+        PixelBox b{std::max(a.x0, boxes[i].x0), std::max(a.y0, boxes[i].y0), std::min(a.x1, boxes[i].x1),
+                   std::min(a.y1, boxes[i].y1)};
+        if (!b.empty())
+          work += (cached[i] || commands[i].image->solid ? 0.25 : 1.0) * (b.x1 - b.x0) * (b.y1 - b.y0);
+      }
+    }
+    helpers = std::min(pool.capacity(), static_cast<int>(work / kPixelsPerThread));
+  }
   if (commands.size() < 16) helpers = 0;
-  // Bands share the frame out among threads; each draw's set-up is paid once per band, so a
-  // frame drawn on one thread is a single band.
-  const int band = helpers > 0 ? 32 : std::max(1, h);
-  int bands = (h + band - 1) / band;
+  // Bands share the areas out among threads; each draw's set-up is paid once per band, so
+  // areas drawn on one thread stay whole.
+  std::vector<PixelBox> bands;
+  if (helpers > 0) {
+    for (const PixelBox& a : areas)
+      for (int y = a.y0; y < a.y1; y += 32) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + 32)});
+  }
+  const std::vector<PixelBox>& todo = helpers > 0 ? bands : areas;
   std::atomic<int> next{0};
+  const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
-    for (int b = next++; b < bands; b = next++) {
-      int y0 = b * band, y1 = std::min(h, y0 + band);
-      for (const SoftCommand& c : commands) {
-        SoftTarget t{px, w, h, pitch, c.clip_x0, std::max(c.clip_y0, y0), c.clip_x1, std::min(c.clip_y1, y1)};
-        if (t.clip_y0 >= t.clip_y1) continue;
+    for (int b = next++; b < count; b = next++) {
+      const PixelBox& area = todo[b];
+      for (std::size_t i = 0; i < commands.size(); ++i) {
+        const PixelBox& box = boxes[i];
+        if (box.x1 <= area.x0 || box.x0 >= area.x1 || box.y1 <= area.y0 || box.y0 >= area.y1) continue;
+        if (cached[i]) {
+          soft_blend_cached(px, pitch, *cached[i], area);
+          continue;
+        }
+        const SoftCommand& c = commands[i];
+        SoftTarget t{px,        0,
+                     0,         pitch,
+                     c.clip_x0, std::max(c.clip_y0, area.y0),
+                     c.clip_x1, std::min(c.clip_y1, area.y1)};
+        t.window_x0 = area.x0;
+        t.window_x1 = area.x1;
         soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
       }
     }

@@ -5,6 +5,7 @@
 // per-row set-up, so frames are identical run to run.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,14 +19,27 @@ struct SoftImage {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;
   bool opaque = false;  // every pixel has full alpha: untinted 1:1 rows are plain copies
+  bool solid = false;   // every pixel is the same: rows are fills
   // Per row, the first and one past the last texel that is not clear: spans skip the rest.
   std::vector<std::int32_t> row_begin, row_end;
+  // Per row, the longest run of opaque texels: what a draw surely hides.
+  std::vector<std::int32_t> opaque_begin, opaque_end;
 };
 
 struct SoftTarget {
   std::uint32_t* px = nullptr;
   int w = 0, h = 0, pitch = 0;  // pitch in pixels
   int clip_x0 = 0, clip_y0 = 0, clip_x1 = 0, clip_y1 = 0;
+  int origin_x = 0, origin_y = 0;  // the output pixel that px points at
+  // Columns actually written; the clip alone decides where each row's sampling starts.
+  int window_x0 = INT_MIN, window_x1 = INT_MAX;
+};
+
+// Whole output pixels [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  bool operator==(const PixelBox&) const = default;
 };
 
 // Keeps only the part of a picture inside a sweep around its centre (radial fill): angles
@@ -34,6 +48,10 @@ struct RadialMask {
   float start = 0, sweep = 360;
   bool operator==(const RadialMask&) const = default;
 };
+
+// Per row of a w x h premultiplied picture, the first and one past the last texel not clear.
+void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::int32_t>& begin,
+                      std::vector<std::int32_t>& end);
 
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch_px);
 
@@ -66,8 +84,27 @@ struct SoftCommand {
 // before does not show (the clear before it can be skipped).
 bool covers_opaquely(const SoftCommand& command, int w, int h);
 
-// threads: 0 picks from the machine (at most 4), 1 runs on the calling thread only.
+// The pixels a command may paint (its bounding box within its clip).
+PixelBox soft_box(const SoftCommand& command);
+// Pixels the command surely paints with opaque texels (empty when it cannot tell): whatever
+// was drawn there before it does not show.
+PixelBox soft_opaque_box(const SoftCommand& command);
+
+// True when the command samples its picture 1:1 with no tint and no mask: its rows are
+// already plain blend runs.
+bool soft_is_copy(const SoftCommand& command);
+
+// n premultiplied pixels over dst.
+void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n);
+
+class SoftCache;
+
+// threads: 0 picks from the frame's work (at most 4), 1 runs on the calling thread only.
+// With a cache, draws that repeat from the last frame are blended from their stored output.
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
-                  int threads = 0);
+                  int threads = 0, SoftCache* cache = nullptr);
+// Only the given areas (disjoint), each drawn as if the whole frame were: the same bytes there.
+void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftCommand>& commands,
+                        const std::vector<PixelBox>& areas, int threads = 0, SoftCache* cache = nullptr);
 
 }  // namespace engine::detail

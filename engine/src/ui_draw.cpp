@@ -1,6 +1,7 @@
 // Drawing the interface: every canvas over the scene, groups fading, masks clipping.
 #include "engine/render.h"
 #include "engine/ui_elements.h"
+#include "kind_cast.h"
 #include "ui_walk.h"
 
 namespace engine::detail {
@@ -26,7 +27,7 @@ class DrawVisitor : public UiVisitor {
       if (!button->target_graphic) tint = tint * look;
     }
     for (auto& c : node.object->components()) {
-      auto* g = dynamic_cast<UiGraphic*>(c.get());
+      auto* g = kind_cast<UiGraphic>(c.get());
       if (!g || !g->enabled()) continue;
       if (node.mask && !node.mask->show_graphic) continue;
       Color t = tint;

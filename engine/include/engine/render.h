@@ -7,6 +7,7 @@
 // reference frame letterboxed into it).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -157,6 +158,10 @@ class Renderer : public Context::Service {
   const Letterbox& letterbox() const;
   Context& context() const { return *context_; }
   std::uint64_t frames_drawn() const;
+  // Software drawing: the bytes of repeated draws kept for the next frame, and the share of
+  // the output the last changed frame drew again (1 for a whole frame).
+  std::size_t stored_draw_bytes() const;
+  double last_redrawn_share() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

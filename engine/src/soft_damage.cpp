@@ -1,0 +1,108 @@
+#include "soft_damage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::detail {
+
+namespace {
+
+using Span = std::pair<int, int>;  // columns [first, second)
+
+// Adds [x0, x1) to a band's sorted, disjoint spans, merging what touches.
+void add_span(std::vector<Span>& spans, int x0, int x1) {
+  if (x0 >= x1) return;
+  std::vector<Span> out;
+  out.reserve(spans.size() + 1);
+  for (const Span& s : spans) {
+    if (s.second < x0 || s.first > x1)
+      out.push_back(s);
+    else
+      x0 = std::min(x0, s.first), x1 = std::max(x1, s.second);
+  }
+  out.push_back({x0, x1});
+  std::sort(out.begin(), out.end());
+  spans = std::move(out);
+}
+
+}  // namespace
+
+std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
+                                  const std::vector<SoftCommand>& after, int w, int h, int band) {
+  const int bands = (h + band - 1) / band;
+  std::vector<std::vector<Span>> spans(bands);
+  // Draws kept at both ends in the same order; between them, pairs where the counts agree
+  // (a sprite that moved), else every draw on either side.
+  const std::size_t n0 = before.size(), n1 = after.size();
+  std::size_t head = 0, tail = 0;
+  while (head < n0 && head < n1 && before[head] == after[head]) ++head;
+  while (tail < n0 - head && tail < n1 - head && before[n0 - 1 - tail] == after[n1 - 1 - tail]) ++tail;
+  const bool paired = n0 == n1;
+
+  // Opaque draws that are the same in both frames hide a change under them: a pixel inside
+  // one shows that draw and what comes after it, and any change after it counts on its own.
+  struct Cover {
+    std::size_t index;  // in `after`
+    PixelBox box;
+  };
+  std::vector<Cover> covers;
+  for (std::size_t i = paired ? head : n1 - tail; i < n1; ++i) {
+    if (paired && i < n1 - tail && !(before[i] == after[i])) continue;
+    PixelBox b = soft_opaque_box(after[i]);
+    if (!b.empty()) covers.push_back({i, b});
+  }
+
+  // `index` orders the change among the draws of `after`: covers past it hide it.
+  auto add = [&](const SoftCommand& c, std::size_t index) {
+    PixelBox b = soft_box(c);
+    b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, w), b.y1 = std::min(b.y1, h);
+    if (b.empty()) return;
+    for (int i = b.y0 / band; i <= (b.y1 - 1) / band; ++i) {
+      const int y0 = std::max(b.y0, i * band), y1 = std::min(b.y1, (i + 1) * band);
+      std::vector<Span> left{{b.x0, b.x1}};
+      for (const Cover& cover : covers) {
+        if (cover.index <= index || cover.box.y0 > y0 || cover.box.y1 < y1) continue;
+        std::vector<Span> cut;
+        for (const Span& s : left) {
+          if (s.first < cover.box.x0) cut.push_back({s.first, std::min(s.second, cover.box.x0)});
+          if (s.second > cover.box.x1) cut.push_back({std::max(s.first, cover.box.x1), s.second});
+        }
+        left = std::move(cut);
+        if (left.empty()) break;
+      }
+      for (const Span& s : left) add_span(spans[i], s.first, s.second);
+    }
+  };
+  if (paired) {
+    for (std::size_t i = head; i < n0 - tail; ++i)
+      if (!(before[i] == after[i])) add(before[i], i), add(after[i], i);
+  } else {
+    // Old draws in the middle sit before the first kept draw at the end.
+    for (std::size_t i = head; i < n0 - tail; ++i) add(before[i], n1 - tail - 1);
+    for (std::size_t i = head; i < n1 - tail; ++i) add(after[i], i);
+  }
+
+  // Areas of equal spans in neighbouring bands merge, so that each is drawn once.
+  std::vector<PixelBox> areas, open;
+  for (int i = 0; i < bands; ++i) {
+    const int y0 = i * band, y1 = std::min(h, y0 + band);
+    std::vector<PixelBox> next;
+    for (const Span& s : spans[i]) {
+      auto it = std::find_if(open.begin(), open.end(), [&](const PixelBox& a) {
+        return a.x0 == s.first && a.x1 == s.second && a.y1 == y0;
+      });
+      if (it != open.end()) {
+        next.push_back({it->x0, it->y0, it->x1, y1});
+        open.erase(it);
+      } else {
+        next.push_back({s.first, y0, s.second, y1});
+      }
+    }
+    areas.insert(areas.end(), open.begin(), open.end());
+    open = std::move(next);
+  }
+  areas.insert(areas.end(), open.begin(), open.end());
+  return areas;
+}
+
+}  // namespace engine::detail

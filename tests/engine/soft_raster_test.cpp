@@ -1,0 +1,197 @@
+// Stored draws and partial redraws must give exactly the bytes of drawing everything anew.
+#include "soft_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "soft_cache.h"
+#include "soft_damage.h"
+
+namespace {
+
+using engine::Affine2;
+using engine::Color;
+using engine::Rect;
+using engine::detail::PixelBox;
+using engine::detail::RadialMask;
+using engine::detail::SoftCache;
+using engine::detail::SoftCommand;
+using engine::detail::SoftImage;
+
+constexpr int kW = 96, kH = 80;
+
+// Straight-alpha texels with clear, half and opaque ones mixed, so every blend path runs.
+std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool opaque = false,
+                                         int hole = -1) {
+  engine::Random rng(seed);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+  for (auto& p : argb) {
+    std::uint32_t a = opaque ? 255 : rng.range(0, 4) == 0 ? 0 : rng.range(0, 2) ? 255 : rng.range(1, 255);
+    p = a << 24 | static_cast<std::uint32_t>(rng.range(0, 1 << 24));
+  }
+  if (hole >= 0)  // one clear texel in an opaque picture: it hides nothing whole
+    argb[static_cast<std::size_t>(h / 2) * w + hole] = 0;
+  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+}
+
+std::shared_ptr<const SoftImage> solid(std::uint32_t argb) {
+  std::vector<std::uint32_t> px(16, argb);
+  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(px.data(), 4, 4, 4));
+}
+
+SoftCommand command(std::shared_ptr<const SoftImage> img, Affine2 map, Rect rect, Color tint = {1, 1, 1, 1},
+                    PixelBox clip = {0, 0, kW, kH}) {
+  SoftCommand c{img,     {0, 0, static_cast<float>(img->w), static_cast<float>(img->h)},
+                rect,    map,
+                tint,    false,
+                {},      clip.x0,
+                clip.y0, clip.x1,
+                clip.y1};
+  return c;
+}
+
+Affine2 turned(float degrees, float x, float y) {
+  Affine2 r = Affine2::rotate(degrees);
+  r.tx = x, r.ty = y;
+  return r;
+}
+
+struct Case {
+  const char* name;
+  SoftCommand draw;
+};
+
+std::vector<Case> cases() {
+  auto pic = picture(37, 23, 5), opaque = picture(30, 40, 9, true);
+  SoftCommand masked = command(pic, Affine2::translate({20, 10}), {0, 0, 50, 40});
+  masked.masked = true;
+  masked.mask = RadialMask{30, 250};
+  SoftCommand window = command(pic, Affine2::translate({5, 5}), {0, 0, 60, 50});
+  window.src = {3.5f, 2.25f, 20, 11};
+  return {
+      {"scaled down", command(pic, Affine2::translate({3.3f, 4.6f}), {0, 0, 25.5f, 15})},
+      {"scaled up and flipped",
+       command(pic, Affine2::scale({-1, 1}) * Affine2::translate({-90, 2}), {0, 0, 80, 60})},
+      {"turned", command(pic, turned(33, 50, 10), {-20, -10, 55, 40})},
+      {"tinted", command(pic, Affine2::translate({7, 9}), {0, 0, 74, 46}, {0.9f, 0.4f, 0.7f, 0.6f})},
+      {"turned and tinted", command(opaque, turned(-70, 40, 60), {0, 0, 45, 60}, {1, 1, 1, 0.5f})},
+      {"masked", masked},
+      {"source window", window},
+      {"clipped", command(pic, turned(12, 10, 5), {0, 0, 80, 60}, {1, 1, 1, 1}, {17, 11, 61, 53})},
+      {"partly off-screen", command(opaque, Affine2::translate({-13.7f, 50.2f}), {0, 0, 61, 81})},
+      {"solid dim",
+       command(solid(0xFFFFFFFF), Affine2::translate({-1, -1}), {0, 0, 100, 90}, {0, 0, 0, 0.55f})},
+      {"solid opaque", command(solid(0xFF3366AA), Affine2::translate({10.5f, 3}), {0, 0, 40, 50})},
+      {"solid turned", command(solid(0x80FF4020), turned(20, 30, 0), {0, 0, 40, 50})},
+  };
+}
+
+std::vector<std::uint32_t> draw(const std::vector<SoftCommand>& commands, SoftCache* cache = nullptr,
+                                int threads = 1) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, 0xFF102030u);
+  engine::detail::soft_execute(px.data(), kW, kH, kW, commands, threads, cache);
+  return px;
+}
+
+TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
+  // An opaque backdrop first, as in the game: stored pixels must blend over a real picture.
+  SoftCommand backdrop = command(picture(41, 33, 2, true), Affine2::translate({0, 0}), {0, 0, kW, kH});
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<SoftCommand> frame{backdrop, c.draw};
+    std::vector<std::uint32_t> direct = draw(frame);
+    SoftCache cache;
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(draw(frame, &cache), direct) << "frame " << f;
+    if (!c.draw.image->solid) EXPECT_GT(cache.bytes(), 0u);  // the draw was served from the store
+    // A picture of one colour is filled, not sampled: the same bytes as sampling it.
+    auto sampled = std::make_shared<SoftImage>(*c.draw.image);
+    sampled->solid = false;
+    frame[1].image = sampled;
+    EXPECT_EQ(draw(frame), direct);
+  }
+}
+
+TEST(SoftRaster, StoreIsBoundedAndForgetsWhatMoved) {
+  auto pic = picture(37, 23, 5);
+  SoftCache cache(64 * 64 * 4, 2);
+  std::vector<SoftCommand> big{command(pic, Affine2::translate({0, 0}), {0, 0, kW, kH})};
+  draw(big, &cache);
+  draw(big, &cache);
+  EXPECT_EQ(cache.bytes(), 0u);  // larger than the cap: drawn directly every time
+  std::vector<SoftCommand> small{command(pic, Affine2::translate({1, 1}), {0, 0, 30, 20})};
+  draw(small, &cache);
+  EXPECT_EQ(cache.bytes(), 0u);  // seen once: nothing stored yet
+  draw(small, &cache);
+  EXPECT_EQ(cache.bytes(), 30u * 20 * 4);
+  for (int f = 0; f < 4; ++f) draw({}, &cache);
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
+  auto pic = picture(37, 23, 5), opaque = picture(41, 33, 2, true);
+  SoftCommand back = command(opaque, Affine2::translate({0, 0}), {0, 0, kW, kH});
+  SoftCommand a = command(pic, turned(15, 30, 20), {0, 0, 30, 20});
+  SoftCommand b = command(pic, Affine2::translate({60, 50}), {0, 0, 20, 14}, {1, 0.5f, 0.5f, 0.8f});
+  SoftCommand top = command(pic, Affine2::translate({10, 40}), {0, 0, 70, 30});
+  SoftCommand a_moved = a, b_tinted = b;
+  a_moved.map.tx += 3.4f;
+  b_tinted.tint.a = 0.3f;
+  SoftCommand lid = command(opaque, Affine2::translate({20.7f, 10.8f}), {0, 0, 50.4f, 40.6f});
+  SoftCommand holed = lid, lid_moved = lid, lid_faded = lid;
+  holed.image = picture(41, 33, 2, true, 20);
+  lid_moved.map.ty += 2;
+  lid_faded.tint.a = 0.9f;
+  SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
+  SoftCommand small_moved = small, small_out = small;
+  small_moved.map.tx += 1.3f;
+  small_out.map.tx += 25;
+  struct Change {
+    const char* name;
+    std::vector<SoftCommand> before, after;
+    bool hidden = false;  // nothing to draw again
+  } changes[] = {
+      {"moved under another", {back, a, b, top}, {back, a_moved, b, top}},
+      {"retinted", {back, a, b, top}, {back, a, b_tinted, top}},
+      {"added", {back, a, top}, {back, a, b, top}},
+      {"removed", {back, a, b, top}, {back, b, top}},
+      {"backdrop gone", {back, a}, {a}},
+      {"hidden under an opaque draw", {back, small, lid}, {back, small_moved, lid}, true},
+      {"moved over an opaque draw", {back, a, lid, small}, {back, a_moved, lid, small_moved}},
+      {"out from under it", {back, small, lid}, {back, small_out, lid}},
+      {"the cover moved", {back, small, lid}, {back, small, lid_moved}},
+      {"the cover faded", {back, small, lid}, {back, small, lid_faded}},
+      {"a cover with a hole", {back, small, holed}, {back, small_moved, holed}},
+      {"added under a cover", {back, lid}, {back, small, lid}, true},
+  };
+  for (const Change& c : changes)
+    for (bool stored : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (stored ? ", stored draws" : ""));
+      SoftCache store;
+      SoftCache* cache = stored ? &store : nullptr;
+      std::vector<std::uint32_t> px = draw(c.before, cache);
+      auto areas = engine::detail::soft_damage(c.before, c.after, kW, kH, 16);
+      EXPECT_EQ(areas.empty(), c.hidden);
+      for (const PixelBox& r : areas)
+        for (int y = r.y0; y < r.y1; ++y)
+          std::fill(px.begin() + y * kW + r.x0, px.begin() + y * kW + r.x1, 0xFF102030u);
+      engine::detail::soft_execute_areas(px.data(), kW, c.after, areas, 1, cache);
+      EXPECT_EQ(px, draw(c.after));
+    }
+  EXPECT_TRUE(engine::detail::soft_damage({back, a}, {back, a}, kW, kH).empty());
+}
+
+TEST(SoftRaster, ThreadsAndStoreChangeNoByte) {
+  std::vector<SoftCommand> frame;
+  for (const Case& c : cases()) frame.push_back(c.draw);
+  while (frame.size() < 24) frame.push_back(frame[frame.size() % 11]);  // enough to share out
+  std::vector<std::uint32_t> one = draw(frame);
+  SoftCache cache;
+  draw(frame, &cache, 4);
+  EXPECT_EQ(draw(frame, &cache, 4), one);
+}
+
+}  // namespace
