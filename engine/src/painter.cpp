@@ -193,21 +193,33 @@ void Painter::text(std::string_view utf8, const TextStyle& style, const Affine2&
                    TextAlign align, TextVAlign valign, bool wrap) {
   if (utf8.empty() || color.a <= 0.002f) return;
   Renderer::Impl& im = renderer_->impl();
-  float scale = m.mean_scale();
-  detail::TextRasterRequest r;
-  r.utf8 = utf8;
-  r.px = static_cast<int>(std::lround(style.size * scale));
+  const float scale = m.mean_scale();
+  auto request = [&](float k) {
+    detail::TextRasterRequest r;
+    r.utf8 = utf8;
+    r.px = static_cast<int>(std::lround(style.size * k));
+    r.bold = style.bold;
+    r.outline_px = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * k))) : 0;
+    r.wrap_px = wrap ? static_cast<int>(std::fabs(rect.w) * k) : 0;
+    r.line_spacing = style.line_spacing;
+    r.align = align;
+    r.color = color.with_alpha(1);
+    r.outline_color = style.outline_color.with_alpha(1);
+    return r;
+  };
+  const detail::TextRasterRequest r = request(scale);
   if (r.px < 2) return;
-  r.bold = style.bold;
-  r.outline_px = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
-  r.wrap_px = wrap ? static_cast<int>(std::fabs(rect.w) * scale) : 0;
-  r.line_spacing = style.line_spacing;
-  r.align = align;
-  r.color = color.with_alpha(1);
-  r.outline_color = style.outline_color.with_alpha(1);
-  BakedTexture* t = im.text_texture(r);
+  // Sizes from the one at rest (the output's scale alone: its own and its parents' scales at
+  // 1) up in steps of a quarter, so that a text growing or pulsing is laid out a few times.
+  const Renderer::Impl::TextStandIn stand_in = [&](int min_px) {
+    float k = letterbox().scale;
+    for (int i = 0; i < 40 && std::lround(style.size * k) < min_px; ++i) k *= 1.25f;
+    return request(k);
+  };
+  float size_ratio = 1;
+  BakedTexture* t = im.text_texture(r, &stand_in, &size_ratio);
   if (!t) return;
-  float lw = t->w / scale, lh = t->h / scale;
+  float lw = t->w * size_ratio / scale, lh = t->h * size_ratio / scale;
   float sx = rect.w < 0 ? -1.0f : 1.0f, sy = rect.h < 0 ? -1.0f : 1.0f;
   float aw = std::fabs(rect.w), ah = std::fabs(rect.h);
   float dx = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (aw - lw) / 2 : aw - lw;

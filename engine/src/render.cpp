@@ -353,6 +353,7 @@ void Renderer::Impl::drop_caches() {
   for (auto& [key, t] : texts)
     if (t.texture) SDL_DestroyTexture(t.texture);
   texts.clear();
+  text_sizes.clear();
   soft_cache.clear();
 }
 
@@ -389,19 +390,41 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   return &baked;
 }
 
-BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r) {
+BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, const TextStandIn* stand_in,
+                                           float* size_ratio) {
   auto hex = [](Color c) {
     return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) +
            "," + std::to_string(static_cast<int>(c.b * 255));
   };
-  std::string key = std::to_string(r.px) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.outline_px) +
-                    "|" + std::to_string(r.wrap_px) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
-                    std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
-  key.append(r.utf8);
+  std::string unsized = std::to_string(r.bold) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
+                        std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
+  unsized.append(r.utf8);
+  std::string key = std::to_string(r.px) + "|" + std::to_string(r.outline_px) + "|" + std::to_string(r.wrap_px) +
+                    "|" + unsized;
+  *size_ratio = 1;
   auto it = texts.find(key);
   if (it != texts.end()) {
     it->second.last_used = frame;
     return it->second.baked.ready() ? &it->second.baked : nullptr;
+  }
+  if (stand_in) {
+    // A new size right after another new size: the text is changing size (a pop-in, a
+    // pulse). Laying it out at every size cost more than the rest of the frame's drawing, so
+    // it is drawn scaled down from one of a few sizes a little above it, the first of which
+    // is its size at rest.
+    TextSizes& sizes = text_sizes[unsized];
+    const bool changing = sizes.last_miss + 1 == frame && sizes.last_miss_px != r.px;
+    sizes.last_miss = frame;
+    sizes.last_miss_px = r.px;
+    if (changing) {
+      const detail::TextRasterRequest near = (*stand_in)(r.px);
+      if (near.px >= r.px) {
+        float unused;
+        BakedTexture* t = text_texture(near, nullptr, &unused);
+        if (t) *size_ratio = static_cast<float>(r.px) / near.px;
+        return t;
+      }
+    }
   }
   CachedText& entry = texts[key];
   entry.last_used = frame;
@@ -440,8 +463,9 @@ void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map,
 void Renderer::Impl::evict_texts() {
   // Texts that change every frame (timers) would pile up; keep what was used lately.
   if (frame % 30 != 0) return;
+  constexpr std::uint64_t kKeep = 30;
   for (auto it = texts.begin(); it != texts.end();) {
-    if (frame - it->second.last_used > 30) {
+    if (frame - it->second.last_used > kKeep) {
       // (headless texts hold only their own pixels)
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = texts.erase(it);
@@ -449,6 +473,7 @@ void Renderer::Impl::evict_texts() {
       ++it;
     }
   }
+  std::erase_if(text_sizes, [&](const auto& entry) { return frame - entry.second.last_miss > kKeep; });
 }
 
 }  // namespace engine

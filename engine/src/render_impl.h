@@ -2,6 +2,7 @@
 // (the drawing primitives).
 #pragma once
 
+#include <functional>
 #include <SDL.h>
 
 #include <set>
@@ -33,6 +34,13 @@ struct CachedText {
   std::uint64_t last_used = 0;
 };
 
+// The sizes one text (string and style) was last asked for at, to tell a text that changes
+// size from frame to frame.
+struct TextSizes {
+  std::uint64_t last_miss = 0;
+  int last_miss_px = 0;
+};
+
 struct Renderer::Impl {
   Context* context = nullptr;
   RendererOptions options;
@@ -52,6 +60,7 @@ struct Renderer::Impl {
   std::uint64_t frame = 0;
   std::unordered_map<std::string, BakedTexture> textures;
   std::unordered_map<std::string, CachedText> texts;
+  std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes
   std::set<std::string> missing_logged;
   std::vector<SDL_Rect> clips;
   struct DrawItem {
@@ -66,7 +75,12 @@ struct Renderer::Impl {
   void set_size(int width, int height);
   void drop_caches();
   BakedTexture* texture_for(std::string_view name);
-  BakedTexture* text_texture(const detail::TextRasterRequest& request);
+  // `stand_in` gives the same text at a size no smaller than the one asked for, which may stand
+  // in for a text changing size; `size_ratio` gets the requested size over the size the
+  // returned texture was laid out at.
+  using TextStandIn = std::function<detail::TextRasterRequest(int min_px)>;
+  BakedTexture* text_texture(const detail::TextRasterRequest& request, const TextStandIn* stand_in,
+                             float* size_ratio);
   void evict_texts();
   std::vector<detail::SoftCommand> commands;       // software draws of this frame
   std::vector<detail::SoftCommand> last_commands;  // of the frame on the surface now
