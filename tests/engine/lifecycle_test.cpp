@@ -146,6 +146,53 @@ TEST(Lifecycle, DestroyedObjectIsNeverCalledAgain) {
   for (std::size_t i = before; i < j.lines.size(); ++i) EXPECT_TRUE(j.lines[i].starts_with("a:")) << j.lines[i];
 }
 
+// Pools wake and sleep objects all the time; the frame walk must still follow creation order,
+// and what wakes or is made during a walk follows the rule of a walk over every component.
+TEST(Lifecycle, WakingDuringAFrameKeepsCreationOrder) {
+  Journal j;
+  Context ctx;
+  std::vector<GameObject*> o;
+  std::vector<Probe*> p;
+  for (std::string name : {"a", "b", "c", "d"}) {
+    o.push_back(&ctx.scene().create(name));
+    p.push_back(&o.back()->add_component<Probe>(j, name));
+  }
+  class AfterOnly : public Component {  // no frame work: only its after-frame call counts
+   public:
+    explicit AfterOnly(Journal& j) : j_(&j) {}
+    void on_after_frame() override { j_->add("e", "after"); }
+    Journal* j_;
+  };
+  ctx.scene().create("e").add_component<AfterOnly>(j);
+  ctx.frame(kFrame);
+  o[1]->set_active(false);
+  o[3]->set_active(false);
+  p[2]->frame_action = [&] {
+    o[1]->set_active(true);  // behind the walk: its turn this frame is over
+    o[3]->set_active(true);  // ahead of it: called this frame
+    ctx.scene().create("late").add_component<Probe>(j, "late");  // next frame
+    p[2]->frame_action = nullptr;
+  };
+  auto frames = [&] {
+    std::vector<std::string> calls;
+    for (auto& line : j.lines)
+      if (line.ends_with(":frame") || line == "e:after") calls.push_back(line);
+    j.lines.clear();
+    return calls;
+  };
+  frames();
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "c:frame", "d:frame", "e:after"}));
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "b:frame", "c:frame", "d:frame", "late:frame", "e:after"}));
+  p[0]->set_enabled(false);
+  o[2]->set_active(false);
+  o[2]->set_active(true);
+  p[0]->set_enabled(true);
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "b:frame", "c:frame", "d:frame", "late:frame", "e:after"}));
+}
+
 TEST(Lifecycle, TemplatesBuildFreshNamedTrees) {
   Context ctx;
   int built = 0;

@@ -80,8 +80,14 @@ class Scene {
   void deactivate_component(Component& component);
   void unlink_root(GameObject& object);
   void mark_destroyed(GameObject& object);
+  // The per-frame walks visit, in creation order, a list per walk of the components that were
+  // live at some point since the list was last pruned and have shown work for that walk; most
+  // pooled objects sleep, and most components have nothing to do in one walk or another.
+  enum Walk : int { kPhysicsWalk, kFrameWalk, kAfterFrameWalk, kWalkCount };
   template <class F>
-  void walk(F&& call);
+  void walk(Walk which, F&& call);
+  void list_for_walks(Component& component);
+  void prune_walks();
 
   Context* context_;
   ObjectId next_id_ = 1;
@@ -93,6 +99,10 @@ class Scene {
   std::vector<GameObject*> pending_destroy_;
   std::unordered_map<std::string, TemplateBuilder> templates_;
   bool dirty_components_ = false;
+  std::vector<Component*> walk_lists_[kWalkCount];  // creation order
+  int walking_ = -1;            // the walk under way, if any
+  std::size_t walk_cursor_ = 0;  // its place in its list
+  bool walks_stale_ = false;     // some listed component stopped being live or showed no work
 };
 
 }  // namespace engine
