@@ -38,8 +38,8 @@ class HitVisitor : public detail::UiVisitor {
     bool takes = false;
     for (auto& c : node.object->components()) {
       if (!c->enabled()) continue;
-      if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->raycast_target) takes = true;
-      if (dynamic_cast<UiButton*>(c.get()) || dynamic_cast<UiScrollList*>(c.get())) takes = true;
+      if (auto* g = kind_cast<UiGraphic>(c.get()); g && g->raycast_target) takes = true;
+      if (kind_cast<UiButton>(c.get()) || kind_cast<UiScrollList>(c.get())) takes = true;
     }
     if (takes) {
       std::size_t begin = clips.size();

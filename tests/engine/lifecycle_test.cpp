@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/context.h"
@@ -245,6 +247,46 @@ TEST(Scene, LookupsSkipInactiveUnlessAsked) {
   EXPECT_NE(ctx.scene().find_object_of_type<Probe>(true), nullptr);
   EXPECT_EQ(ctx.scene().find("hidden"), nullptr);
   EXPECT_EQ(root.find_child("hidden"), &hidden);
+}
+
+// More concrete kinds than the lookups remember at once, each a Shape and some a Round, with
+// a second base (Tagged) that only a cross-cast reaches: every lookup by kind finds just its own.
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct Shape : Component {};
+struct Round : Shape {};
+template <int N>
+struct Kind : std::conditional_t<N % 3 == 0, Round, Shape>, Tagged {};
+
+template <int... N>
+void AddKinds(GameObject& o, std::integer_sequence<int, N...>) {
+  (o.add_component<Kind<N>>(), ...);
+}
+
+template <int... N>
+void ExpectEachKindOnce(Context& ctx, GameObject& o, std::integer_sequence<int, N...>) {
+  const Component* found[] = {o.get_component<Kind<N>>()...};
+  for (std::size_t i = 0; i < sizeof...(N); ++i) EXPECT_EQ(found[i], o.components()[i].get()) << i;
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what was remembered
+    std::vector<Shape*> shapes;
+    std::vector<Round*> rounds;
+    std::vector<Tagged*> tagged;
+    ctx.scene().find_objects_of_type(shapes);
+    ctx.scene().find_objects_of_type(rounds);
+    o.get_components(tagged);
+    EXPECT_EQ(shapes.size(), sizeof...(N));
+    EXPECT_EQ(rounds.size(), (sizeof...(N) + 2) / 3);
+    EXPECT_EQ(tagged.size(), sizeof...(N));
+    EXPECT_EQ(ctx.scene().find_object_of_type<Probe>(true), nullptr);
+  }
+}
+
+TEST(Scene, LookupsByKindHoldOverManyKinds) {
+  Context ctx;
+  auto& o = ctx.scene().create("o");
+  AddKinds(o, std::make_integer_sequence<int, 100>{});
+  ExpectEachKindOnce(ctx, o, std::make_integer_sequence<int, 100>{});
 }
 
 TEST(Scene, StateHashFollowsTransformsAndActivation) {

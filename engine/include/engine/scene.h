@@ -43,14 +43,14 @@ class Scene {
   T* find_object_of_type(bool include_inactive = false) const {
     for (auto* c : components_)
       if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = kind_cast<T>(c)) return t;
     return nullptr;
   }
   template <class T>
   void find_objects_of_type(std::vector<T*>& out, bool include_inactive = false) const {
     for (auto* c : components_)
       if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = kind_cast<T>(c)) out.push_back(t);
   }
 
   // Roots in creation order; the whole tree is reachable from them.
