@@ -32,13 +32,16 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
 }  // namespace
 
 void walk_interface(Context& context, UiVisitor& visitor) {
+  auto* ui = context.service<UiSystem>();
+  if (!ui) return;  // no canvas was ever made
   std::vector<UiCanvas*> canvases;
-  context.scene().find_objects_of_type(canvases);
   // A canvas inside another canvas's tree is drawn with that tree.
-  std::erase_if(canvases, [](UiCanvas* c) {
-    GameObject* p = c->game_object().parent();
-    return !c->enabled() || (p && p->get_component_in_parent<UiCanvas>());
-  });
+  for (UiCanvas* c : ui->canvases()) {
+    const GameObject& o = c->game_object();
+    if (!c->enabled() || !o.active_in_hierarchy()) continue;
+    if (GameObject* p = o.parent(); p && p->get_component_in_parent<UiCanvas>()) continue;
+    canvases.push_back(c);
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {

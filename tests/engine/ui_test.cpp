@@ -157,6 +157,23 @@ TEST_F(UiTest, TopmostElementTakesThePointer) {
   tap({400, 500});
   EXPECT_EQ(top_canvas, 1);
   EXPECT_EQ(below, 1);
+
+  // Of two canvases with one sort order the one made later is on top, even when the earlier one
+  // wakes for the first time after it; a destroyed canvas takes nothing.
+  int early = 0, late = 0;
+  auto& first = context.scene().create("Canvas");
+  first.set_active(false);
+  first.add_component<engine::UiCanvas>().sort_order = 9;
+  button(first, {800, 800}, {100, 100}, early);
+  auto& second = make_canvas(9);
+  button(second, {800, 800}, {100, 100}, late);
+  first.set_active(true);
+  tap({800, 800});
+  EXPECT_EQ(late, 1);
+  context.scene().destroy(second);
+  tap({800, 800});
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(late, 1);
 }
 
 TEST_F(UiTest, PointerIsTakenOnlyOverInteractiveElements) {

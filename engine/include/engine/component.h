@@ -34,6 +34,8 @@ class Component {
   void set_enabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool is_active_and_enabled() const;
+  // Rises with each component added to the scene; the order of every per-frame walk.
+  std::uint32_t creation_order() const { return order_; }
 
   // Starts at once and runs up to its first wait. Refused (logged) on an inactive object.
   RoutineHandle start_routine(Routine routine);

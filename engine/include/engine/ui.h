@@ -25,6 +25,7 @@ class UiCanvas : public Component {
 
  protected:
   void on_create() override;
+  void on_destroy() override;
 };
 
 class RectTransform : public Component {
@@ -93,7 +94,12 @@ class UiSystem : public Context::Service {
 
   void process_events();
 
+  // Every canvas made and not yet destroyed, in creation order: where the interface's walks
+  // start, without a search of the whole scene each time.
+  const std::vector<UiCanvas*>& canvases() const { return canvases_; }
+
  private:
+  friend class UiCanvas;
   struct Press {
     std::uint64_t target = 0, button = 0, scroll = 0;
     Vec2 start{}, last{};
@@ -102,6 +108,7 @@ class UiSystem : public Context::Service {
   Context* context_;
   Press press_;
   bool active_ = false;
+  std::vector<UiCanvas*> canvases_;
 };
 
 }  // namespace engine
