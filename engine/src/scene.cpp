@@ -242,16 +242,34 @@ void Scene::flush_destroyed() {
       }
     }
     std::erase_if(pending_start_, [](Component* c) { return c->destroyed_; });
-    for (auto*& c : components_)
-      if (c && c->destroyed_) c = nullptr;
-    dirty_components_ = true;
+    drop_components(doomed);
     prune_walks();  // before the memory goes
     for (auto* o : doomed) objects_.erase(o->id_);
   }
-  if (dirty_components_) {
-    std::erase(components_, nullptr);
-    dirty_components_ = false;
+}
+
+// The doomed are found by creation order (the list is sorted by it), so the many live and
+// sleeping components between them are moved, never read.
+void Scene::drop_components(const std::vector<GameObject*>& doomed) {
+  std::vector<std::size_t> gone;
+  for (auto* o : doomed)
+    for (auto& c : o->components_) {
+      auto at = std::lower_bound(components_.begin(), components_.end(), c->order_,
+                                 [](const Component* a, std::uint32_t order) { return a->order_ < order; });
+      if (at != components_.end() && *at == c.get()) gone.push_back(static_cast<std::size_t>(at - components_.begin()));
+    }
+  if (gone.empty()) return;
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  std::size_t write = gone[0], next = 0;
+  for (std::size_t read = gone[0]; read < components_.size(); ++read) {
+    if (next < gone.size() && gone[next] == read) {
+      ++next;
+      continue;
+    }
+    components_[write++] = components_[read];
   }
+  components_.resize(write);
 }
 
 void Scene::clear() {

@@ -249,8 +249,9 @@ TEST(Scene, LookupsSkipInactiveUnlessAsked) {
   EXPECT_EQ(root.find_child("hidden"), &hidden);
 }
 
-// More concrete kinds than the lookups remember at once, each a Shape and some a Round, with
-// a second base (Tagged) that only a cross-cast reaches: every lookup by kind finds just its own.
+// More concrete kinds than the lookups remember at once, each a Shape and every third a Round,
+// with a second base (Tagged) that only a cross-cast reaches, one object each: every lookup by
+// kind finds just its own, also after every fourth object is destroyed.
 struct Tagged {
   virtual ~Tagged() = default;
 };
@@ -260,34 +261,36 @@ template <int N>
 struct Kind : std::conditional_t<N % 3 == 0, Round, Shape>, Tagged {};
 
 template <int... N>
-void AddKinds(GameObject& o, std::integer_sequence<int, N...>) {
-  (o.add_component<Kind<N>>(), ...);
-}
-
-template <int... N>
-void ExpectEachKindOnce(Context& ctx, GameObject& o, std::integer_sequence<int, N...>) {
-  const Component* found[] = {o.get_component<Kind<N>>()...};
-  for (std::size_t i = 0; i < sizeof...(N); ++i) EXPECT_EQ(found[i], o.components()[i].get()) << i;
-  for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what was remembered
-    std::vector<Shape*> shapes;
-    std::vector<Round*> rounds;
-    std::vector<Tagged*> tagged;
-    ctx.scene().find_objects_of_type(shapes);
-    ctx.scene().find_objects_of_type(rounds);
-    o.get_components(tagged);
-    EXPECT_EQ(shapes.size(), sizeof...(N));
-    EXPECT_EQ(rounds.size(), (sizeof...(N) + 2) / 3);
-    EXPECT_EQ(tagged.size(), sizeof...(N));
-    EXPECT_EQ(ctx.scene().find_object_of_type<Probe>(true), nullptr);
-  }
-}
-
-TEST(Scene, LookupsByKindHoldOverManyKinds) {
+void ExpectEachKindOnce(std::integer_sequence<int, N...>) {
   Context ctx;
-  auto& o = ctx.scene().create("o");
-  AddKinds(o, std::make_integer_sequence<int, 100>{});
-  ExpectEachKindOnce(ctx, o, std::make_integer_sequence<int, 100>{});
+  std::vector<GameObject*> objects;
+  ((objects.push_back(&ctx.scene().create("k")), objects.back()->add_component<Kind<N>>()), ...);
+  auto expect = [&](bool (*kept)(int)) {
+    const Component* found[] = {(kept(N) ? objects[N]->get_component<Kind<N>>() : nullptr)...};
+    for (int n : {N...})
+      if (kept(n)) EXPECT_EQ(found[n], objects[n]->components()[0].get()) << n;
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what was remembered
+      std::vector<Shape*> shapes;
+      std::vector<Round*> rounds;
+      std::vector<Tagged*> tagged;
+      ctx.scene().find_objects_of_type(shapes);
+      ctx.scene().find_objects_of_type(rounds);
+      for (GameObject* o : ctx.scene().roots()) o->get_components(tagged);
+      EXPECT_EQ(shapes.size(), static_cast<std::size_t>((kept(N) + ...)));
+      EXPECT_EQ(rounds.size(), static_cast<std::size_t>(((kept(N) && N % 3 == 0) + ...)));
+      EXPECT_EQ(tagged.size(), shapes.size());
+      for (Shape* s : shapes) EXPECT_FALSE(s->game_object().is_destroyed());
+      EXPECT_EQ(ctx.scene().find_object_of_type<Probe>(true), nullptr);
+    }
+  };
+  expect([](int) { return true; });
+  for (int n : {N...})
+    if (n % 4 == 1) ctx.scene().destroy(*objects[n]);
+  ctx.frame(kFrame);
+  expect([](int n) { return n % 4 != 1; });
 }
+
+TEST(Scene, LookupsByKindHoldOverManyKinds) { ExpectEachKindOnce(std::make_integer_sequence<int, 100>{}); }
 
 TEST(Scene, StateHashFollowsTransformsAndActivation) {
   auto build = [](Context& ctx, float x) {

@@ -42,14 +42,14 @@ class Scene {
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
     for (auto* c : components_)
-      if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
+      if (!c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
         if (auto* t = kind_cast<T>(c)) return t;
     return nullptr;
   }
   template <class T>
   void find_objects_of_type(std::vector<T*>& out, bool include_inactive = false) const {
     for (auto* c : components_)
-      if (c && !c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
+      if (!c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
         if (auto* t = kind_cast<T>(c)) out.push_back(t);
   }
 
@@ -88,17 +88,17 @@ class Scene {
   void walk(Walk which, F&& call);
   void list_for_walks(Component& component);
   void prune_walks();
+  void drop_components(const std::vector<GameObject*>& doomed);
 
   Context* context_;
   ObjectId next_id_ = 1;
   std::uint32_t next_order_ = 1;
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> components_;  // creation order
   std::vector<Component*> pending_start_;
   std::vector<GameObject*> pending_destroy_;
   std::unordered_map<std::string, TemplateBuilder> templates_;
-  bool dirty_components_ = false;
   std::vector<Component*> walk_lists_[kWalkCount];  // creation order
   int walking_ = -1;            // the walk under way, if any
   std::size_t walk_cursor_ = 0;  // its place in its list
