@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unordered_set>
 
@@ -10,7 +11,31 @@
 
 namespace engine {
 
-Scene::Scene(Context& context) : context_(&context) {}
+namespace {
+std::atomic<std::uint64_t> scenes_made{0};
+constexpr std::size_t kWakeLogSize = 1 << 14;
+}  // namespace
+
+Scene::Scene(Context& context) : context_(&context), uid_(++scenes_made) {}
+
+void Scene::note_wake(std::uint32_t order) {
+  if (wakes_.size() == kWakeLogSize) {  // answers kept from before are asked again
+    wake_base_ += wakes_.size();
+    wakes_.clear();
+  }
+  wakes_.push_back(order);
+}
+
+// A kept answer holds while every component made or woken since comes after it in creation
+// order (none at all when the answer was none) and its object is neither destroyed nor asleep.
+bool Scene::memo_holds(std::uint64_t mark, ObjectId id, std::uint32_t order, bool include_inactive) const {
+  if (mark < wake_base_) return false;
+  for (std::size_t i = static_cast<std::size_t>(mark - wake_base_); i < wakes_.size(); ++i)
+    if (!id || wakes_[i] < order) return false;
+  if (!id) return true;
+  const GameObject* o = find(id);
+  return o && (include_inactive || o->active_in_hierarchy());
+}
 
 Scene::~Scene() { clear(); }
 
@@ -102,6 +127,7 @@ std::uint64_t Scene::state_hash() const {
 void Scene::register_component(Component& component) {
   component.order_ = next_order_++;
   components_.push_back(&component);
+  note_wake(component.order_);
 }
 
 void Scene::activate_component(Component& c) {

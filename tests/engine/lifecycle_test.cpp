@@ -292,6 +292,39 @@ void ExpectEachKindOnce(std::integer_sequence<int, N...>) {
 
 TEST(Scene, LookupsByKindHoldOverManyKinds) { ExpectEachKindOnce(std::make_integer_sequence<int, 100>{}); }
 
+// The first of a kind is asked for again and again between changes; each change that can give
+// another answer must give it.
+TEST(Scene, FirstOfAKindFollowsWakesSleepsAndDestruction) {
+  Journal j;
+  Context ctx, other;
+  auto first = [&] { return ctx.scene().find_object_of_type<Probe>(); };
+  auto any = [&] { return ctx.scene().find_object_of_type<Probe>(true); };
+  EXPECT_EQ(first(), nullptr);
+  auto& a = ctx.scene().create("a");
+  a.set_active(false);
+  Probe& pa = a.add_component<Probe>(j, "a");
+  EXPECT_EQ(first(), nullptr);
+  EXPECT_EQ(any(), &pa);
+  auto& b = ctx.scene().create("b");
+  Probe& pb = b.add_component<Probe>(j, "b");
+  EXPECT_EQ(first(), &pb);
+  EXPECT_EQ(other.scene().find_object_of_type<Probe>(true), nullptr);  // another scene, its own answer
+  a.set_active(true);  // made earlier: it comes first once awake
+  EXPECT_EQ(first(), &pa);
+  a.set_active(false);
+  EXPECT_EQ(first(), &pb);
+  auto& c = ctx.scene().create("c");
+  Probe& pc = c.add_component<Probe>(j, "c");  // made later: b stays first
+  EXPECT_EQ(first(), &pb);
+  ctx.scene().destroy(b);
+  ctx.frame(kFrame);
+  EXPECT_EQ(first(), &pc);
+  EXPECT_EQ(any(), &pa);
+  ctx.scene().destroy(a);
+  ctx.frame(kFrame);
+  EXPECT_EQ(any(), &pc);
+}
+
 TEST(Scene, StateHashFollowsTransformsAndActivation) {
   auto build = [](Context& ctx, float x) {
     ctx.scene().create("a").transform().set_position({x, 0, 0});

@@ -39,12 +39,30 @@ class Scene {
   // Null (and an error in the log) for an unknown name.
   GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 
+  // The first of a kind in creation order. The managers the game looks up this way are asked
+  // for many times a frame, so the last answer is kept (per kind and thread) for as long as no
+  // object it could lose to was made or woken and its own object is still there.
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
+    struct Memo {
+      std::uint64_t scene = 0, mark = 0;
+      ObjectId id = 0;  // of the answer's object; 0: none
+      std::uint32_t order = 0;
+      T* found = nullptr;
+    };
+    thread_local Memo memos[2];
+    Memo& memo = memos[include_inactive ? 1 : 0];
+    if (memo.scene == uid_ && memo_holds(memo.mark, memo.id, memo.order, include_inactive)) return memo.found;
+    memo = {uid_, wake_mark(), 0, 0, nullptr};
     for (auto* c : components_)
       if (!c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
-        if (auto* t = kind_cast<T>(c)) return t;
-    return nullptr;
+        if (auto* t = kind_cast<T>(c)) {
+          memo.id = c->object_->id();
+          memo.order = c->order_;
+          memo.found = t;
+          break;
+        }
+    return memo.found;
   }
   template <class T>
   void find_objects_of_type(std::vector<T*>& out, bool include_inactive = false) const {
@@ -89,8 +107,15 @@ class Scene {
   void list_for_walks(Component& component);
   void prune_walks();
   void drop_components(const std::vector<GameObject*>& doomed);
+  // Components made or woken, by creation order, for the kept answers of the lookups by kind.
+  void note_wake(std::uint32_t order);
+  std::uint64_t wake_mark() const { return wake_base_ + wakes_.size(); }
+  bool memo_holds(std::uint64_t mark, ObjectId id, std::uint32_t order, bool include_inactive) const;
 
   Context* context_;
+  std::uint64_t uid_;  // unique over every scene of the process, so kept answers never cross
+  std::vector<std::uint32_t> wakes_;
+  std::uint64_t wake_base_ = 0;  // wakes dropped from the front of the log
   ObjectId next_id_ = 1;
   std::uint32_t next_order_ = 1;
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
