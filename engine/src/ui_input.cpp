@@ -102,6 +102,14 @@ GameObject* UiSystem::hit_test(Vec2 screen) const {
   return v.top_at(screen_to_canvas(screen));
 }
 
+void UiSystem::hit_test(const std::vector<Vec2>& at, std::vector<GameObject*>& out) const {
+  out.clear();
+  if (at.empty()) return;
+  HitVisitor v;
+  detail::walk_interface(*context_, v);
+  for (Vec2 screen : at) out.push_back(v.top_at(screen_to_canvas(screen)));
+}
+
 void UiSystem::process_events() {
   Input& input = context_->input();
   std::vector<std::function<void()>> clicks;

@@ -144,6 +144,17 @@ TEST_F(UiTest, TopmostElementTakesThePointer) {
   int below = 0, above = 0;
   button(canvas, {500, 500}, {300, 300}, below);
   button(canvas, {600, 500}, {300, 300}, above);  // later sibling: drawn on top
+  {  // many points with one walk answer as one point each
+    const auto& ui = engine::UiSystem::of(context);
+    std::vector<Vec2> at;
+    for (Vec2 p : {Vec2{620, 500}, Vec2{560, 500}, Vec2{400, 500}, Vec2{10, 10}}) at.push_back(engine::canvas_to_screen(p));
+    std::vector<GameObject*> hits;
+    ui.hit_test(at, hits);
+    ASSERT_EQ(hits.size(), at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_EQ(hits[i], ui.hit_test(at[i])) << i;
+    EXPECT_EQ(hits[3], nullptr);
+    EXPECT_NE(hits[0], hits[2]);
+  }
   tap({620, 500});                                // only inside the upper one
   tap({560, 500});                                // inside both
   tap({400, 500});                                // only inside the lower one

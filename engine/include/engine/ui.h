@@ -91,6 +91,8 @@ class UiSystem : public Context::Service {
   GameObject* pressed_object() const;
   // The topmost interactive object under a reference-frame point (null: the playfield).
   GameObject* hit_test(Vec2 screen) const;
+  // The same for many points of one unchanged interface, with one walk of it: out[i] for at[i].
+  void hit_test(const std::vector<Vec2>& at, std::vector<GameObject*>& out) const;
 
   void process_events();
 
