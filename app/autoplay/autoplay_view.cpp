@@ -191,7 +191,7 @@ void Look(engine::Context& context, Sight& out) {
   out.buttons.clear();
   out.diamonds = -1;
   out.tutorial_pointer = 0;
-  Walker walker{context, context.service<engine::UiSystem>(), out};
+  Walker walker{context, context.service<engine::UiSystem>(), out, {}};
   for (auto* root : context.scene().roots()) walker.Visit(*root);
   if (walker.ui) walker.ReadUncovered();
 }

@@ -34,6 +34,8 @@ class Component {
   void set_enabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool is_active_and_enabled() const;
+  // Its object's destruction was asked: lookups pass over it from then on.
+  bool is_destroyed() const { return destroyed_; }
   // Rises with each component added to the scene; the order of every per-frame walk.
   std::uint32_t creation_order() const { return order_; }
 
