@@ -18,23 +18,12 @@ constexpr std::size_t kWakeLogSize = 1 << 14;
 
 Scene::Scene(Context& context) : context_(&context), uid_(++scenes_made) {}
 
-void Scene::note_wake(std::uint32_t order) {
-  if (wakes_.size() == kWakeLogSize) {  // answers kept from before are asked again
+void Scene::note_wake(std::uint32_t order, ObjectId object) {
+  if (wakes_.size() == kWakeLogSize) {  // answers kept from before are searched for again
     wake_base_ += wakes_.size();
     wakes_.clear();
   }
-  wakes_.push_back(order);
-}
-
-// A kept answer holds while every component made or woken since comes after it in creation
-// order (none at all when the answer was none) and its object is neither destroyed nor asleep.
-bool Scene::memo_holds(std::uint64_t mark, ObjectId id, std::uint32_t order, bool include_inactive) const {
-  if (mark < wake_base_) return false;
-  for (std::size_t i = static_cast<std::size_t>(mark - wake_base_); i < wakes_.size(); ++i)
-    if (!id || wakes_[i] < order) return false;
-  if (!id) return true;
-  const GameObject* o = find(id);
-  return o && (include_inactive || o->active_in_hierarchy());
+  wakes_.push_back({order, object});
 }
 
 Scene::~Scene() { clear(); }
@@ -127,7 +116,7 @@ std::uint64_t Scene::state_hash() const {
 void Scene::register_component(Component& component) {
   component.order_ = next_order_++;
   components_.push_back(&component);
-  note_wake(component.order_);
+  note_wake(component.order_, component.object_->id());
 }
 
 void Scene::activate_component(Component& c) {

@@ -41,7 +41,7 @@ class Scene {
 
   // The first of a kind in creation order. The managers the game looks up this way are asked
   // for many times a frame, so the last answer is kept (per kind and thread) for as long as no
-  // object it could lose to was made or woken and its own object is still there.
+  // object made or woken since carries an earlier one and its own object is still there.
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
     struct Memo {
@@ -52,7 +52,20 @@ class Scene {
     };
     thread_local Memo memos[2];
     Memo& memo = memos[include_inactive ? 1 : 0];
-    if (memo.scene == uid_ && memo_holds(memo.mark, memo.id, memo.order, include_inactive)) return memo.found;
+    if (memo.scene == uid_ && memo.mark >= wake_base_) {
+      const std::uint32_t before = memo.id ? memo.order : UINT32_MAX;
+      bool holds = true;
+      for (std::size_t i = static_cast<std::size_t>(memo.mark - wake_base_); holds && i < wakes_.size(); ++i)
+        holds = wakes_[i].order >= before || !carries_before<T>(wakes_[i].object, before, include_inactive);
+      if (holds && memo.id) {
+        const GameObject* o = find(memo.id);
+        holds = o && (include_inactive || o->active_in_hierarchy());
+      }
+      if (holds) {
+        memo.mark = wake_mark();
+        return memo.found;
+      }
+    }
     memo = {uid_, wake_mark(), 0, 0, nullptr};
     for (auto* c : components_)
       if (!c->destroyed_ && (include_inactive || c->object_->active_in_hierarchy()))
@@ -107,14 +120,30 @@ class Scene {
   void list_for_walks(Component& component);
   void prune_walks();
   void drop_components(const std::vector<GameObject*>& doomed);
-  // Components made or woken, by creation order, for the kept answers of the lookups by kind.
-  void note_wake(std::uint32_t order);
+  // Objects woken and components made, for the kept answers of the lookups by kind: the
+  // object and the earliest creation order among what woke.
+  struct Wake {
+    std::uint32_t order;
+    ObjectId object;
+  };
+  void note_wake(std::uint32_t order, ObjectId object);
   std::uint64_t wake_mark() const { return wake_base_ + wakes_.size(); }
-  bool memo_holds(std::uint64_t mark, ObjectId id, std::uint32_t order, bool include_inactive) const;
+  // Whether the object (if still in the scene, destroyed or not, as the full search sees it)
+  // has a component of kind T made before `before` that the search would take.
+  template <class T>
+  bool carries_before(ObjectId id, std::uint32_t before, bool include_inactive) const {
+    auto it = objects_.find(id);
+    if (it == objects_.end()) return false;
+    const GameObject& o = *it->second;
+    if (!include_inactive && !o.active_in_hierarchy()) return false;
+    for (const auto& c : o.components_)
+      if (!c->destroyed_ && c->order_ < before && kind_cast<T>(c.get())) return true;
+    return false;
+  }
 
   Context* context_;
   std::uint64_t uid_;  // unique over every scene of the process, so kept answers never cross
-  std::vector<std::uint32_t> wakes_;
+  std::vector<Wake> wakes_;
   std::uint64_t wake_base_ = 0;  // wakes dropped from the front of the log
   ObjectId next_id_ = 1;
   std::uint32_t next_order_ = 1;
