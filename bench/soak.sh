@@ -51,8 +51,9 @@ while ((cleared < levels)); do
   [[ $(field save_ok "$line") == true ]] || { echo "soak: the save does not match the record: $line" >&2; exit 1; }
   got=$(field levels_cleared "$line") level=$(field level "$line")
   if ((got == 0)); then ((stalled += 1)); else stalled=0; fi
-  ((cleared += got, frames += $(field frames "$line"), kills += $(field kills "$line")))
-  ((deaths += $(field deaths "$line"), revives += $(field revives "$line")))
+  # Assignments, not (( )): a sum that comes to 0 would end the script under set -e.
+  cleared=$((cleared + got)) frames=$((frames + $(field frames "$line"))) kills=$((kills + $(field kills "$line")))
+  deaths=$((deaths + $(field deaths "$line"))) revives=$((revives + $(field revives "$line")))
   game=$(awk -v a="$game" -v b="$(field game_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
   wall=$(awk -v a="$wall" -v b="$(field wall_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
   leftovers=$(find "$work/data" -maxdepth 1 -type f ! -name '*.Json' ! -name '*.unreadable-*' ! -name '*.lock' | wc -l)

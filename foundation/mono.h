@@ -1,5 +1,6 @@
 // Bases of the game's own scene components. Mono's hooks are the engine's (on_create is
-// "on creation", on_start "first active", on_frame "every frame"); overrides call the base first.
+// "on creation", on_start "first active", on_frame "every frame"); overrides call the base first,
+// but for on_frame, which Mono leaves to the engine: a class without one is not walked each frame.
 #pragma once
 
 #include "engine/component.h"
@@ -11,7 +12,6 @@ class Mono : public engine::Component {
   void on_enable() override {}
   void on_start() override {}
   void on_destroy() override {}
-  void on_frame() override {}
 };
 
 class NodeMono : public Mono {

@@ -134,7 +134,6 @@ void DataManager::on_start() {
 }
 
 void DataManager::on_frame() {
-  NodeInstanceMono::on_frame();
   if (atk) atk->text = std::to_string(VirusPlayerDataAdapter::GetShootPower());
   PlayerSave& record = Record();
   if (record.jilu > kMaxJilu) return;

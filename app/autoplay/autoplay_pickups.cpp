@@ -13,7 +13,11 @@ constexpr float kMostPull = 1.5f;  // about three units of being off the target'
 
 float PickupPull(engine::Vec2 at, const std::vector<engine::Vec2>& blocks) {
   float pull = 0;
+  // Far blocks are passed on the squared distance; the margin keeps every block that the
+  // rounding of a square root could still bring inside the reach.
+  constexpr float kSurelyOut = kReach * kReach * 1.01f;
   for (engine::Vec2 b : blocks) {
+    if ((at - b).length_squared() > kSurelyOut) continue;
     const float d = engine::Vec2::distance(at, b);
     if (d < kReach) pull += kPerBlock * (1 - d / kReach);
   }

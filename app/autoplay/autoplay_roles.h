@@ -3,6 +3,9 @@
 // never pressed (the doubled seven-day gift, the shop's ad try-out).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace splitfire::autoplay {
@@ -189,11 +192,16 @@ inline constexpr RoleName kRoleNames[] = {
     {"Ok", "ChoujiangJiesuan", Role::DailyDismiss},
 };
 
-// The roles a button of this name may have (its panel still has to match).
+// Whether a button of this name may have a role (its panel still has to match). Asked of
+// every object in sight at each look, so the names are searched sorted.
 inline bool MayHaveRole(std::string_view object_name) {
-  for (const auto& r : kRoleNames)
-    if (r.name == object_name) return true;
-  return false;
+  static const auto sorted = [] {
+    std::array<std::string_view, std::size(kRoleNames)> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kRoleNames[i].name;
+    std::sort(names.begin(), names.end());
+    return names;
+  }();
+  return std::binary_search(sorted.begin(), sorted.end(), object_name);
 }
 
 }  // namespace splitfire::autoplay

@@ -85,6 +85,14 @@ struct Walker {
   engine::Context& context;
   engine::UiSystem* ui;
   Sight& out;
+  // Buttons in sight, in the order met; whether each is covered is asked of the interface
+  // once for all of them when the walk is over.
+  struct Candidate {
+    engine::GameObject* object;
+    const RoleName* role;
+    SeenButton seen;
+  };
+  std::vector<Candidate> candidates;
 
   void Visit(engine::GameObject& o) {
     if (!o.active_in_hierarchy()) return;  // pools keep most objects asleep: skip them whole
@@ -125,7 +133,20 @@ struct Walker {
     if (seen.centre.x < 0 || seen.centre.y < 0 || seen.centre.x > engine::kReferenceWidth ||
         seen.centre.y > engine::kReferenceHeight)
       return;
-    if (!IsUnder(ui->hit_test(seen.centre), o)) return;  // covered by something else
+    candidates.push_back({&o, &role, seen});
+  }
+
+  void ReadUncovered() {
+    std::vector<engine::Vec2> centres;
+    for (const Candidate& c : candidates) centres.push_back(c.seen.centre);
+    std::vector<engine::GameObject*> hits;
+    ui->hit_test(centres, hits);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+      if (IsUnder(hits[i], *candidates[i].object))  // else covered by something else
+        Read(*candidates[i].object, *candidates[i].role, candidates[i].seen);
+  }
+
+  void Read(const engine::GameObject& o, const RoleName& role, SeenButton seen) {
     switch (role.role) {
       case Role::Upgrade:
       case Role::WeaponUpgrade:
@@ -184,8 +205,9 @@ void Look(engine::Context& context, Sight& out) {
   out.diamonds = -1;
   out.handbook_page = 0;
   out.tutorial_pointer = 0;
-  Walker walker{context, context.service<engine::UiSystem>(), out};
+  Walker walker{context, context.service<engine::UiSystem>(), out, {}};
   for (auto* root : context.scene().roots()) walker.Visit(*root);
+  if (walker.ui) walker.ReadUncovered();
 }
 
 }  // namespace splitfire::autoplay

@@ -3,6 +3,7 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/scene.h"
 #include "scheduler.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void Component::set_enabled(bool enabled) {
     object_->scene().activate_component(*this);
   else if (live_) {
     live_ = false;
+    object_->scene().walks_stale_ = true;
     on_disable();
   }
 }

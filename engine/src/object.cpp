@@ -25,6 +25,7 @@ void GameObject::refresh_activation(bool parent_active) {
   bool now = parent_active && active_self_ && !destroyed_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  if (now && !components_.empty()) scene_->note_wake(components_.front()->order_, id_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (active_in_hierarchy_ != now) return;  // a callback flipped us back
     if (now)

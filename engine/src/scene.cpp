@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unordered_set>
 
@@ -10,7 +11,20 @@
 
 namespace engine {
 
-Scene::Scene(Context& context) : context_(&context) {}
+namespace {
+std::atomic<std::uint64_t> scenes_made{0};
+constexpr std::size_t kWakeLogSize = 1 << 14;
+}  // namespace
+
+Scene::Scene(Context& context) : context_(&context), uid_(++scenes_made) {}
+
+void Scene::note_wake(std::uint32_t order, ObjectId object) {
+  if (wakes_.size() == kWakeLogSize) {  // answers kept from before are searched for again
+    wake_base_ += wakes_.size();
+    wakes_.clear();
+  }
+  wakes_.push_back({order, object});
+}
 
 Scene::~Scene() { clear(); }
 
@@ -102,6 +116,7 @@ std::uint64_t Scene::state_hash() const {
 void Scene::register_component(Component& component) {
   component.order_ = next_order_++;
   components_.push_back(&component);
+  note_wake(component.order_, component.object_->id());
 }
 
 void Scene::activate_component(Component& c) {
@@ -113,6 +128,7 @@ void Scene::activate_component(Component& c) {
   }
   if (c.enabled_ && !c.live_) {
     c.live_ = true;
+    list_for_walks(c);
     c.on_enable();
     if (!c.started_ && !c.start_queued_) {
       c.start_queued_ = true;
@@ -124,6 +140,7 @@ void Scene::activate_component(Component& c) {
 void Scene::deactivate_component(Component& c) {
   if (c.live_) {
     c.live_ = false;
+    walks_stale_ = true;
     c.on_disable();
   }
   context_->scheduler().stop_all(c);
@@ -148,23 +165,60 @@ void Scene::run_starts() {
   }
 }
 
-template <class F>
-void Scene::walk(F&& call) {
-  std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !c->object_->destroyed_) call(*c);
+void Scene::list_for_walks(Component& c) {
+  for (int w = 0; w < kWalkCount; ++w) {
+    const auto bit = static_cast<std::uint8_t>(1u << w);
+    if ((c.listed_ | c.no_work_) & bit) continue;
+    auto& list = walk_lists_[w];
+    auto at = std::lower_bound(list.begin(), list.end(), c.order_,
+                               [](const Component* a, std::uint32_t order) { return a->order_ < order; });
+    // Behind the walk under way: its place shifts, and it is not visited this time (as before).
+    if (walking_ == w && static_cast<std::size_t>(at - list.begin()) <= walk_cursor_) ++walk_cursor_;
+    list.insert(at, &c);
+    c.listed_ |= bit;
   }
 }
 
+void Scene::prune_walks() {
+  if (!walks_stale_ || walking_ >= 0) return;
+  walks_stale_ = false;
+  for (int w = 0; w < kWalkCount; ++w) {
+    const auto bit = static_cast<std::uint8_t>(1u << w);
+    std::erase_if(walk_lists_[w], [bit](Component* c) {
+      if (c->live_ && !c->destroyed_ && !(c->no_work_ & bit)) return false;
+      c->listed_ &= static_cast<std::uint8_t>(~bit);
+      return true;
+    });
+  }
+}
+
+// Visits what was live and started when reached, among the components that existed when the
+// walk began; one created during the walk waits for the next frame.
+template <class F>
+void Scene::walk(Walk which, F&& call) {
+  auto& list = walk_lists_[which];
+  const std::uint32_t end = next_order_;
+  const auto bit = static_cast<std::uint8_t>(1u << which);
+  walking_ = which;
+  for (walk_cursor_ = 0; walk_cursor_ < list.size(); ++walk_cursor_) {
+    Component* c = list[walk_cursor_];
+    if (c->order_ >= end) break;
+    if (!c->live_ || !c->started_ || c->object_->destroyed_) continue;
+    call(*c);
+    if (c->no_work_ & bit) walks_stale_ = true;
+  }
+  walking_ = -1;
+  prune_walks();
+}
+
 void Scene::run_physics_step() {
-  walk([](Component& c) { c.on_physics_step(); });
+  walk(kPhysicsWalk, [](Component& c) { c.on_physics_step(); });
 }
 void Scene::run_frame() {
-  walk([](Component& c) { c.on_frame(); });
+  walk(kFrameWalk, [](Component& c) { c.on_frame(); });
 }
 void Scene::run_after_frame() {
-  walk([](Component& c) { c.on_after_frame(); });
+  walk(kAfterFrameWalk, [](Component& c) { c.on_after_frame(); });
 }
 
 void Scene::flush_destroyed() {
@@ -186,6 +240,7 @@ void Scene::flush_destroyed() {
         if (c.destroyed_) continue;
         if (c.live_) {
           c.live_ = false;
+          walks_stale_ = true;
           c.on_disable();
         }
         context_->scheduler().forget(c);
@@ -202,15 +257,34 @@ void Scene::flush_destroyed() {
       }
     }
     std::erase_if(pending_start_, [](Component* c) { return c->destroyed_; });
-    for (auto*& c : components_)
-      if (c && c->destroyed_) c = nullptr;
-    dirty_components_ = true;
+    drop_components(doomed);
+    prune_walks();  // before the memory goes
     for (auto* o : doomed) objects_.erase(o->id_);
   }
-  if (dirty_components_) {
-    std::erase(components_, nullptr);
-    dirty_components_ = false;
+}
+
+// The doomed are found by creation order (the list is sorted by it), so the many live and
+// sleeping components between them are moved, never read.
+void Scene::drop_components(const std::vector<GameObject*>& doomed) {
+  std::vector<std::size_t> gone;
+  for (auto* o : doomed)
+    for (auto& c : o->components_) {
+      auto at = std::lower_bound(components_.begin(), components_.end(), c->order_,
+                                 [](const Component* a, std::uint32_t order) { return a->order_ < order; });
+      if (at != components_.end() && *at == c.get()) gone.push_back(static_cast<std::size_t>(at - components_.begin()));
+    }
+  if (gone.empty()) return;
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  std::size_t write = gone[0], next = 0;
+  for (std::size_t read = gone[0]; read < components_.size(); ++read) {
+    if (next < gone.size() && gone[next] == read) {
+      ++next;
+      continue;
+    }
+    components_[write++] = components_[read];
   }
+  components_.resize(write);
 }
 
 void Scene::clear() {

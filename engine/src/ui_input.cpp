@@ -38,8 +38,8 @@ class HitVisitor : public detail::UiVisitor {
     bool takes = false;
     for (auto& c : node.object->components()) {
       if (!c->enabled()) continue;
-      if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->raycast_target) takes = true;
-      if (dynamic_cast<UiButton*>(c.get()) || dynamic_cast<UiScrollList*>(c.get())) takes = true;
+      if (auto* g = kind_cast<UiGraphic>(c.get()); g && g->raycast_target) takes = true;
+      if (kind_cast<UiButton>(c.get()) || kind_cast<UiScrollList>(c.get())) takes = true;
     }
     if (takes) {
       std::size_t begin = clips.size();
@@ -100,6 +100,14 @@ GameObject* UiSystem::hit_test(Vec2 screen) const {
   HitVisitor v;
   detail::walk_interface(*context_, v);
   return v.top_at(screen_to_canvas(screen));
+}
+
+void UiSystem::hit_test(const std::vector<Vec2>& at, std::vector<GameObject*>& out) const {
+  out.clear();
+  if (at.empty()) return;
+  HitVisitor v;
+  detail::walk_interface(*context_, v);
+  for (Vec2 screen : at) out.push_back(v.top_at(screen_to_canvas(screen)));
 }
 
 void UiSystem::process_events() {

@@ -1,11 +1,23 @@
 // Rectangle layout: anchors, pivot, size delta, and the maps between canvas and screen.
+#include <algorithm>
+
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 
 namespace engine {
 
-void UiCanvas::on_create() { UiSystem::of(context()); }
+void UiCanvas::on_create() {
+  // Made in creation order but created (first woken) in any order: placed by creation order.
+  auto& list = UiSystem::of(context()).canvases_;
+  auto at = std::upper_bound(list.begin(), list.end(), creation_order(),
+                             [](std::uint32_t order, const UiCanvas* c) { return order < c->creation_order(); });
+  list.insert(at, this);
+}
+
+void UiCanvas::on_destroy() {
+  if (auto* ui = context().service<UiSystem>()) std::erase(ui->canvases_, this);
+}
 
 void RectTransform::stretch(float inset) {
   anchor_min = {0, 0};

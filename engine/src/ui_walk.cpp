@@ -13,17 +13,30 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
   UiNode node = parent;
   node.object = &object;
   node.mask = nullptr;
-  auto* rt = object.get_component<UiCanvas>() ? nullptr : object.get_component<RectTransform>();
+  // The first of each kind on the object, in one pass over its components.
+  UiCanvas* canvas = nullptr;
+  RectTransform* rt = nullptr;
+  UiGroup* g = nullptr;
+  UiMask* m = nullptr;
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (c->is_destroyed()) continue;
+    if (!canvas) canvas = kind_cast<UiCanvas>(c);
+    if (!rt) rt = kind_cast<RectTransform>(c);
+    if (!g) g = kind_cast<UiGroup>(c);
+    if (!m) m = kind_cast<UiMask>(c);
+  }
+  if (canvas) rt = nullptr;
   if (rt && rt->enabled()) {
     node.rect = rt->rect_in(parent.rect);
     node.to_canvas = parent.to_canvas * rt->local_map(node.rect);
   }
-  if (auto* g = object.get_component<UiGroup>(); g && g->enabled()) {
+  if (g && g->enabled()) {
     node.alpha *= clamp01(g->alpha);
     node.blocks = node.blocks && g->blocks_input;
     node.interactable = node.interactable && g->interactable;
   }
-  if (auto* m = object.get_component<UiMask>(); m && m->enabled()) node.mask = m;
+  if (m && m->enabled()) node.mask = m;
   if (visitor.enter(node))
     for (GameObject* child : object.children()) visit(*child, node, visitor);
   visitor.leave(node);
@@ -32,13 +45,16 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
 }  // namespace
 
 void walk_interface(Context& context, UiVisitor& visitor) {
+  auto* ui = context.service<UiSystem>();
+  if (!ui) return;  // no canvas was ever made
   std::vector<UiCanvas*> canvases;
-  context.scene().find_objects_of_type(canvases);
   // A canvas inside another canvas's tree is drawn with that tree.
-  std::erase_if(canvases, [](UiCanvas* c) {
-    GameObject* p = c->game_object().parent();
-    return !c->enabled() || (p && p->get_component_in_parent<UiCanvas>());
-  });
+  for (UiCanvas* c : ui->canvases()) {
+    const GameObject& o = c->game_object();
+    if (!c->enabled() || !o.active_in_hierarchy()) continue;
+    if (GameObject* p = o.parent(); p && p->get_component_in_parent<UiCanvas>()) continue;
+    canvases.push_back(c);
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {

@@ -102,6 +102,12 @@ class BotScreen {
 
 std::string NameOf(Role role, int slot = 0) { return std::string(Named(role, slot).name); }
 
+TEST(AutoplayBot, KnowsEveryRoleButtonNameAndNoOther) {
+  for (const auto& r : splitfire::autoplay::kRoleNames) EXPECT_TRUE(splitfire::autoplay::MayHaveRole(r.name)) << r.name;
+  for (std::string_view other : {"", "Canvas", "Card", "Card4", "startbutton", "StartButton "})
+    EXPECT_FALSE(splitfire::autoplay::MayHaveRole(other)) << other;
+}
+
 TEST(AutoplayBot, TapsAButtonOnlyOnceItHasStoppedMovingWithAShortPressAtItsCentre) {
   BotScreen screen;
   auto& start = screen.Button(Role::Start, {540, 1400});

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/context.h"
@@ -146,6 +148,53 @@ TEST(Lifecycle, DestroyedObjectIsNeverCalledAgain) {
   for (std::size_t i = before; i < j.lines.size(); ++i) EXPECT_TRUE(j.lines[i].starts_with("a:")) << j.lines[i];
 }
 
+// Pools wake and sleep objects all the time; the frame walk must still follow creation order,
+// and what wakes or is made during a walk follows the rule of a walk over every component.
+TEST(Lifecycle, WakingDuringAFrameKeepsCreationOrder) {
+  Journal j;
+  Context ctx;
+  std::vector<GameObject*> o;
+  std::vector<Probe*> p;
+  for (std::string name : {"a", "b", "c", "d"}) {
+    o.push_back(&ctx.scene().create(name));
+    p.push_back(&o.back()->add_component<Probe>(j, name));
+  }
+  class AfterOnly : public Component {  // no frame work: only its after-frame call counts
+   public:
+    explicit AfterOnly(Journal& j) : j_(&j) {}
+    void on_after_frame() override { j_->add("e", "after"); }
+    Journal* j_;
+  };
+  ctx.scene().create("e").add_component<AfterOnly>(j);
+  ctx.frame(kFrame);
+  o[1]->set_active(false);
+  o[3]->set_active(false);
+  p[2]->frame_action = [&] {
+    o[1]->set_active(true);  // behind the walk: its turn this frame is over
+    o[3]->set_active(true);  // ahead of it: called this frame
+    ctx.scene().create("late").add_component<Probe>(j, "late");  // next frame
+    p[2]->frame_action = nullptr;
+  };
+  auto frames = [&] {
+    std::vector<std::string> calls;
+    for (auto& line : j.lines)
+      if (line.ends_with(":frame") || line == "e:after") calls.push_back(line);
+    j.lines.clear();
+    return calls;
+  };
+  frames();
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "c:frame", "d:frame", "e:after"}));
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "b:frame", "c:frame", "d:frame", "late:frame", "e:after"}));
+  p[0]->set_enabled(false);
+  o[2]->set_active(false);
+  o[2]->set_active(true);
+  p[0]->set_enabled(true);
+  ctx.frame(kFrame);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"a:frame", "b:frame", "c:frame", "d:frame", "late:frame", "e:after"}));
+}
+
 TEST(Lifecycle, TemplatesBuildFreshNamedTrees) {
   Context ctx;
   int built = 0;
@@ -198,6 +247,82 @@ TEST(Scene, LookupsSkipInactiveUnlessAsked) {
   EXPECT_NE(ctx.scene().find_object_of_type<Probe>(true), nullptr);
   EXPECT_EQ(ctx.scene().find("hidden"), nullptr);
   EXPECT_EQ(root.find_child("hidden"), &hidden);
+}
+
+// More concrete kinds than the lookups remember at once, each a Shape and every third a Round,
+// with a second base (Tagged) that only a cross-cast reaches, one object each: every lookup by
+// kind finds just its own, also after every fourth object is destroyed.
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct Shape : Component {};
+struct Round : Shape {};
+template <int N>
+struct Kind : std::conditional_t<N % 3 == 0, Round, Shape>, Tagged {};
+
+template <int... N>
+void ExpectEachKindOnce(std::integer_sequence<int, N...>) {
+  Context ctx;
+  std::vector<GameObject*> objects;
+  ((objects.push_back(&ctx.scene().create("k")), objects.back()->add_component<Kind<N>>()), ...);
+  auto expect = [&](bool (*kept)(int)) {
+    const Component* found[] = {(kept(N) ? objects[N]->get_component<Kind<N>>() : nullptr)...};
+    for (int n : {N...})
+      if (kept(n)) EXPECT_EQ(found[n], objects[n]->components()[0].get()) << n;
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what was remembered
+      std::vector<Shape*> shapes;
+      std::vector<Round*> rounds;
+      std::vector<Tagged*> tagged;
+      ctx.scene().find_objects_of_type(shapes);
+      ctx.scene().find_objects_of_type(rounds);
+      for (GameObject* o : ctx.scene().roots()) o->get_components(tagged);
+      EXPECT_EQ(shapes.size(), static_cast<std::size_t>((kept(N) + ...)));
+      EXPECT_EQ(rounds.size(), static_cast<std::size_t>(((kept(N) && N % 3 == 0) + ...)));
+      EXPECT_EQ(tagged.size(), shapes.size());
+      for (Shape* s : shapes) EXPECT_FALSE(s->game_object().is_destroyed());
+      EXPECT_EQ(ctx.scene().find_object_of_type<Probe>(true), nullptr);
+    }
+  };
+  expect([](int) { return true; });
+  for (int n : {N...})
+    if (n % 4 == 1) ctx.scene().destroy(*objects[n]);
+  ctx.frame(kFrame);
+  expect([](int n) { return n % 4 != 1; });
+}
+
+TEST(Scene, LookupsByKindHoldOverManyKinds) { ExpectEachKindOnce(std::make_integer_sequence<int, 100>{}); }
+
+// The first of a kind is asked for again and again between changes; each change that can give
+// another answer must give it.
+TEST(Scene, FirstOfAKindFollowsWakesSleepsAndDestruction) {
+  Journal j;
+  Context ctx, other;
+  auto first = [&] { return ctx.scene().find_object_of_type<Probe>(); };
+  auto any = [&] { return ctx.scene().find_object_of_type<Probe>(true); };
+  EXPECT_EQ(first(), nullptr);
+  auto& a = ctx.scene().create("a");
+  a.set_active(false);
+  Probe& pa = a.add_component<Probe>(j, "a");
+  EXPECT_EQ(first(), nullptr);
+  EXPECT_EQ(any(), &pa);
+  auto& b = ctx.scene().create("b");
+  Probe& pb = b.add_component<Probe>(j, "b");
+  EXPECT_EQ(first(), &pb);
+  EXPECT_EQ(other.scene().find_object_of_type<Probe>(true), nullptr);  // another scene, its own answer
+  a.set_active(true);  // made earlier: it comes first once awake
+  EXPECT_EQ(first(), &pa);
+  a.set_active(false);
+  EXPECT_EQ(first(), &pb);
+  auto& c = ctx.scene().create("c");
+  Probe& pc = c.add_component<Probe>(j, "c");  // made later: b stays first
+  EXPECT_EQ(first(), &pb);
+  ctx.scene().destroy(b);
+  ctx.frame(kFrame);
+  EXPECT_EQ(first(), &pc);
+  EXPECT_EQ(any(), &pa);
+  ctx.scene().destroy(a);
+  ctx.frame(kFrame);
+  EXPECT_EQ(any(), &pc);
 }
 
 TEST(Scene, StateHashFollowsTransformsAndActivation) {

@@ -144,6 +144,17 @@ TEST_F(UiTest, TopmostElementTakesThePointer) {
   int below = 0, above = 0;
   button(canvas, {500, 500}, {300, 300}, below);
   button(canvas, {600, 500}, {300, 300}, above);  // later sibling: drawn on top
+  {  // many points with one walk answer as one point each
+    const auto& ui = engine::UiSystem::of(context);
+    std::vector<Vec2> at;
+    for (Vec2 p : {Vec2{620, 500}, Vec2{560, 500}, Vec2{400, 500}, Vec2{10, 10}}) at.push_back(engine::canvas_to_screen(p));
+    std::vector<GameObject*> hits;
+    ui.hit_test(at, hits);
+    ASSERT_EQ(hits.size(), at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_EQ(hits[i], ui.hit_test(at[i])) << i;
+    EXPECT_EQ(hits[3], nullptr);
+    EXPECT_NE(hits[0], hits[2]);
+  }
   tap({620, 500});                                // only inside the upper one
   tap({560, 500});                                // inside both
   tap({400, 500});                                // only inside the lower one
@@ -157,6 +168,23 @@ TEST_F(UiTest, TopmostElementTakesThePointer) {
   tap({400, 500});
   EXPECT_EQ(top_canvas, 1);
   EXPECT_EQ(below, 1);
+
+  // Of two canvases with one sort order the one made later is on top, even when the earlier one
+  // wakes for the first time after it; a destroyed canvas takes nothing.
+  int early = 0, late = 0;
+  auto& first = context.scene().create("Canvas");
+  first.set_active(false);
+  first.add_component<engine::UiCanvas>().sort_order = 9;
+  button(first, {800, 800}, {100, 100}, early);
+  auto& second = make_canvas(9);
+  button(second, {800, 800}, {100, 100}, late);
+  first.set_active(true);
+  tap({800, 800});
+  EXPECT_EQ(late, 1);
+  context.scene().destroy(second);
+  tap({800, 800});
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(late, 1);
 }
 
 TEST_F(UiTest, PointerIsTakenOnlyOverInteractiveElements) {

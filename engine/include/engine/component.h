@@ -6,6 +6,7 @@
 // A component whose object is destroyed is never called again after its on_destroy.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,10 @@ class Component {
   void set_enabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool is_active_and_enabled() const;
+  // Its object's destruction was asked: lookups pass over it from then on.
+  bool is_destroyed() const { return destroyed_; }
+  // Rises with each component added to the scene; the order of every per-frame walk.
+  std::uint32_t creation_order() const { return order_; }
 
   // Starts at once and runs up to its first wait. Refused (logged) on an inactive object.
   RoutineHandle start_routine(Routine routine);
@@ -51,9 +56,12 @@ class Component {
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}
-  virtual void on_physics_step() {}
-  virtual void on_frame() {}
-  virtual void on_after_frame() {}
+  // A component that does not override one of these three is found out on its first call and
+  // left out of that walk from then on (the scene walks only what is live and has work). An
+  // override need not call the base one, and must not: it would be taken for having none.
+  virtual void on_physics_step() { no_work_ |= 1u << 0; }
+  virtual void on_frame() { no_work_ |= 1u << 1; }
+  virtual void on_after_frame() { no_work_ |= 1u << 2; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
   virtual void on_trigger_enter(Collider& /*other*/) {}
@@ -73,6 +81,8 @@ class Component {
   bool started_ = false;
   bool start_queued_ = false;
   bool destroyed_ = false;
+  std::uint8_t no_work_ = 0;  // per walk: the base (empty) call was reached
+  std::uint8_t listed_ = 0;   // per walk: held in that walk's list
   std::uint32_t order_ = 0;  // creation order, the order of every per-frame walk
 };
 

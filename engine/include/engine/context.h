@@ -15,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/kind_cast.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
@@ -75,7 +76,7 @@ class Context {
   template <class T>
   T* service() const {
     for (auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = kind_cast<T>(s.get())) return t;
     return nullptr;
   }
   struct Service {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/kind_cast.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -108,14 +109,14 @@ class GameObject {
   T* get_component() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = kind_cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void get_components(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = kind_cast<T>(c.get())) out.push_back(t);
   }
   // Depth first, this object included; inactive objects only when asked.
   template <class T>

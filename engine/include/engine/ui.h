@@ -25,6 +25,7 @@ class UiCanvas : public Component {
 
  protected:
   void on_create() override;
+  void on_destroy() override;
 };
 
 class RectTransform : public Component {
@@ -90,10 +91,17 @@ class UiSystem : public Context::Service {
   GameObject* pressed_object() const;
   // The topmost interactive object under a reference-frame point (null: the playfield).
   GameObject* hit_test(Vec2 screen) const;
+  // The same for many points of one unchanged interface, with one walk of it: out[i] for at[i].
+  void hit_test(const std::vector<Vec2>& at, std::vector<GameObject*>& out) const;
 
   void process_events();
 
+  // Every canvas made and not yet destroyed, in creation order: where the interface's walks
+  // start, without a search of the whole scene each time.
+  const std::vector<UiCanvas*>& canvases() const { return canvases_; }
+
  private:
+  friend class UiCanvas;
   struct Press {
     std::uint64_t target = 0, button = 0, scroll = 0;
     Vec2 start{}, last{};
@@ -102,6 +110,7 @@ class UiSystem : public Context::Service {
   Context* context_;
   Press press_;
   bool active_ = false;
+  std::vector<UiCanvas*> canvases_;
 };
 
 }  // namespace engine
