@@ -145,7 +145,10 @@ void AddPowerUpIcons(engine::PictureBook& book) {
 }
 
 void AddFramesAndBanners(engine::PictureBook& book) {
-  book.add("ui/panel", {160, 160}, [](art::Image& img) { art::panel(img, {}); }, {60, 60, 60, 60});
+  // Dialog panels are opaque: what lies under them need not be drawn again while it moves
+  // (the title's turning rays), which a see-through panel would cost on every frame.
+  book.add("ui/panel", {160, 160}, [](art::Image& img) { art::panel(img, {.fill = Color::hex(0x1E2A52)}); },
+           {60, 60, 60, 60});
   for (int i = 0; i < 3; ++i) {
     Color c = Color::hex(kPerkColours[i]);
     book.add(fmt::format("ui/card{}", i), {160, 160},
