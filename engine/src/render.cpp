@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "kind_cast.h"
 #include "render_impl.h"
 #include "soft_damage.h"
@@ -239,8 +240,8 @@ void Renderer::draw_frame() {
   for (auto& item : items) item.drawable->draw(painter);
 
   // The world runs on into the letterbox bars (a screen of another shape sees more of it); the
-  // interface stays inside the reference frame.
-  painter.push_clip({box.offset.x, box.offset.y, kReferenceWidth * box.scale, kReferenceHeight * box.scale});
+  // interface keeps to the frame's width (see Letterbox::canvas_area).
+  painter.push_clip(box.interface_clip(im.h));
   detail::draw_interface(*context_, painter);
   painter.pop_clip();
   if (im.software) {
@@ -344,6 +345,7 @@ void Renderer::Impl::set_size(int width, int height) {
   w = width;
   h = height;
   box = next;
+  if (auto* ui = context->service<UiSystem>()) ui->set_canvas_area(box.canvas_area());
 }
 
 void Renderer::Impl::drop_caches() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
@@ -90,6 +91,12 @@ UiSystem& UiSystem::of(Context& context) {
 
 UiSystem::UiSystem(Context& context) : context_(&context) {
   context.add_phase_hook(FramePhase::AfterInput, [this] { process_events(); });
+  if (auto* renderer = context.service<Renderer>()) area_ = renderer->letterbox().canvas_area();
+}
+
+void UiSystem::set_canvas_area(Rect area) {
+  area_ = area;
+  for (UiCanvas* canvas : canvases_) canvas->area = area;
 }
 
 GameObject* UiSystem::pressed_object() const {

@@ -13,6 +13,7 @@ void UiCanvas::on_create() {
   auto at = std::upper_bound(list.begin(), list.end(), creation_order(),
                              [](std::uint32_t order, const UiCanvas* c) { return order < c->creation_order(); });
   list.insert(at, this);
+  area = UiSystem::of(context()).canvas_area();
 }
 
 void UiCanvas::on_destroy() {
@@ -62,7 +63,7 @@ Affine2 RectTransform::local_map(Rect own) const {
 
 Rect RectTransform::rect() const {
   GameObject* parent = game_object().parent();
-  if (game_object().get_component<UiCanvas>()) return {0, 0, kReferenceWidth, kReferenceHeight};
+  if (auto* canvas = game_object().get_component<UiCanvas>()) return canvas->area;
   return rect_in(parent ? ui_rect_of(*parent) : Rect{0, 0, kReferenceWidth, kReferenceHeight});
 }
 
@@ -82,7 +83,7 @@ bool RectTransform::contains_screen(Vec2 screen) const {
 }
 
 Rect ui_rect_of(const GameObject& object) {
-  if (object.get_component<UiCanvas>()) return {0, 0, kReferenceWidth, kReferenceHeight};
+  if (auto* canvas = object.get_component<UiCanvas>()) return canvas->area;
   if (auto* rt = object.get_component<RectTransform>()) return rt->rect();
   if (object.parent()) return ui_rect_of(*object.parent());
   return {0, 0, kReferenceWidth, kReferenceHeight};

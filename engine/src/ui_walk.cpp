@@ -58,7 +58,7 @@ void walk_interface(Context& context, UiVisitor& visitor) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {
-    UiNode root{&canvas->game_object(), {0, 0, 1080, 1920}, {}, 1, true, true, nullptr};
+    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, true, nullptr};
     visit(canvas->game_object(), root, visitor);
   }
 }

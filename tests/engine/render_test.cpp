@@ -187,6 +187,39 @@ TEST_F(RenderTest, FillAmountsCoverTheirPart) {
   }
 }
 
+// On a screen taller than the frame a stretched interface piece (the dim behind a dialog)
+// covers the bars above and below, and a centred one stays where it was; beside the frame
+// (a wider screen) the interface stays out, where panels wait to slide in.
+TEST(ScreenShapes, StretchedInterfaceCoversTheBarsAboveAndBelowButNotBeside) {
+  struct Case {
+    int w, h;
+    bool left_edge_covered;  // the top and bottom rows are covered on every shape
+  };
+  for (const Case& c : {Case{108, 252, true}, Case{144, 192, false}, Case{108, 192, true}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    engine::Context context;
+    auto& renderer = engine::Renderer::install_headless(context, c.w, c.h);
+    solid(engine::PictureBook::of(context), "red", kRed);
+    solid(engine::PictureBook::of(context), "blue", kBlue);
+    auto& canvas = context.scene().create("canvas");
+    canvas.add_component<engine::UiCanvas>();
+    auto& dim = context.scene().create("dim", &canvas);
+    dim.add_component<engine::RectTransform>().stretch();
+    dim.add_component<engine::UiImage>(engine::Picture("red"));
+    auto& centred = context.scene().create("centred", &canvas);
+    centred.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{200, 200});
+    centred.add_component<engine::UiImage>(engine::Picture("blue"));
+    renderer.draw_frame();
+    EXPECT_TRUE(close(renderer.pixel(c.w / 2, 0), kRed));
+    EXPECT_TRUE(close(renderer.pixel(c.w / 2, c.h - 1), kRed));
+    EXPECT_EQ(close(renderer.pixel(0, c.h / 2), kRed), c.left_edge_covered);
+    EXPECT_TRUE(close(renderer.pixel(c.w / 2, c.h / 2), kBlue));
+    // A press in the bar above the frame reaches the stretched piece.
+    const Vec2 top = renderer.letterbox().output_to_reference({c.w / 2.0f, 0.5f});
+    EXPECT_NE(engine::UiSystem::of(context).hit_test(top), nullptr);
+  }
+}
+
 TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
   int warnings = 0;
   engine::ScopedLogCapture capture([&](engine::LogLevel level, std::string_view line) {

@@ -66,6 +66,12 @@ struct Letterbox {
   Vec2 reference_to_output(Vec2 p) const { return offset + p * scale; }
   Vec2 output_to_reference(Vec2 p) const { return (p - offset) / scale; }
   Affine2 map() const { return {scale, 0, 0, scale, offset.x, offset.y}; }
+  // The interface's part of the output in its own units (y up from the frame's bottom): the
+  // frame's width and the whole height, so that on a taller screen full-screen pieces (the
+  // dims behind dialogs) cover the bars above and below. Beside the frame (a wider screen)
+  // the interface stays out: panels wait there, out of sight, to slide in.
+  Rect canvas_area() const { return {0, -offset.y / scale, kReferenceWidth, kReferenceHeight + 2 * offset.y / scale}; }
+  Rect interface_clip(int output_h) const { return {offset.x, 0, kReferenceWidth * scale, static_cast<float>(output_h)}; }
 };
 
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };

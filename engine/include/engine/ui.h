@@ -22,6 +22,9 @@ class GameObject;
 class UiCanvas : public Component {
  public:
   int sort_order = 0;
+  // The part of the canvas on screen: the reference frame, or more on a screen of another
+  // shape (set by the renderer through the interface system).
+  Rect area{0, 0, 1080, 1920};
 
  protected:
   void on_create() override;
@@ -99,6 +102,9 @@ class UiSystem : public Context::Service {
   // Every canvas made and not yet destroyed, in creation order: where the interface's walks
   // start, without a search of the whole scene each time.
   const std::vector<UiCanvas*>& canvases() const { return canvases_; }
+  // The whole screen in canvas units, given to every canvas (see UiCanvas::area).
+  void set_canvas_area(Rect area);
+  Rect canvas_area() const { return area_; }
 
  private:
   friend class UiCanvas;
@@ -111,6 +117,7 @@ class UiSystem : public Context::Service {
   Press press_;
   bool active_ = false;
   std::vector<UiCanvas*> canvases_;
+  Rect area_{0, 0, 1080, 1920};
 };
 
 }  // namespace engine
