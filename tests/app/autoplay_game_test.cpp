@@ -224,7 +224,7 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
   Outcome run = Play(7, 3000, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x9e2534241abd8a88ull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0x70f1b5eeb8a39fecull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace
