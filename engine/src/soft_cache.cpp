@@ -1,7 +1,6 @@
 #include "soft_cache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace engine::detail {
@@ -9,7 +8,13 @@ namespace engine::detail {
 namespace {
 
 inline void mix(std::size_t& h, std::uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
-inline std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f + 0.0f); }  // -0 is 0
+// (memcpy rather than std::bit_cast: the web toolchain's library has no bit_cast)
+inline std::uint64_t bits(float f) {
+  f += 0.0f;  // -0 is 0
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
 
 }  // namespace
 
