@@ -211,9 +211,11 @@ void Painter::text(std::string_view utf8, const TextStyle& style, const Affine2&
   if (r.px < 2) return;
   // Sizes from the one at rest (the output's scale alone: its own and its parents' scales at
   // 1) up in steps of a quarter, so that a text growing or pulsing is laid out a few times.
-  const Renderer::Impl::TextStandIn stand_in = [&](int min_px) {
-    float k = letterbox().scale;
-    for (int i = 0; i < 40 && std::lround(style.size * k) < min_px; ++i) k *= 1.25f;
+  // (Captures small enough for std::function to hold without allocating, on every text drawn.)
+  const Renderer::Impl::TextStandIn stand_in = [&request, rest = letterbox().scale,
+                                                size = style.size](int min_px) {
+    float k = rest;
+    for (int i = 0; i < 40 && std::lround(size * k) < min_px; ++i) k *= 1.25f;
     return request(k);
   };
   float size_ratio = 1;

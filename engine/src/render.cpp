@@ -398,11 +398,13 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
     return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) +
            "," + std::to_string(static_cast<int>(c.b * 255));
   };
-  std::string unsized = std::to_string(r.bold) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
-                        std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
-  unsized.append(r.utf8);
-  std::string key = std::to_string(r.px) + "|" + std::to_string(r.outline_px) + "|" + std::to_string(r.wrap_px) +
-                    "|" + unsized;
+  // The sizes lead the key, so the rest of it names the text at every size.
+  std::string key =
+      std::to_string(r.px) + "|" + std::to_string(r.outline_px) + "|" + std::to_string(r.wrap_px) + "|";
+  const std::size_t sizes_end = key.size();
+  key += std::to_string(r.bold) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
+         std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
+  key.append(r.utf8);
   *size_ratio = 1;
   auto it = texts.find(key);
   if (it != texts.end()) {
@@ -414,7 +416,7 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
     // pulse). Laying it out at every size cost more than the rest of the frame's drawing, so
     // it is drawn scaled down from one of a few sizes a little above it, the first of which
     // is its size at rest.
-    TextSizes& sizes = text_sizes[unsized];
+    TextSizes& sizes = text_sizes[key.substr(sizes_end)];
     const bool changing = sizes.last_miss + 1 == frame && sizes.last_miss_px != r.px;
     sizes.last_miss = frame;
     sizes.last_miss_px = r.px;
