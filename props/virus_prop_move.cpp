@@ -24,22 +24,18 @@ bool VirusPropMove::Step(float deltaTime) {
   engine::Vec3 p = t.position();
   const engine::Vec3 step = _moveDir * (_speed * deltaTime);
   engine::Vec3 next = p + step;
-  bool bounced = true;
   if (p.x + step.x - _radius < VirusTool::LeftX) {
     next.x = VirusTool::LeftX + _radius;
     _moveDir.x = std::abs(_moveDir.x);
   } else if (p.x + step.x + _radius >= VirusTool::RightX) {
     next.x = VirusTool::RightX - _radius;
     _moveDir.x = -std::abs(_moveDir.x);
-  } else {
-    bounced = false;
   }
   if (step.y > 0 && p.y + step.y + _radius > VirusTool::TopY) {
     next.y = VirusTool::TopY - _radius;
     _moveDir.y = -std::abs(_moveDir.y);
-    bounced = true;
   }
-  p = {next.x, next.y, bounced ? p.z : next.z};
+  p = next;  // (blocks move in the plane: their direction has no depth)
   t.set_position(p);
   return p.y > VirusTool::BottomY - _borderRadius;
 }
