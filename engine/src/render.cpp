@@ -412,12 +412,12 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
     return it->second.baked.ready() ? &it->second.baked : nullptr;
   }
   if (stand_in) {
-    // A new size right after another new size: the text is changing size (a pop-in, a
-    // pulse). Laying it out at every size cost more than the rest of the frame's drawing, so
+    // A new size a few frames after another new size: the text is changing size (a pop-in,
+    // a pulse; a tween's whole-pixel sizes can hold for a frame or two). Laying it out at every size cost more than the rest of the frame's drawing, so
     // it is drawn scaled down from one of a few sizes a little above it, the first of which
     // is its size at rest.
     TextSizes& sizes = text_sizes[key.substr(sizes_end)];
-    const bool changing = sizes.last_miss + 1 == frame && sizes.last_miss_px != r.px;
+    const bool changing = sizes.last_miss + 8 >= frame && sizes.last_miss_px != r.px;
     sizes.last_miss = frame;
     sizes.last_miss_px = r.px;
     if (changing) {

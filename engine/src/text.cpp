@@ -184,10 +184,13 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   if (!ok_) return nullptr;
   px = std::clamp(px, 1, 1024);
   face = std::clamp(face, 0, static_cast<int>(faces_.size()) - 1);
-  Key key{px, bold, outline, face};
+  Key key{bold, outline, face};
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     it->second.used = ++uses_;
-    return it->second.font;
+    // Setting a size is what opening at it does, so the glyphs come out the same.
+    if (it->second.px != px && TTF_SetFontSize(static_cast<TTF_Font*>(it->second.font), px) == 0)
+      it->second.px = px;
+    return it->second.px == px ? it->second.font : nullptr;
   }
   if (fonts_.size() >= kOpenFonts) {
     // One text asks for at most four fonts at once, so the one used longest ago is free.
@@ -208,7 +211,7 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   if (spec.script) TTF_SetFontScriptName(f, spec.script);
   if (spec.right_to_left) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-  fonts_[key] = {f, ++uses_};
+  fonts_[key] = {f, px, ++uses_};
   return f;
 }
 
