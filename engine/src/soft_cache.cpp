@@ -34,9 +34,11 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
   out.assign(commands.size(), nullptr);
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const SoftCommand& c = commands[i];
-    // A 1:1 untinted draw already is a blend run, and a solid picture a fill: storing them
-    // would only cost memory.
-    if (soft_is_copy(c) || c.image->solid) continue;
+    // A 1:1 untinted draw already is a blend run, and a solid picture (or a gradient not
+    // turned) fills: storing them would only cost memory, and reading it back costs more
+    // than filling.
+    const bool fills = c.image->solid || (c.image->rows_uniform && c.map.b == 0 && c.map.c == 0 && !c.masked);
+    if (soft_is_copy(c) || fills) continue;
     PixelBox box = soft_box(c);
     if (box.empty()) continue;
     auto [it, fresh] = entries_.try_emplace(c);
@@ -56,6 +58,7 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
     soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
     int w = box.x1 - box.x0, h = box.y1 - box.y0;
     soft_row_extents(e.px.data(), w, h, e.row_begin, e.row_end);
+    e.runs.build(e.px.data(), w, h);
     e.row_opaque.assign(h, 0);
     for (int y = 0; y < h; ++y) {
       const std::uint32_t* row = e.px.data() + static_cast<std::size_t>(y) * w;
@@ -93,7 +96,7 @@ void soft_blend_cached(std::uint32_t* px, int pitch, const SoftCached& e, PixelB
     if (e.row_opaque[r])
       std::memcpy(dst, src, static_cast<std::size_t>(end - b) * 4);
     else
-      soft_blend(dst, src, end - b);
+      e.runs.each(r, b, end, [&](int rb, int re) { soft_blend(dst + (rb - b), src + (rb - b), re - rb); });
   }
 }
 

@@ -18,6 +18,7 @@ struct SoftCached {
   std::vector<std::uint32_t> px;                 // box-sized rows
   std::vector<std::int32_t> row_begin, row_end;  // per row, the part that is not clear
   std::vector<std::uint8_t> row_opaque;          // that part hides what is under it: a copy
+  SoftRuns runs;                                 // else only these are blended
   std::uint64_t last_used = 0;
   bool ready = false;  // seen once only so far: nothing stored
 };

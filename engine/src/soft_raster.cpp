@@ -62,6 +62,28 @@ void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::in
   }
 }
 
+void SoftRuns::build(const std::uint32_t* px, int w, int h) {
+  // A run costs a call and a few compares; blending 16 clear texels costs about as much.
+  constexpr int kGap = 16;
+  pairs.clear();
+  first.assign(1, 0);
+  first.reserve(static_cast<std::size_t>(h) + 1);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * w;
+    int begin = -1, last = -kGap - 1;
+    for (int x = 0; x < w; ++x) {
+      if (row[x] == 0) continue;
+      if (x - last > kGap) {
+        if (begin >= 0) pairs.insert(pairs.end(), {begin, last + 1});
+        begin = x;
+      }
+      last = x;
+    }
+    if (begin >= 0) pairs.insert(pairs.end(), {begin, last + 1});
+    first.push_back(static_cast<std::int32_t>(pairs.size()));
+  }
+}
+
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
   SoftImage img;
   img.w = w;
@@ -78,6 +100,13 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
   img.solid = !img.px.empty() &&
               std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
   soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
+  img.runs.build(img.px.data(), w, h);
+  img.row_uniform.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
+    img.row_uniform[y] = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
+  }
+  img.rows_uniform = std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
   img.opaque_begin.assign(h, 0);
   img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
@@ -317,13 +346,15 @@ void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::
       n = static_cast<int>(keep - skip);
     }
     if (du == 0 && (u < lo || u >= hi)) return;
-    if (img.solid) return fill_run(dst, n, img.px[0], t);
+    if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv])) return fill_run(dst, n, src[lo >> 16], t);
     if (du == 65536) {
       int iu0 = static_cast<int>(u >> 16);
       if (t.plain && img.opaque)
         std::copy(src + iu0, src + iu0 + n, dst);
-      else
+      else if (img.runs.empty())
         blend_run(dst, src + iu0, n, t);
+      else
+        img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
       return;
     }
     for (int done = 0; done < n; done += kChunk) {
@@ -434,6 +465,11 @@ void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
   blend_run(dst, src, n, Tint{true, {}});
 }
 
+// The per-row set-up rounds doubles several times a row, one instruction each where the
+// processor has it (SSE2 alone emulates them).
+#if defined(SOFT_RASTER_AVX2)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
                const RadialMask* mask) {
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
@@ -617,6 +653,7 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   // Work is what is left to sample after the stored draws and fills. Waking a helper costs
   // more CPU than it saves until a frame has several times a 540 x 960 screen of it.
   constexpr double kPixelsPerThread = 4e6;
+  constexpr int kBandRows = 32;
   BandPool& pool = BandPool::instance();
   int helpers = 0;
   if (wanted > 0) {
@@ -634,14 +671,13 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
     helpers = std::min(pool.capacity(), static_cast<int>(work / kPixelsPerThread));
   }
   if (commands.size() < 16) helpers = 0;
-  // Bands share the areas out among threads; each draw's set-up is paid once per band, so
-  // areas drawn on one thread stay whole.
+  // Bands share the areas out among threads, and on one thread keep the pixels that every
+  // draw of the band blends into in the cache: a whole frame drawn draw after draw goes
+  // through memory once a draw (each draw's set-up is paid once a band instead).
   std::vector<PixelBox> bands;
-  if (helpers > 0) {
-    for (const PixelBox& a : areas)
-      for (int y = a.y0; y < a.y1; y += 32) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + 32)});
-  }
-  const std::vector<PixelBox>& todo = helpers > 0 ? bands : areas;
+  for (const PixelBox& a : areas)
+    for (int y = a.y0; y < a.y1; y += kBandRows) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + kBandRows)});
+  const std::vector<PixelBox>& todo = bands;
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {

@@ -14,6 +14,24 @@
 
 namespace engine::detail {
 
+// Per row, [begin, end) column pairs that hold every texel that is not clear. Blending a
+// clear premultiplied texel leaves the pixel as it was, so what lies between runs can be
+// skipped without changing a byte; gaps too short to pay for a new run are kept inside one.
+struct SoftRuns {
+  std::vector<std::int32_t> pairs;  // row after row
+  std::vector<std::int32_t> first;  // per row, its first pair's index in `pairs`; then the end
+  bool empty() const { return first.empty(); }
+  void build(const std::uint32_t* px, int w, int h);
+  // Calls f(begin, end) for each run of row y clipped to [lo, hi).
+  template <class F>
+  void each(int y, int lo, int hi, F&& f) const {
+    for (int i = first[y]; i < first[y + 1]; i += 2) {
+      const int b = pairs[i] > lo ? pairs[i] : lo, e = pairs[i + 1] < hi ? pairs[i + 1] : hi;
+      if (b < e) f(b, e);
+    }
+  }
+};
+
 // Premultiplied 0xAARRGGBB.
 struct SoftImage {
   int w = 0, h = 0;
@@ -24,6 +42,13 @@ struct SoftImage {
   std::vector<std::int32_t> row_begin, row_end;
   // Per row, the longest run of opaque texels: what a draw surely hides.
   std::vector<std::int32_t> opaque_begin, opaque_end;
+  // The runs of texels that are not clear (see SoftRuns): a sparse picture blended 1:1
+  // touches only those.
+  SoftRuns runs;
+  // Per row, every texel is the same (a vertical gradient): a row not turned is a fill,
+  // which reads no texels. `rows_uniform` when every row is.
+  std::vector<std::uint8_t> row_uniform;
+  bool rows_uniform = false;
 };
 
 struct SoftTarget {

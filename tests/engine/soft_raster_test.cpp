@@ -38,6 +38,22 @@ std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool 
   return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
+// Dots on a clear field, with gaps long enough to be skipped between them.
+std::shared_ptr<const SoftImage> sparse(int w, int h) {
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 1; y < h; y += 5)
+    for (int x = (y * 7) % 23; x < w; x += 29) argb[static_cast<std::size_t>(y) * w + x] = 0x80FFA040u;
+  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+}
+
+// Rows of one colour each, like a backdrop's gradient.
+std::shared_ptr<const SoftImage> gradient(int w, int h) {
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    std::fill_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * w, w, 0xFF000000u | static_cast<std::uint32_t>(y * 5) << 8 | 0x40);
+  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+}
+
 std::shared_ptr<const SoftImage> solid(std::uint32_t argb) {
   std::vector<std::uint32_t> px(16, argb);
   return std::make_shared<SoftImage>(engine::detail::soft_from_straight(px.data(), 4, 4, 4));
@@ -87,6 +103,11 @@ std::vector<Case> cases() {
        command(solid(0xFFFFFFFF), Affine2::translate({-1, -1}), {0, 0, 100, 90}, {0, 0, 0, 0.55f})},
       {"solid opaque", command(solid(0xFF3366AA), Affine2::translate({10.5f, 3}), {0, 0, 40, 50})},
       {"solid turned", command(solid(0x80FF4020), turned(20, 30, 0), {0, 0, 40, 50})},
+      {"sparse 1:1 tinted", command(sparse(90, 70), Affine2::translate({-4, 3}), {0, 0, 90, 70}, {1, 1, 1, 0.7f})},
+      {"sparse scaled", command(sparse(90, 70), Affine2::translate({2, 1}), {0, 0, 70, 60})},
+      {"gradient scaled and tinted",
+       command(gradient(30, 40), Affine2::translate({-3, -2}), {0, 0, 110, 90}, {0.5f, 1, 1, 0.8f})},
+      {"gradient turned", command(gradient(30, 40), turned(25, 40, -5), {0, 0, 45, 60})},
   };
 }
 
@@ -107,9 +128,13 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
     SoftCache cache;
     for (int f = 0; f < 3; ++f) EXPECT_EQ(draw(frame, &cache), direct) << "frame " << f;
     if (!c.draw.image->solid) EXPECT_GT(cache.bytes(), 0u);  // the draw was served from the store
-    // A picture of one colour is filled, not sampled: the same bytes as sampling it.
+    // A picture of one colour (or a row of one) is filled, not sampled, and the clear texels
+    // between runs are skipped: the same bytes as sampling and blending every texel.
     auto sampled = std::make_shared<SoftImage>(*c.draw.image);
     sampled->solid = false;
+    sampled->runs = {};
+    sampled->row_uniform.clear();
+    sampled->rows_uniform = false;
     frame[1].image = sampled;
     EXPECT_EQ(draw(frame), direct);
   }
