@@ -63,6 +63,22 @@ int NumberIn(const engine::GameObject* o) {
   return at == std::string::npos ? -1 : std::atoi(text->text.c_str() + at);
 }
 
+// A counter as it is written, short for large amounts ("1.2K"): read as a person would, the
+// amount it says at least.
+int AmountIn(const engine::GameObject* o) {
+  const auto* text = o ? o->get_component<engine::UiText>() : nullptr;
+  if (!text) return -1;
+  const char* s = text->text.c_str();
+  char* end = nullptr;
+  const double n = std::strtod(s, &end);
+  if (end == s) return -1;
+  double scale = 1;
+  if (*end == 'K') scale = 1e3;
+  if (*end == 'M') scale = 1e6;
+  if (*end == 'B') scale = 1e9;
+  return static_cast<int>(std::min(n * scale, 2e9));
+}
+
 bool Shown(const engine::GameObject* o) { return o && o->active_in_hierarchy(); }
 
 const engine::GameObject* WindowOf(const engine::GameObject& o, const RoleName& role) {
@@ -112,8 +128,8 @@ struct Walker {
       out.ship_world = {p.x, p.y};
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
-      if (o.name() == "ZhuanshiNum") out.diamonds = NumberIn(&o);
-      if (o.name() == "TitleZhuanshi") out.title_diamonds = NumberIn(Below(o, "Text"));
+      if (o.name() == "ZhuanshiNum") out.diamonds = AmountIn(&o);
+      if (o.name() == "TitleZhuanshi") out.title_diamonds = AmountIn(Below(o, "Text"));
       if (o.name() == "Yeshu") out.handbook_page = NumberIn(&o);
       if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
       if (MayHaveRole(o.name()))
