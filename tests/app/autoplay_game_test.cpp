@@ -150,7 +150,7 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   EXPECT_TRUE(run.save_matches);
 }
 
-// What the bot saw of the game frame by frame, for the features whose effect does not last.
+// What the game showed frame by frame of the features whose effect does not last.
 struct Watched {
   int gift_paid = -1;            // coins paid on the frame the doubled gift was claimed
   bool away_and_paused = false;  // the window without focus, play paused behind the card
