@@ -45,8 +45,9 @@ std::string DailyFigures() {
   const DailyTally& t = DailyTally::Get();
   return fmt::format(
       R"(,"diamonds":{},"signin_days":{},"tasks_claimed":{},"bounties_claimed":{},"wheel_spins":{},)"
-      R"("lottery_draws":{})",
-      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins, t.lotteryDraws);
+      R"("lottery_draws":{},"wheel_ad_spins":{},"gifts_doubled":{})",
+      r.zhuanshi, r.qiandaoTianshu, t.tasksClaimed, t.bountiesClaimed, t.wheelSpins, t.lotteryDraws,
+      t.wheelAdSpins, t.giftsDoubled);
 }
 
 // Wall-clock figures: they differ run to run, unlike everything else in the line.
@@ -86,6 +87,7 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   line += fmt::format(R"(,"weapons_owned":{})",
                       std::count_if(r.fuwuqiList.begin() + std::min<std::size_t>(1, r.fuwuqiList.size()),
                                     r.fuwuqiList.end(), [](const FuwuqiBean& s) { return s.isjiesuo; }));
+  line += ShopFigures();
   std::string kinds;
   for (const auto& [name, born] : c.kinds_seen)
     kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", name, born);
@@ -104,7 +106,9 @@ std::string RunSummary(engine::Context& context, std::uint64_t frames, double wa
   const auto* confirm = context.scene().find_object_of_type<ui_kit::ConfirmKey>(true);
   line += fmt::format(R"(,"pauses":{},"confirm_presses":{})",
                       PauseCard::instance ? PauseCard::instance->pauses : 0, confirm ? confirm->presses : 0);
-  line += fmt::format(R"(,"pause_quits":{})", PauseCard::instance ? PauseCard::instance->quits : 0);
+  line += fmt::format(R"(,"pause_quits":{},"focus_pauses":{})",
+                      PauseCard::instance ? PauseCard::instance->quits : 0,
+                      PauseCard::instance ? PauseCard::instance->focusPauses : 0);
   constexpr const char* kShapes[] = {"tall", "standard", "wide"};
   line += fmt::format(R"(,"screen":"{}")",
                       kShapes[static_cast<int>(ShipeiManager::instance ? ShipeiManager::instance->shape

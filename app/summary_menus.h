@@ -11,6 +11,9 @@ class Scene;
 namespace splitfire {
 
 std::string MenuFigures();
+
+// Today's offer (owned or not, tried through the shop's ad) and the switches between owned weapons.
+std::string ShopFigures();
 // The switch flips (settings and pause card), the language choices, and what the save holds.
 std::string SettingsFigures(const engine::Scene& scene);
 

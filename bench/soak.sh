@@ -24,6 +24,7 @@ field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2 | tr -d '"';
 
 rss_at_10=0 rss_last=0
 stalled=0 cleared=0 game=0 wall=0 frames=0 peak_kb=0 sessions=0 kills=0 deaths=0 revives=0 peak_viruses=0 peak_objects=0
+switches=0 offers_owned=0 owned=0
 while ((cleared < levels)); do
   # Six sessions in a row without a level: the bot cannot win this level (report what ran).
   ((stalled < 6)) || break
@@ -54,6 +55,9 @@ while ((cleared < levels)); do
   # Assignments, not (( )): a sum that comes to 0 would end the script under set -e.
   cleared=$((cleared + got)) frames=$((frames + $(field frames "$line"))) kills=$((kills + $(field kills "$line")))
   deaths=$((deaths + $(field deaths "$line"))) revives=$((revives + $(field revives "$line")))
+  # What the diamonds of a long run buy: weapons, today's offers, and switches between them.
+  switches=$((switches + $(field weapon_switches "$line"))) owned=$(field weapons_owned "$line")
+  [[ $(field offer_owned "$line") == true ]] && offers_owned=$((offers_owned + 1))
   game=$(awk -v a="$game" -v b="$(field game_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
   wall=$(awk -v a="$wall" -v b="$(field wall_seconds "$line")" 'BEGIN { printf "%.3f", a + b }')
   leftovers=$(find "$work/data" -maxdepth 1 -type f ! -name '*.Json' ! -name '*.unreadable-*' ! -name '*.lock' | wc -l)
@@ -71,6 +75,7 @@ done
 echo "levels cleared:     $cleared in $sessions sessions, $frames frames"
 echo "kills / deaths / revives: $kills / $deaths / $revives"
 echo "peak live viruses:  $peak_viruses; peak scene objects: $peak_objects"
+echo "weapons owned:      $owned at the end; $switches weapon switches; today's offer owned after $offers_owned of $sessions sessions"
 echo "game seconds:       $game"
 echo "wall seconds:       $wall (the frame loops only)"
 awk -v g="$game" -v w="$wall" 'BEGIN { printf "real-time factor:   %.0fx (goal: 200x or more)\n", (w > 0 ? g / w : 0) }'

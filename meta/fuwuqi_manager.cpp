@@ -49,6 +49,7 @@ void FuwuqiManager::changePlayer() {
   if (!GameTools::instances().fangduodian() || (panel && panel->isClick)) return;
   if (panel) panel->changeClick();
   ui_kit::PlayClick();
+  if (panel && Record().currFuwuqi != wuqiBean) ++panel->switches;
   Record().currFuwuqi = wuqiBean;
   PlayerDataManager::Instance().SaveData();
   if (panel) {

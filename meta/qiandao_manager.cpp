@@ -70,7 +70,9 @@ void QiandaoManager::on_create() {
   instance = this;
   GugeGuanggaoManager::SetWatchedListener(&QiandaoManager::CountWatchedAd);
   GugeGuanggaoManager::SetHandler(GuanggaoType::qiandaoX2, [] {
-    if (instance) instance->chulijiangli(true);
+    if (!instance || !Record().isMeiriLQ) return;
+    DailyTally::Get().giftsDoubled += 1;
+    instance->chulijiangli(true);
   });
 }
 

@@ -134,8 +134,10 @@ void ShiyongJaince::on_create() {
   instance = this;
   // Both try-out ads grant the same try-out, whichever screen asked.
   for (GuanggaoType type : {GuanggaoType::shiyong, GuanggaoType::shangdianshiyong})
-    GugeGuanggaoManager::SetHandler(type, [] {
-      if (instance) instance->shiyongs();
+    GugeGuanggaoManager::SetHandler(type, [type] {
+      if (!instance) return;
+      if (type == GuanggaoType::shangdianshiyong) ++instance->shopAdTryOuts;
+      instance->shiyongs();
     });
 }
 

@@ -52,6 +52,7 @@ class ShiyongJaince final : public Mono {
   std::vector<std::string> zhujiemiantubiao;  // menu icons by `suijiFeiji`
   engine::UiImage* zhujiemian = nullptr;
   engine::UiImage* tanchuangfeiji = nullptr;
+  int shopAdTryOuts = 0;  // try-outs the weapon panel's offer strip got through an ad, this run
 
   // The popup's try button: the first try-out is free, later ones are watched for.
   void mianfeishiyoing();

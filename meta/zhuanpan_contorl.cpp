@@ -24,7 +24,9 @@ void ZhuanpanContorl::on_create() {
   UIBase::on_create();
   instance = this;
   GugeGuanggaoManager::SetHandler(GuanggaoType::zhuanpan, [] {
-    if (instance) instance->Spin();
+    if (!instance || instance->isZhuanpanxuanzhuan) return;
+    DailyTally::Get().wheelAdSpins += 1;
+    instance->Spin();
   });
 }
 

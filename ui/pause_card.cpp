@@ -1,6 +1,7 @@
 #include "ui/pause_card.h"
 
 #include "engine/context.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
@@ -14,6 +15,7 @@ void PauseCard::Pause() {
   if (paused_) return;
   paused_ = true;
   ++pauses;
+  if (!context().input().focused()) ++focusPauses;
   OpenLayer();
 }
 

@@ -16,6 +16,7 @@ class PauseCard final : public UIBase {
   KaiGuanManager* music = nullptr;
   int pauses = 0;  // in this run, for the summary
   int quits = 0;
+  int focusPauses = 0;  // of the pauses, those the window's losing focus made
 
   void Pause();
   void Resume();

@@ -23,6 +23,7 @@ class ShowAndHideWepenManager final : public Mono {
   int suoyin = 0;  // the slot the upgrades work on
   std::vector<FuwuqiManager*> wepenList;
   bool isClick = false;  // a selection was just made
+  int switches = 0;      // selections of another owned weapon, this run
   static constexpr float kClickLock = 1.5f;
 
   engine::GameObject* plan = nullptr;

@@ -74,6 +74,9 @@ void AutoplayBot::AfterFrame() {
   }
   if (frame_ < next_look_) return;
   next_look_ = frame_ + pacing_.look_every;
+  // Called away from the window: back after a while, as the platform tells the engine.
+  if (pause_.FocusBack(frame_)) context_.input().inject_focus(true);
+  if (pause_.Away()) return;
   Look(context_, sight_);
   TrackSettling();
   TrackViruses();
@@ -87,6 +90,9 @@ void AutoplayBot::AfterFrame() {
     if (dragging_) {
       Release();
       quiet_until_ = frame_ + pacing_.press_frames;
+    } else if (pause_.ByFocus()) {
+      context_.input().inject_focus(false);
+      pause_.FocusLost(frame_);
     } else {
       PressKey(engine::Key::P);
       pause_.KeyPressed(frame_);
@@ -233,6 +239,7 @@ bool AutoplayBot::Decide() {
     choice = shop.button;
   } else if (sight_.button(Role::Start) && (choice = CheapestUpgrade())) {
     // Coins saved up go into the ship before the next level, the cheapest first.
+  } else if ((choice = ads_.WheelAgain(sight_))) {
   } else if ((choice = coin_exchange_.Next(sight_))) {
   } else if ((choice = handbook_.Next(sight_))) {
   } else if ((choice = settings_.Next(sight_))) {

@@ -11,9 +11,9 @@
 // up after the third death of a level; short of stamina it exchanges diamonds, else watches the
 // stamina ad, else quits the game. Now and then it also does what else a player does on the
 // title and in play: the coin exchange (autoplay_exchange.h), the handbook (autoplay_handbook.h),
-// the settings (autoplay_settings.h), a pause (autoplay_pause.h), and each rewarded ad beside a
-// plain button once a session (autoplay_ads.h). It taps like a person: a short press, a pause
-// between taps, and only on a button that has stayed in place for a while (an opening panel
+// the settings (autoplay_settings.h), a pause by key or by leaving the window (autoplay_pause.h),
+// and each rewarded ad beside a plain button once a session (autoplay_ads.h). It taps like a person: a short
+// press, a pause between taps, and only on a button that has stayed in place for a while (an opening panel
 // has settled).
 #pragma once
 

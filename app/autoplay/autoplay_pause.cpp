@@ -20,13 +20,26 @@ void PauseBreak::Saw(const Sight& sight, int frames) {
 }
 
 bool PauseBreak::Due(std::uint64_t frame) const {
-  return !taken_ && !on_card_ && play_frames_ >= kPlayFramesBeforePause && frame >= retry_at_;
+  return !taken_ && !on_card_ && !away_ && play_frames_ >= kPlayFramesBeforePause && frame >= retry_at_;
 }
 
 void PauseBreak::KeyPressed(std::uint64_t frame) { retry_at_ = frame + kRetryFrames; }
 
+void PauseBreak::FocusLost(std::uint64_t frame) {
+  away_ = true;
+  back_at_ = frame + kAwayFrames;
+  retry_at_ = back_at_ + kRetryFrames;  // left when nothing could pause: tried again after
+}
+
+bool PauseBreak::FocusBack(std::uint64_t frame) {
+  if (!away_ || frame < back_at_) return false;
+  away_ = false;
+  return true;
+}
+
 const SeenButton* PauseBreak::OnCard(const Sight& sight) {
   if (pauses_ == kQuitAtPause) return sight.button(Role::PauseQuit);
+  if (pauses_ == kFocusAtPause) return away_ ? nullptr : sight.button(Role::PauseResume);
   if (pauses_ != 1) return nullptr;
   if (sound_flips_ < 2)
     if (const SeenButton* sound = sight.button(Role::PauseSound)) return sound;
@@ -34,7 +47,7 @@ const SeenButton* PauseBreak::OnCard(const Sight& sight) {
 }
 
 bool PauseBreak::ResumeByKey() {
-  if (pauses_ == 1 || pauses_ == kQuitAtPause || key_resumed_) return false;
+  if (ByCard() || key_resumed_) return false;
   key_resumed_ = true;
   return true;
 }

@@ -1,6 +1,6 @@
 // The one place that says which interface buttons the player bot knows, by the object names
 // the panels give them, and what pressing each means to it. A button of any other name is
-// never pressed (the doubled seven-day gift, the shop's ad try-out).
+// never pressed.
 #pragma once
 
 #include <algorithm>
@@ -34,9 +34,12 @@ enum class Role {
   TryOutOpen,  // the title's try-out button
   TryOutTake,  // the try-out popup's try button
   TryOutClose,
+  OfferBuy,      // buys today's offer from the try-out popup
+  ShopAdTryOut,  // the weapon panel's offer strip: the try-out through an ad
   // The daily screens (see daily_chores.h).
-  DailyOpen,     // a title button to a daily screen (pressed only while it is marked)
-  DailyClaim,    // a claim or spin on a daily screen (pressed only while it is marked)
+  DailyOpen,     // a title button to a daily screen (pressed only while it is marked; slot 2: the wheel)
+  DailyClaim,    // a claim on a daily screen (pressed only while it is marked; slot 1: the seven-day gift)
+  WheelSpin,     // the wheel's spin: marked while free, else it costs an ad
   DailyDismiss,  // the confirm of a daily reward popup
   DailyClose,    // closes a daily screen
   // The menus (see autoplay_exchange.h, autoplay_handbook.h, autoplay_settings.h).
@@ -63,6 +66,7 @@ enum class Role {
   ClaimTriple,    // the level reward tripled
   ReviveBoosted,  // the revive with a shield
   WheelTriple,    // the wheel's prize tripled
+  GiftDoubled,    // the seven-day gift doubled
   // The pause card (see autoplay_pause.h).
   PauseResume,
   PauseSound,
@@ -168,18 +172,21 @@ inline constexpr RoleName kRoleNames[] = {
     {"ShiyongButton", "Jiance", Role::TryOutOpen},
     {"Shiyong", "ShiyongTanchuangManager", Role::TryOutTake},
     {"Guanbi", "ShiyongTanchuangManager", Role::TryOutClose},
+    {"Goumai", "ShiyongTanchuangManager", Role::OfferBuy},
+    {"ShangdianShiyong", "ShopManager", Role::ShopAdTryOut},
     {"DailyButton", "Jiance", Role::DailyOpen},
     {"QiandaoClaim", "QiandaoManager", Role::DailyClaim},
     {"XuanshangClaim", "QiandaoManager", Role::DailyClaim},
-    {"GiftClaim", "QiandaoManager", Role::DailyClaim},
+    {"GiftClaim", "QiandaoManager", Role::DailyClaim, 1},
+    {"GiftX2", "QiandaoManager", Role::GiftDoubled},
     {"TaskGet1", "QiandaoManager", Role::DailyClaim},
     {"TaskGet2", "QiandaoManager", Role::DailyClaim},
     {"TaskGet3", "QiandaoManager", Role::DailyClaim},
     {"TaskGet4", "QiandaoManager", Role::DailyClaim},
     {"Close", "QiandaoManager", Role::DailyClose},
     {"Ok", "QiandaoJiesuanJiemian", Role::DailyDismiss},
-    {"WheelButton", "Jiance", Role::DailyOpen},
-    {"Spin", "ZhuanpanContorl", Role::DailyClaim},
+    {"WheelButton", "Jiance", Role::DailyOpen, 2},
+    {"Spin", "ZhuanpanContorl", Role::WheelSpin},
     {"Close", "ZhuanpanContorl", Role::DailyClose},
     {"Get", "ZhuanpanZileiManager", Role::DailyDismiss},
     {"TaskButton", "Jiance", Role::DailyOpen},

@@ -8,27 +8,56 @@ bool InShop(const Sight& s) {
          s.button(Role::TryOutTake);
 }
 
+// An owned weapon other than the mounted one and the bare ship, the newest (highest slot) first;
+// null while the cells are rebuilt and none shows the selection.
+const SeenButton* OtherWeapon(const Sight& s) {
+  const SeenButton* other = nullptr;
+  bool selection_seen = false;
+  for (const SeenButton& b : s.buttons) {
+    if (b.role != Role::WeaponSelect) continue;
+    selection_seen = selection_seen || b.hinted;
+    if (!b.hinted && b.slot > 0 && (!other || b.slot > other->slot)) other = &b;
+  }
+  return selection_seen ? other : nullptr;
+}
+
 }  // namespace
 
 void ShopPlan::Saw(const Sight& s) {
-  if (!s.viruses.empty()) visited_ = upgraded_ = bought_ = false;  // a level: the next title is a new visit
+  // A level: the next title is a new visit.
+  if (!s.viruses.empty()) visited_ = upgraded_ = bought_ = tried_this_visit_ = false;
 }
 
 ShopPlan::Step ShopPlan::Next(const Sight& s) {
   if (!InShop(s) && !s.button(Role::Start)) return {};
   if (const SeenButton* ok = s.button(Role::TipOk)) return {true, ok};
   if (const SeenButton* buy = s.button(Role::BuyConfirm)) return {true, buy};
-  if (const SeenButton* take = s.button(Role::TryOutTake)) {
-    if (take->hinted) return {true, take};
-    return {true, s.button(Role::TryOutClose)};
-  }
+  if (s.button(Role::TryOutTake)) return InPopup(s);
   if (s.button(Role::WeaponsClose)) return InPanel(s);
 
-  if (const SeenButton* open = s.button(Role::WeaponsOpen); open && open->hinted && !visited_)
+  const SeenButton* trial = s.button(Role::TryOutOpen);
+  if (trial) free_gone_ = !trial->hinted;
+  if (const SeenButton* open = s.button(Role::WeaponsOpen);
+      open && !visited_ && (open->hinted || AdTryOutDue()))
     return {true, open};
-  if (const SeenButton* trial = s.button(Role::TryOutOpen); trial && trial->hinted && !tried_out_)
-    return {true, trial};
+  if (trial && WantsPopup(s, *trial)) return {true, trial};
   return {};
+}
+
+bool ShopPlan::WantsPopup(const Sight& s, const SeenButton& open) const {
+  if (open.hinted && !tried_this_visit_) return true;
+  if (offer_bought_) return false;
+  return offer_price_ < 0 || (s.title_diamonds >= 0 && s.title_diamonds >= offer_price_);
+}
+
+ShopPlan::Step ShopPlan::InPopup(const Sight& s) {
+  const SeenButton* take = s.button(Role::TryOutTake);
+  if (const SeenButton* buy = s.button(Role::OfferBuy)) {
+    if (buy->price >= 0) offer_price_ = buy->price;
+    if (!offer_bought_ && buy->price >= 0 && buy->price <= s.title_diamonds) return {true, buy};
+  }
+  if (take->hinted && !tried_this_visit_) return {true, take};
+  return {true, s.button(Role::TryOutClose)};
 }
 
 void ShopPlan::Pressed(const SeenButton& b) {
@@ -36,8 +65,15 @@ void ShopPlan::Pressed(const SeenButton& b) {
     case Role::WeaponsOpen:
       visited_ = true;
       break;
-    case Role::TryOutOpen:
-      tried_out_ = true;
+    case Role::TryOutTake:
+      tried_this_visit_ = true;
+      break;
+    case Role::ShopAdTryOut:
+      ad_tried_ = tried_this_visit_ = true;
+      break;
+    case Role::OfferBuy:
+      offer_bought_ = true;
+      buying_ = -1;  // the popup does not say which cell it is: the switch picks it up later
       break;
     case Role::WeaponBuy:
       buying_ = b.slot;
@@ -48,6 +84,9 @@ void ShopPlan::Pressed(const SeenButton& b) {
     case Role::BuyConfirm:
       to_select_ = buying_;
       bought_ = true;
+      break;
+    case Role::WeaponSelect:
+      switched_ = true;  // what it bought, or another one: one choice a session
       break;
     case Role::WeaponUpgrade:
       upgraded_ = true;
@@ -74,6 +113,8 @@ ShopPlan::Step ShopPlan::InPanel(const Sight& s) {
         cheapest = &b;
     if (cheapest) return {true, cheapest};
   }
+  if (!switched_)
+    if (const SeenButton* other = OtherWeapon(s)) return {true, other};
   if (!upgraded_) {
     const SeenButton* cheapest = nullptr;
     for (const SeenButton& b : s.buttons)
@@ -81,6 +122,9 @@ ShopPlan::Step ShopPlan::InPanel(const Sight& s) {
         cheapest = &b;
     if (cheapest) return {true, cheapest};
   }
+  // The ad's try-out closes the panel itself.
+  if (AdTryOutDue())
+    if (const SeenButton* ad = s.button(Role::ShopAdTryOut)) return {true, ad};
   return {true, s.button(Role::WeaponsClose)};
 }
 

@@ -3,7 +3,11 @@
 // of the title: buys the cheapest weapon its diamonds pay for (a weapon whose lock only explains
 // that it is not sold there is not tried again), selects what it bought, buys the cheapest
 // affordable upgrade of the selected weapon (one per visit, so the ship's upgrades get coins
-// too), and closes the panel. A try-out whose button shows the gift is taken; an ad never is.
+// too), and closes the panel. Once a session, unless it selected what it bought, owning another
+// weapon than the bare ship and the one mounted, it switches to it. A try-out whose button shows
+// the gift is taken (once a visit); once the gift is gone, the panel's offer strip gets one
+// try-out through its ad a session, on a visit that took no other. Today's offer is looked at
+// once a session, and bought (once) on a visit when the title's diamonds pay for its price.
 #pragma once
 
 #include <set>
@@ -27,11 +31,21 @@ class ShopPlan {
 
  private:
   Step InPanel(const Sight& sight);
+  Step InPopup(const Sight& sight);
+  bool WantsPopup(const Sight& sight, const SeenButton& open) const;
+  bool AdTryOutDue() const { return !ad_tried_ && free_gone_ && !tried_this_visit_; }
 
-  bool visited_ = false;        // the panel was opened on this visit of the title
-  bool upgraded_ = false;       // an upgrade was bought on this visit
-  bool bought_ = false;         // a weapon was bought on this visit
-  bool tried_out_ = false;      // the free try-out was asked for
+  // This visit of the title.
+  bool visited_ = false;           // the panel was opened
+  bool upgraded_ = false;          // an upgrade was bought
+  bool bought_ = false;            // a weapon was bought
+  bool tried_this_visit_ = false;  // a try-out was taken
+  // This session.
+  bool free_gone_ = false;      // the title's try-out button no longer shows the gift
+  bool ad_tried_ = false;       // the offer strip's ad try-out was taken
+  bool switched_ = false;       // a weapon was selected
+  bool offer_bought_ = false;   // today's offer was bought
+  int offer_price_ = -1;        // as the try-out popup shows it (-1: not looked at yet)
   int buying_ = -1;             // the slot whose lock was pressed last
   int to_select_ = -1;          // bought, not yet selected
   std::set<int> not_for_sale_;  // slots whose lock showed the tip instead of a price window

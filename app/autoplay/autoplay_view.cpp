@@ -63,12 +63,33 @@ int NumberIn(const engine::GameObject* o) {
   return at == std::string::npos ? -1 : std::atoi(text->text.c_str() + at);
 }
 
+// A counter as it is written, short for large amounts ("1.2K"): read as a person would, the
+// amount it says at least.
+int AmountIn(const engine::GameObject* o) {
+  const auto* text = o ? o->get_component<engine::UiText>() : nullptr;
+  if (!text) return -1;
+  const char* s = text->text.c_str();
+  char* end = nullptr;
+  const double n = std::strtod(s, &end);
+  if (end == s) return -1;
+  double scale = 1;
+  if (*end == 'K') scale = 1e3;
+  if (*end == 'M') scale = 1e6;
+  if (*end == 'B') scale = 1e9;
+  return static_cast<int>(std::min(n * scale, 2e9));
+}
+
 bool Shown(const engine::GameObject* o) { return o && o->active_in_hierarchy(); }
+
+const engine::GameObject* WindowOf(const engine::GameObject& o, const RoleName& role) {
+  const engine::GameObject* window = o.parent();
+  while (window && window->name() != role.panel) window = window->parent();
+  return window;
+}
 
 // What an exchange window says about the diamonds, read from the window the button is on.
 void ReadExchange(const engine::GameObject& o, const RoleName& role, SeenButton& seen) {
-  const engine::GameObject* window = o.parent();
-  while (window && window->name() != role.panel) window = window->parent();
+  const engine::GameObject* window = WindowOf(o, role);
   if (!window) return;
   seen.owned = NumberIn(Below(*window, "Yongyou"));
   seen.chosen = NumberIn(Below(*window, "Zhuanshi"));
@@ -107,7 +128,8 @@ struct Walker {
       out.ship_world = {p.x, p.y};
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
-      if (o.name() == "ZhuanshiNum") out.diamonds = NumberIn(&o);
+      if (o.name() == "ZhuanshiNum") out.diamonds = AmountIn(&o);
+      if (o.name() == "TitleZhuanshi") out.title_diamonds = AmountIn(Below(o, "Text"));
       if (o.name() == "Yeshu") out.handbook_page = NumberIn(&o);
       if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
       if (MayHaveRole(o.name()))
@@ -166,6 +188,11 @@ struct Walker {
       case Role::WeaponBuy:
         seen.price = NumberIn(Below(o, "N"));
         break;
+      case Role::OfferBuy:  // the price stands on the popup beside the button
+        if (const engine::GameObject* window = WindowOf(o, role))
+          if (const engine::GameObject* price = Below(*window, "Jiage"))
+            seen.price = NumberIn(Below(*price, "N"));
+        break;
       case Role::WeaponSelect:
         if (Shown(Below(o, "Suo"))) return;          // locked: the press would land on its lock
         seen.hinted = Shown(Below(o, "Xuanzhong"));  // already the selection
@@ -203,6 +230,7 @@ void Look(engine::Context& context, Sight& out) {
   out.blocks.clear();
   out.buttons.clear();
   out.diamonds = -1;
+  out.title_diamonds = -1;
   out.handbook_page = 0;
   out.tutorial_pointer = 0;
   Walker walker{context, context.service<engine::UiSystem>(), out, {}};

@@ -30,7 +30,8 @@ struct SeenButton {
   engine::Vec2 min, max;  // screen box of the rectangle
   // Upgrade buttons: the level written on it, and whether its affordable hint is shown; a daily
   // button: whether it shows its mark (something to claim). The shop's buttons use `hinted` for
-  // what they show (see autoplay_shop.h) and `price` for the diamonds written on a weapon's lock.
+  // what they show (see autoplay_shop.h) and `price` for the diamonds written on a weapon's lock
+  // or beside the buy button of today's offer.
   int level = 0;
   bool hinted = false;
   int price = 0;
@@ -51,6 +52,7 @@ struct Sight {
   std::vector<engine::Vec2> blocks;  // energy blocks lying in the field (world)
   std::vector<SeenButton> buttons;   // pressable ones only
   int diamonds = -1;                 // the weapon panel's diamond counter, when it is shown
+  int title_diamonds = -1;           // the title's diamond counter, when it is shown
   int handbook_page = 0;             // the page the handbook's list says it shows (0: none)
   // The tutorial pointer on screen (0: none; 1..3 its step).
   int tutorial_pointer = 0;

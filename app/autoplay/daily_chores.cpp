@@ -15,6 +15,7 @@ const SeenButton* FirstMarked(const Sight& sight, Role role) {
 const SeenButton* DailyChore(const Sight& sight) {
   if (const SeenButton* ok = sight.button(Role::DailyDismiss)) return ok;
   if (const SeenButton* claim = FirstMarked(sight, Role::DailyClaim)) return claim;
+  if (const SeenButton* spin = FirstMarked(sight, Role::WheelSpin)) return spin;
   if (const SeenButton* close = sight.button(Role::DailyClose)) return close;
   if (sight.button(Role::Start)) return FirstMarked(sight, Role::DailyOpen);
   return nullptr;

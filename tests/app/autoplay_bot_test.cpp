@@ -15,6 +15,7 @@
 #include "app/autoplay/autoplay_exchange.h"
 #include "app/autoplay/autoplay_handbook.h"
 #include "app/autoplay/autoplay_settings.h"
+#include "app/autoplay/autoplay_shop.h"
 #include "engine/context.h"
 #include "engine/input_script.h"
 #include "engine/object.h"
@@ -103,7 +104,8 @@ class BotScreen {
 std::string NameOf(Role role, int slot = 0) { return std::string(Named(role, slot).name); }
 
 TEST(AutoplayBot, KnowsEveryRoleButtonNameAndNoOther) {
-  for (const auto& r : splitfire::autoplay::kRoleNames) EXPECT_TRUE(splitfire::autoplay::MayHaveRole(r.name)) << r.name;
+  for (const auto& r : splitfire::autoplay::kRoleNames)
+    EXPECT_TRUE(splitfire::autoplay::MayHaveRole(r.name)) << r.name;
   for (std::string_view other : {"", "Canvas", "Card", "Card4", "startbutton", "StartButton "})
     EXPECT_FALSE(splitfire::autoplay::MayHaveRole(other)) << other;
 }
@@ -486,20 +488,117 @@ TEST(AutoplayAds, EachAdOnceASessionThenThePlainButton) {
   splitfire::autoplay::AdPlan ads;
   const Sight confirm = SightOf({{Role::Confirm}, {Role::ClaimTriple}});
   EXPECT_EQ(ads.Instead(confirm, &confirm.buttons[0])->role, Role::Confirm);
+  // A task's claim on the sign-in screen is not the seven-day gift: its doubled button is not for it.
+  const Sight task = SightOf({{Role::DailyClaim}, {Role::GiftDoubled}});
+  EXPECT_EQ(ads.Instead(task, &task.buttons[0])->role, Role::DailyClaim);
   struct Case {
-    Role plain, ad;
+    Role plain;
+    int slot;
+    Role ad;
   };
-  for (Case c : {Case{Role::Claim, Role::ClaimTriple}, Case{Role::Revive, Role::ReviveBoosted},
-                 Case{Role::DailyDismiss, Role::WheelTriple}}) {
-    const Sight offered = SightOf({{c.plain}, {c.ad}});
-    const Sight plain_only = SightOf({{c.plain}});
+  for (Case c : {Case{Role::Claim, 0, Role::ClaimTriple}, Case{Role::Revive, 0, Role::ReviveBoosted},
+                 Case{Role::DailyDismiss, 0, Role::WheelTriple}, Case{Role::DailyClaim, 1, Role::GiftDoubled},
+                 // closing the wheel while its spin (no longer free) is offered
+                 Case{Role::DailyClose, 0, Role::WheelSpin}}) {
+    const Sight offered = SightOf({{c.plain, c.slot}, {c.ad}});
+    const Sight plain_only = SightOf({{c.plain, c.slot}});
     EXPECT_EQ(ads.Instead(plain_only, &plain_only.buttons[0])->role, c.plain);
     const SeenButton* first = ads.Instead(offered, &offered.buttons[0]);
     EXPECT_EQ(first->role, c.ad);
     ads.Pressed(*first);
     EXPECT_EQ(ads.Instead(offered, &offered.buttons[0])->role, c.plain);
   }
-  EXPECT_EQ(ads.Watched(), 3);
+  EXPECT_EQ(ads.Watched(), 5);
+}
+
+// With the free spin gone the wheel is opened again once for the ad's spin; a marked wheel is
+// left to the daily round, and after the ad's spin the wheel is not opened again.
+TEST(AutoplayAds, OpensTheWheelAgainOnceForTheSpinThroughTheAd) {
+  const Sight marked = SightOf({{Role::Start}, {Role::DailyOpen, 2, true}});
+  const Sight unmarked = SightOf({{Role::Start}, {Role::DailyOpen, 2, false}});
+  splitfire::autoplay::AdPlan ads;
+  EXPECT_EQ(ads.WheelAgain(marked), nullptr);
+  const SeenButton* wheel = ads.WheelAgain(unmarked);
+  ASSERT_NE(wheel, nullptr);
+  ads.Pressed(*wheel);
+  EXPECT_EQ(ads.WheelAgain(unmarked), nullptr) << "opened once a session, even if no spin was there";
+
+  splitfire::autoplay::AdPlan spun;
+  spun.Pressed(SightOf({{Role::WheelSpin, 0, false}}).buttons[0]);
+  EXPECT_EQ(spun.WheelAgain(unmarked), nullptr);
+}
+
+// Today's offer on the title's try-out card: bought once the title's diamonds pay its price, the
+// free try taken when the card shows the gift, else the card is closed; the price seen is kept, so
+// the card is opened again only when the diamonds have grown enough.
+TEST(AutoplayShop, BuysTodaysOfferOnlyWhenTheDiamondsPayForItAndOnce) {
+  auto title = [](int diamonds, bool gift) {
+    Sight s = SightOf({{Role::Start}, {Role::WeaponsOpen}, {Role::TryOutOpen, 0, gift}});
+    s.title_diamonds = diamonds;
+    return s;
+  };
+  auto card = [](int diamonds, bool gift) {
+    Sight s = SightOf({{Role::TryOutTake, 0, gift}, {Role::OfferBuy}, {Role::TryOutClose}});
+    s.buttons[1].price = 140;
+    s.title_diamonds = diamonds;
+    return s;
+  };
+  splitfire::autoplay::ShopPlan shop;
+  ASSERT_EQ(shop.Next(title(100, true)).button->role, Role::TryOutOpen);
+  const Sight poor = card(100, true);
+  const SeenButton* take = shop.Next(poor).button;
+  ASSERT_EQ(take->role, Role::TryOutTake);
+  shop.Pressed(*take);
+  EXPECT_EQ(shop.Next(card(100, false)).button->role, Role::TryOutClose);
+  EXPECT_FALSE(shop.Next(title(139, false)).handled) << "the card is not opened for a price not paid";
+  EXPECT_EQ(shop.Next(title(140, false)).button->role, Role::TryOutOpen);
+  const Sight rich = card(140, false);
+  const SeenButton* buy = shop.Next(rich).button;
+  ASSERT_EQ(buy->role, Role::OfferBuy);
+  shop.Pressed(*buy);
+  EXPECT_EQ(shop.Next(card(500, false)).button->role, Role::TryOutClose);
+  EXPECT_FALSE(shop.Next(title(500, false)).handled);
+}
+
+// In the weapon panel: another owned weapon is picked once a session, the newest first, never the
+// bare ship; the offer strip's ad try-out only on a visit after the free try is gone.
+TEST(AutoplayShop, SwitchesToAnotherOwnedWeaponOnceAndTakesTheAdTryOutOnceTheGiftIsGone) {
+  auto panel = [](std::initializer_list<Shown> cells) {
+    Sight s = SightOf(cells);
+    for (Role r : {Role::ShopAdTryOut, Role::WeaponsClose}) s.buttons.push_back(SightOf({{r}}).buttons[0]);
+    for (std::size_t i = 0; i < s.buttons.size(); ++i) s.buttons[i].id = i + 1;
+    return s;
+  };
+  const Sight two = panel({{Role::WeaponSelect, 0}, {Role::WeaponSelect, 1, true}});
+  const Sight three =
+      panel({{Role::WeaponSelect, 0}, {Role::WeaponSelect, 1, true}, {Role::WeaponSelect, 4}});
+  const Sight gift_title = SightOf({{Role::Start}, {Role::WeaponsOpen}, {Role::TryOutOpen, 0, true}});
+  const Sight bare_title = SightOf({{Role::Start}, {Role::WeaponsOpen}, {Role::TryOutOpen, 0, false}});
+
+  splitfire::autoplay::ShopPlan shop;
+  shop.Next(gift_title);
+  EXPECT_EQ(shop.Next(two).button->role, Role::WeaponsClose)
+      << "no switch to the bare ship, no ad while a gift waits";
+  const SeenButton* other = shop.Next(three).button;
+  ASSERT_EQ(other->role, Role::WeaponSelect);
+  EXPECT_EQ(other->slot, 4);
+  shop.Pressed(*other);
+  const Sight switched =
+      panel({{Role::WeaponSelect, 0}, {Role::WeaponSelect, 1}, {Role::WeaponSelect, 4, true}});
+  EXPECT_EQ(shop.Next(switched).button->role, Role::WeaponsClose);
+
+  const SeenButton* open = shop.Next(bare_title).button;
+  ASSERT_EQ(open->role, Role::WeaponsOpen) << "the panel is opened for the ad's try-out";
+  shop.Pressed(*open);
+  const SeenButton* ad = shop.Next(switched).button;
+  ASSERT_EQ(ad->role, Role::ShopAdTryOut);
+  shop.Pressed(*ad);
+  EXPECT_EQ(shop.Next(switched).button->role, Role::WeaponsClose);
+  Sight level;
+  level.viruses.push_back({});
+  shop.Saw(level);
+  const SeenButton* next = shop.Next(bare_title).button;
+  EXPECT_TRUE(!next || next->role != Role::WeaponsOpen) << "one ad try-out a session";
 }
 
 // A handbook that answers the bot's presses: the side menu, the two pages of cells, a kind's page

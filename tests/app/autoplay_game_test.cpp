@@ -19,12 +19,17 @@
 #include "flow/virus_game_data_adapter.h"
 #include "foundation/timer_manager.h"
 #include "i18n/read_text_config.h"
+#include "meta/daily_tally.h"
+#include "meta/shop_manager.h"
 #include "player/ui_virus_player_view.h"
 #include "player/virus_player.h"
 #include "props/prop_stats.h"
+#include "save/data_manager.h"
 #include "save/player_data_manager.h"
 #include "save/save_json.h"
+#include "ui/pause_card.h"
 #include "ui/ui_main_panel.h"
+#include "viceweapon/base_virus_vice_weapon.h"
 
 namespace fs = std::filesystem;
 
@@ -49,9 +54,11 @@ struct Outcome {
 
 // One run as the binary makes it: a fresh data folder, the game scene, the run watch, and
 // either the bot or a replayed script giving the input.
+// `each_frame` looks at the game after every frame.
 Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits limits,
              const std::string* replay = nullptr, int diamonds = 0, int coins = 0,
-             const std::function<void(PlayerSave&)>& prepare = {}) {
+             const std::function<void(PlayerSave&)>& prepare = {},
+             const std::function<void(engine::Context&)>& each_frame = {}) {
   // A folder of its own: ctest runs the tests of this file side by side, several on one seed.
   std::string pattern = (fs::temp_directory_path() / "splitfire-autoplay-XXXXXX").string();
   EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
@@ -86,6 +93,7 @@ Outcome Play(std::uint64_t seed, std::uint64_t max_frames, splitfire::RunLimits 
       context.frame(1.0 / 60);
       ++out.frames;
       if (UIMainPanel::instance) out.peak_energy = std::max(out.peak_energy, UIMainPanel::instance->nenglzhi);
+      if (each_frame) each_frame(context);
     }
     out.game_seconds = context.time().time();
     out.hash = context.scene().state_hash();
@@ -130,9 +138,9 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   ASSERT_EQ(run.counts.levels_cleared, 1);
   ASSERT_EQ(run.saved.fuwuqiList.size(), 9u);
   EXPECT_TRUE(run.saved.fuwuqiList[1].isjiesuo);  // 30 diamonds, the cheapest
-  // 30 for the weapon; the day's sign-in and tasks pay a few back.
+  // 30 for the weapon; the day's sign-in and tasks (the ads watched among them) pay a few back.
   EXPECT_GE(run.saved.zhuanshi, 100 - 30);
-  EXPECT_LT(run.saved.zhuanshi, 100 - 30 + 10);
+  EXPECT_LT(run.saved.zhuanshi, 100 - 30 + 15);
   EXPECT_EQ(run.saved.currFuwuqi, 1);
   // The tutorial's pointer leads to the ship's fire power; the rest of the coins go to upgrades.
   EXPECT_GE(run.saved.dataBean.huoliLv, 2);
@@ -142,25 +150,55 @@ TEST(AutoplayGame, WithDiamondsItBuysTheCheapestWeaponSelectsItUpgradesItAndTake
   EXPECT_TRUE(run.save_matches);
 }
 
+// What the game showed frame by frame of the features whose effect does not last.
+struct Watched {
+  int gift_paid = -1;            // coins paid on the frame the doubled gift was claimed
+  bool away_and_paused = false;  // the window without focus, play paused behind the card
+  bool away_unpaused = false;    // ... or not
+  int offer_mounted_frames = 0;  // frames of play with today's offer on the ship through the shop's ad
+  int coins = 0, gifts = 0;
+};
+
 // What else a player does over a few levels: the coin exchange, the handbook (a boss beaten
-// earlier has left its reward), the settings' switches and language, the ads, a pause in each
-// level, and the keys.
+// earlier has left its reward), the settings' switches and language, the ads (the doubled
+// seven-day gift and a spin of the wheel among them), the shop's ad try-out, a pause in each level
+// (one of them by leaving the window), and the keys.
 TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsThePauseAndTheKeysAndLeavesThemAsTheyWere) {
   constexpr int kBoss = 16;
-  Outcome run = Play(7, 60 * 60 * 20, {3, 0}, nullptr, 0, 0, [](PlayerSave& r) {
-    for (int id = static_cast<int>(r.bingduMsgList.size()); id <= kBoss; ++id) {
-      BingduBean unmet;
-      unmet.id = id;
-      unmet.bingduName = std::string("?");
-      r.bingduMsgList.push_back(unmet);
+  Watched w;
+  auto look = [&w](engine::Context& context) {
+    const PlayerSave& r = PlayerDataManager::Instance().Data;
+    const DailyTally& t = DailyTally::Get();
+    if (t.giftsDoubled != w.gifts) w.gift_paid = r.jinbi - w.coins;
+    w.coins = r.jinbi;
+    w.gifts = t.giftsDoubled;
+    if (!context.input().focused()) {
+      const bool paused = PauseCard::instance && PauseCard::instance->Paused();
+      (paused ? w.away_and_paused : w.away_unpaused) = true;
     }
-    BingduBean& boss = r.bingduMsgList[kBoss];
-    boss.isjiesuo = true;
-    boss.bingduName = std::string("Boss");
-    boss.max = 1;
-    boss.curr = 1;
-    boss.zhuanshi = 10;
-  });
+    const BaseVirusViceWeapon* weapon =
+        VirusPlayer::instance ? VirusPlayer::instance->CurViceWeapon() : nullptr;
+    if (ShiyongJaince::instance && ShiyongJaince::instance->shopAdTryOuts > 0 && r.isShiyongZhong && weapon &&
+        weapon->slot == ShopManager::OfferSlot() && context.time().time_scale() > 0)
+      ++w.offer_mounted_frames;
+  };
+  Outcome run = Play(
+      7, 60 * 60 * 20, {3, 0}, nullptr, 0, 0,
+      [](PlayerSave& r) {
+        for (int id = static_cast<int>(r.bingduMsgList.size()); id <= kBoss; ++id) {
+          BingduBean unmet;
+          unmet.id = id;
+          unmet.bingduName = std::string("?");
+          r.bingduMsgList.push_back(unmet);
+        }
+        BingduBean& boss = r.bingduMsgList[kBoss];
+        boss.isjiesuo = true;
+        boss.bingduName = std::string("Boss");
+        boss.max = 1;
+        boss.curr = 1;
+        boss.zhuanshi = 10;
+      },
+      look);
   ASSERT_EQ(run.counts.levels_cleared, 3) << "after " << run.frames << " frames";
   const nlohmann::json& s = run.summary;
   EXPECT_TRUE(s["save_ok"].get<bool>());
@@ -182,18 +220,59 @@ TEST(AutoplayGame, OverThreeLevelsItUsesTheMenusTheSettingsTheAdsThePauseAndTheK
   EXPECT_EQ(run.saved.savelanguage, 10);
   EXPECT_EQ(run.language, 10);
 
-  // The tripled level reward and the tripled wheel prize, once each; no death, so no revive ad.
-  EXPECT_EQ(s["ads_watched"], 2);
+  // The tripled level reward, the tripled wheel prize, the doubled first day's gift (1500 coins
+  // twice), one more spin of the wheel and the shop's try-out, once each; no death, so no revive ad.
+  EXPECT_EQ(s["ads_watched"], 5);
+  EXPECT_EQ(s["gifts_doubled"], 1);
+  EXPECT_EQ(w.gift_paid, 3000);
+  EXPECT_EQ(run.saved.signTianshu, 2);
+  EXPECT_EQ(s["wheel_spins"], 2);
+  EXPECT_EQ(s["wheel_ad_spins"], 1);
+  // The shop's try-out put today's offer on the ship for a level, and the level's end took it back.
+  EXPECT_EQ(s["shop_ad_tryouts"], 1);
+  EXPECT_GT(w.offer_mounted_frames, 60 * 10);
+  EXPECT_FALSE(run.saved.isShiyongZhong);
+  EXPECT_EQ(run.saved.currFuwuqi, 0);
 
-  // A pause in each level, asked for with the key; the third left its level for the title, and
-  // that level was played again.
+  // A pause in each level, asked for with the key but once by leaving the window, which paused
+  // play until the bot came back and resumed from the card; the third left its level for the
+  // title, and that level was played again.
   EXPECT_EQ(s["pauses"], 4);
+  EXPECT_EQ(s["focus_pauses"], 1);
+  EXPECT_TRUE(w.away_and_paused);
+  EXPECT_FALSE(w.away_unpaused);
+  EXPECT_NE(run.record.find("focus-lost"), std::string::npos);
+  EXPECT_NE(run.record.find("focus-gained"), std::string::npos);
   EXPECT_EQ(s["pause_quits"], 1);
   EXPECT_NE(run.record.find("key-down p"), std::string::npos);
   // After each pause the ship was steered with the arrows for a while, and one reward was
   // taken with the confirm key.
   EXPECT_GT(s["arrow_key_presses"].get<int>(), 3);
   EXPECT_EQ(s["confirm_presses"], 1);
+}
+
+// Today's offer (here a weapon the panel does not sell) is bought from the title's try-out card
+// once the diamonds pay for it, and the bot owning other weapons switches to one.
+TEST(AutoplayGame, WithDiamondsItBuysTodaysOfferAndSwitchesToAnotherOwnedWeapon) {
+  constexpr int kOffer = 6, kPrice = 140, kNewest = 8;
+  Outcome run = Play(7, 60 * 60 * 10, {1, 0}, nullptr, 200, 0, [](PlayerSave& r) {
+    DataManager::initFuwuqi();  // the slots are made at the first frame otherwise
+    r.suijiFeiji = kOffer - 1;
+    for (int slot = 1; slot <= kNewest; ++slot)
+      r.fuwuqiList[static_cast<std::size_t>(slot)].isjiesuo = slot != kOffer;
+    r.currFuwuqi = 1;
+  });
+  ASSERT_EQ(run.counts.levels_cleared, 1);
+  const nlohmann::json& s = run.summary;
+  EXPECT_TRUE(run.saved.fuwuqiList[kOffer].isjiesuo);
+  EXPECT_TRUE(s["offer_owned"].get<bool>());
+  // The day's sign-in and tasks pay a few diamonds back.
+  EXPECT_GE(run.saved.zhuanshi, 200 - kPrice);
+  EXPECT_LT(run.saved.zhuanshi, 200 - kPrice + 15);
+  EXPECT_EQ(s["weapon_switches"], 1);
+  EXPECT_EQ(run.saved.currFuwuqi, kNewest);
+  EXPECT_EQ(s["weapon"], kNewest);  // mounted again once the level's try-out ended
+  EXPECT_TRUE(run.save_matches);
 }
 
 TEST(AutoplayGame, RepeatsExactlyAndItsRecordReplaysWithoutTheBotToTheSameGame) {
@@ -222,9 +301,9 @@ TEST(AutoplayGame, ASecondsLimitEndsTheRunAtThatMuchGameTime) {
 // Pins the whole game under the bot: any change to what the game does with the same input
 // and seed shows here. When a change is meant, run the test and take the new value.
 TEST(AutoplayGame, GoldenStateHashOfAShortRun) {
-  Outcome run = Play(7, 3000, {});
+  Outcome run = Play(7, 3600, {});
   EXPECT_GT(run.counts.kills, 0);
-  EXPECT_EQ(run.hash, 0x70f1b5eeb8a39fecull) << std::hex << "state_hash " << run.hash;
+  EXPECT_EQ(run.hash, 0xb60a240d31b2b293ull) << std::hex << "state_hash " << run.hash;
 }
 
 }  // namespace

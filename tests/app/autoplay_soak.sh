@@ -30,7 +30,8 @@ done
 for want in '"sound_on":true' '"music_on":true' '"language":10,'; do
   [[ $first == *"$want"* ]] || { echo "FAIL: the run's summary lacks $want" >&2; exit 1; }
 done
-for figure in coin_exchanges switch_flips language_choices pauses ads_watched arrow_key_presses confirm_presses; do
+for figure in coin_exchanges switch_flips language_choices pauses ads_watched arrow_key_presses confirm_presses \
+  gifts_doubled wheel_ad_spins shop_ad_tryouts focus_pauses; do
   [[ $first =~ \"$figure\":[1-9] ]] || { echo "FAIL: the run never touched $figure" >&2; exit 1; }
 done
 
