@@ -1,6 +1,7 @@
 // The game saves the whole player record every second while the day's running time counts,
 // so a save must stay far below a frame. Measured: the JSON text alone, a whole SaveData
-// (text plus the atomic write with its flushes to disk), and reading the record back.
+// (text plus the atomic write with its flushes to disk), one that changes nothing, and
+// reading the record back.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -34,22 +35,42 @@ void BM_SaveToJson(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToJson)->Unit(benchmark::kMicrosecond);
 
+// The save files bound to a fresh folder, with the full record loaded.
+struct BoundSave {
+  BoundSave() : folder(TempFolder()), storage(folder) {
+    BindSaveFiles(storage, clock, random);
+    PlayerDataManager::Instance().Data = FullPlayerRecord();
+  }
+  ~BoundSave() {
+    UnbindSaveFiles();
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+  engine::Storage storage;
+  engine::ManualClock clock{engine::DateTime::from_parts(2026, 12, 23, 10, 15, 0)};
+  engine::Random random{1};
+};
+
 void BM_SaveData(benchmark::State& state) {
-  std::filesystem::path folder = TempFolder();
-  engine::Storage storage(folder);
-  engine::ManualClock clock(engine::DateTime::from_parts(2026, 12, 23, 10, 15, 0));
-  engine::Random random(1);
-  BindSaveFiles(storage, clock, random);
+  BoundSave bound;
   PlayerDataManager& m = PlayerDataManager::Instance();
-  m.Data = FullPlayerRecord();
   for (auto _ : state) {
     ++m.Data.jilu;
     if (!m.SaveData()) state.SkipWithError("save failed");
   }
-  UnbindSaveFiles();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
+
+// A save that changes nothing, as when two rules save in the same frame: the text and a
+// look at the file, no write.
+void BM_SaveDataUnchanged(benchmark::State& state) {
+  BoundSave bound;
+  PlayerDataManager& m = PlayerDataManager::Instance();
+  if (!m.SaveData()) state.SkipWithError("save failed");
+  for (auto _ : state)
+    if (!m.SaveData()) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveDataUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFromJson(benchmark::State& state) {
   std::string text = SaveToJson(FullPlayerRecord());

@@ -147,7 +147,6 @@ void DataManager::on_frame() {
       task.iswancheng = true;
     } else if (task.shangxian > record.guanqiaMr) {
       task.dangqianJindu += 1;
-      PlayerDataManager::Instance().SaveData();
     }
     break;
   }

@@ -1,7 +1,10 @@
 #include "save/read_write_json.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/clock.h"
@@ -21,11 +24,32 @@ struct Binding {
   engine::Random* random = nullptr;
 };
 
+// Which file a path names, and as of which change: a rename puts a new inode there, a write
+// in place moves the modification time, a removal leaves nothing.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modified_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> Identify(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size,
+                      static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 // What the last operations on one file left behind.
 struct FileState {
   bool write_failing = false;  // the last write failed and was logged
   bool held = false;           // unreadable and could not be moved aside: never written
   bool held_logged = false;
+  // The bytes of the last write that reached the disk, and the file it made there; empty
+  // after a failure, so that the next save always writes.
+  std::string written;
+  std::optional<FileIdentity> written_file;
 };
 
 Binding g_binding;
@@ -103,12 +127,20 @@ bool Write(std::string_view jsonName, const R& record) {
     state.held_logged = true;
     return false;
   }
+  std::string text = SaveToJson(record);
+  // Rules save on every change and the counted seconds save every second, often twice over
+  // with nothing new: the same bytes over the same untouched file would only cost a flush.
+  if (state.written_file && text == state.written && Identify(path) == state.written_file) return true;
   std::string error;
-  if (b.storage->write_atomic(file, SaveToJson(record), &error)) {
+  if (b.storage->write_atomic(file, text, &error)) {
     if (state.write_failing) engine::log_info(path + " saved again");
     state.write_failing = false;
+    state.written = std::move(text);
+    state.written_file = Identify(path);
     return true;
   }
+  state.written.clear();
+  state.written_file.reset();
   // Saves come every second; one line per run of failures says all there is to say.
   if (!state.write_failing) {
     // The storage's reason usually names the path already.

@@ -2,7 +2,8 @@
 // folder as "N.Json". Writes replace the file atomically; a file that exists but cannot be
 // read is never saved over: it is renamed aside, named in one log line, and the caller
 // starts from its defaults. A failed write is logged once per run of failures, and every
-// later save simply tries again.
+// later save simply tries again. A save whose bytes are those of the last write, while the
+// file that write made is still there untouched, writes nothing.
 #pragma once
 
 #include <string>

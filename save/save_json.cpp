@@ -2,9 +2,11 @@
 // the writer and the reader, so the two can never disagree on a name or on the key order.
 #include "save/save_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -180,70 +182,161 @@ void Fields(V& v, R& r) {
 
 // ---- Writing ----------------------------------------------------------------------------
 
-ordered_json ToJson(int x) { return x; }
-ordered_json ToJson(bool x) { return x; }
+// The text is written straight out, byte for byte what the library's dump of the same values
+// as a JSON tree gives (its formatting of doubles, its escapes): the save is written every
+// second, and building the tree cost more than the text.
+
+// Well-formed UTF-8 as Unicode defines it (no overlong forms, no surrogates, nothing past
+// U+10FFFF): what the library copies through unchanged.
+bool IsUtf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* end = p + s.size();
+  while (p < end) {
+    unsigned char c = *p++;
+    if (c < 0x80) continue;
+    int more = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p < more || *p < lo || *p > hi) return false;
+    for (int i = 1; i < more; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += more;
+  }
+  return true;
+}
+
+void AppendText(std::string& out, const std::string& x) {
+  if (!IsUtf8(x)) {
+    // What replaces the bytes that are not UTF-8 is the library's, exactly.
+    out += ordered_json(x).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const auto c = static_cast<unsigned char>(x[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(x, from, i - from);
+    from = i + 1;
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+        out += buf;
+      }
+    }
+  }
+  out.append(x, from, std::string::npos);
+  out += '"';
+}
+
+void Append(std::string& out, int x) {
+  char buf[16];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+}
+void Append(std::string& out, bool x) { out += x ? "true" : "false"; }
 // A non-finite value would be written as null, which no reader takes for a number; a
 // corrupted value should not also make the whole file unreadable.
-ordered_json ToJson(double x) { return std::isfinite(x) ? x : 0.0; }
-ordered_json ToJson(const std::string& x) { return x; }
-ordered_json ToJson(const SaveString& x) { return x ? ordered_json(*x) : ordered_json(nullptr); }
-ordered_json ToJson(CitiaoLeixing x) { return static_cast<std::int32_t>(x); }
+void Append(std::string& out, double x) {
+  if (!std::isfinite(x)) x = 0.0;
+  char buf[64];
+  out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, x));
+}
+void Append(std::string& out, const std::string& x) { AppendText(out, x); }
+void Append(std::string& out, const SaveString& x) {
+  if (x)
+    AppendText(out, *x);
+  else
+    out += "null";
+}
+void Append(std::string& out, CitiaoLeixing x) { Append(out, static_cast<std::int32_t>(x)); }
 template <class R>
-requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) ordered_json ToJson(const R& record);
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) void Append(std::string& out, const R& record);
 template <class T>
-ordered_json ToJson(const std::vector<T>& list);
+void Append(std::string& out, const std::vector<T>& list);
 template <class T>
-ordered_json ToJson(const std::optional<T>& record);
+void Append(std::string& out, const std::optional<T>& record);
 
 struct Writer {
-  ordered_json::object_t& out;
+  std::string& out;
+  bool first = true;
   template <class T>
   void operator()(const char* key, const T& value) {
-    // Straight onto the underlying vector: every key is new, so the map's own duplicate
-    // search would only cost time.
-    static_cast<ordered_json::object_t::Container&>(out).emplace_back(key, ToJson(value));
-  }
-};
-
-struct FieldCounter {
-  std::size_t n = 0;
-  template <class T>
-  void operator()(const char*, const T&) {
-    ++n;
+    // The keys are plain identifiers: nothing in them to escape.
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += key;
+    out += "\":";
+    Append(out, value);
   }
 };
 
 template <class R>
-requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) ordered_json ToJson(const R& record) {
-  ordered_json j = ordered_json::object();
-  auto& out = j.get_ref<ordered_json::object_t&>();
-  // The keys are const, so a growing vector would copy every nested value it moves.
-  FieldCounter count;
-  Fields(count, record);
-  out.reserve(count.n);
+requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R>) void Append(std::string& out, const R& record) {
+  out += '{';
   Writer w{out};
   Fields(w, record);
-  return j;
+  out += '}';
 }
 
 template <class T>
-ordered_json ToJson(const std::vector<T>& list) {
-  ordered_json j = ordered_json::array();
-  auto& array = j.get_ref<ordered_json::array_t&>();
-  array.reserve(list.size());
-  for (const T& x : list) array.push_back(ToJson(x));
-  return j;
+void Append(std::string& out, const std::vector<T>& list) {
+  out += '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    Append(out, list[i]);
+  }
+  out += ']';
 }
 
 template <class T>
-ordered_json ToJson(const std::optional<T>& record) {
-  return record ? ToJson(*record) : ordered_json(nullptr);
+void Append(std::string& out, const std::optional<T>& record) {
+  if (record)
+    Append(out, *record);
+  else
+    out += "null";
 }
 
 template <class R>
 std::string Dump(const R& record) {
-  // Invalid UTF-8 in a text is replaced rather than thrown: a save must always be written.
-  return ToJson(record).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  std::string out;
+  out.reserve(16 * 1024);
+  Append(out, record);
+  return out;
 }
 
 // ---- Reading ----------------------------------------------------------------------------

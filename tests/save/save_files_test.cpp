@@ -5,10 +5,12 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/context.h"
@@ -26,6 +28,11 @@ using SaveFiles = SaveFixture;
 
 constexpr const char* kPlayerFile = "PlayerDataManger.Json";
 constexpr const char* kYindaoFile = "YindaoDataManager.Json";
+
+ino_t Inode(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 TEST_F(SaveFiles, NewPlayerStartsFromTheDefaultsAndSavesNothingYet) {
   PlayerSave& d = PlayerDataManager::Instance().Data;
@@ -106,6 +113,34 @@ TEST_F(SaveFiles, RecordingKindsSavesOnlyWhatIsNew) {
 
   m.SetGameingLanuage(40);
   EXPECT_NE(Get(kPlayerFile).find(R"("savelanguage":40})"), std::string::npos);
+}
+
+// A save that changes nothing leaves the file alone (every write renames a new file in, so
+// the inode tells); one that changes something, or finds the file gone or touched from
+// outside, writes it.
+TEST_F(SaveFiles, UnchangedSaveWritesNothingUnlessTheFileWasTouched) {
+  PlayerDataManager& m = PlayerDataManager::Instance();
+  m.Data = FullPlayerRecord();
+  ASSERT_TRUE(m.SaveData());
+  const ino_t first = Inode(Path(kPlayerFile));
+  ASSERT_TRUE(m.SaveData());
+  EXPECT_EQ(Inode(Path(kPlayerFile)), first) << "the same bytes were written again";
+
+  struct Case {
+    const char* name;
+    std::function<void()> touch;
+  } cases[] = {
+      {"changed record", [&] { m.Data.jinbi += 1; }},
+      {"file removed", [&] { storage.remove(kPlayerFile); }},
+      {"file rewritten in place", [&] { Put(kPlayerFile, std::string(Get(kPlayerFile).size(), ' ')); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.touch();
+    ASSERT_TRUE(m.SaveData());
+    EXPECT_EQ(Get(kPlayerFile), SaveToJson(m.Data));
+  }
+  EXPECT_TRUE(problems.empty());
 }
 
 // Each unreadable file is kept aside byte for byte, named once in the log, and the game
@@ -222,6 +257,11 @@ TEST_F(SaveFiles, FailedWriteIsLoggedOnceAndRetried) {
   std::filesystem::create_directory(target);
   EXPECT_FALSE(m.SaveData());
   EXPECT_EQ(problems.size(), 2u);
+  // The bytes are those of the last good write, but that file is gone: it is written again.
+  std::filesystem::remove(target);
+  EXPECT_TRUE(m.SaveData());
+  ASSERT_TRUE(SaveFromJson(Get(kPlayerFile), back));
+  EXPECT_EQ(back.jinbi, 24);
 }
 
 // A full disk stops a write part-way. A file size limit below the record's size does the same

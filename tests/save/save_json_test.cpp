@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/save/full_record.h"
@@ -253,6 +254,40 @@ TEST(SaveJson, TextThatIsNotUtf8StillSavesReadably) {
   PlayerSave back = Parsed<PlayerSave>(SaveToJson(s));
   EXPECT_EQ(back.dangtian, "2026\uFFFD\uFFFD-12");
   EXPECT_EQ(back.bingduList, std::vector<std::string>{"\uFFFD"});
+}
+
+// Texts are escaped as the JSON library escapes them, whatever their bytes: the edges of
+// each UTF-8 length, the forms that are not UTF-8 (overlong, surrogate, past U+10FFFF, cut
+// short), and every character that needs an escape.
+TEST(SaveJson, TextsAreWrittenAsTheLibraryWritesThem) {
+  const std::string texts[] = {
+      "",
+      "plain",
+      "say \"hi\" \\ /",
+      std::string("\0\x01\x08\x09\x0a\x0b\x0c\x0d\x1f\x20\x7f", 11),
+      "普通病毒 🦠",
+      "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+      "\xc0\x80",
+      "\xc1\xbf",
+      "\xe0\x9f\xbf",
+      "\xed\xa0\x80",
+      "\xf0\x8f\xbf\xbf",
+      "\xf4\x90\x80\x80",
+      "\xf5\x80\x80\x80",
+      "ok\xe6\x99",
+      "\x80 alone",
+      "\xe6\x99\x22 cut by a quote",
+  };
+  for (const std::string& text : texts) {
+    PlayerSave s;
+    s.bingduList = {text};
+    s.dangtian = text;
+    const std::string want =
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string got = SaveToJson(s);
+    EXPECT_NE(got.find("\"bingduList\":[" + want + "]"), std::string::npos) << want << "\n  in: " << got;
+    EXPECT_NE(got.find("\"dangtian\":" + want + ","), std::string::npos) << want;
+  }
 }
 
 TEST(SaveJson, PerkColourReadsFromItsNameToo) {
