@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The cost of the game in its window on a private virtual display (Xvfb, no GPU): the bot
-# plays SECONDS of game time (default 30) and this prints the CPU share of one core in play
-# and on the title, the peak resident memory, the time to the first presented frame and the
-# intervals between presented frames.
+# The cost of the game in its window on a private virtual display (Xvfb, no GPU). The title is
+# measured over a fresh save; for play the bot first clears a level headless (so the first
+# day's introductions are behind it), then plays in the window until SECONDS (default 30) of a
+# level have passed. Prints the CPU share of one core on the title and in play, the peak
+# resident memory, the time to the first presented frame and the intervals between presented
+# frames.
 # Goals: play <= 15 % of a core, title <= 10 %, peak <= 60 MB, first frame <= 100 ms,
 # 99th percentile of the frame intervals under 20 ms.
 # Usage: bench/window_cost.sh [SECONDS]   (builds the release binary first, or SPLITFIRE_BIN=path;
@@ -40,8 +42,9 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# measure NAME FROM TO OPTIONS...: CPU share between FROM and TO seconds after the start;
-# leaves the peak resident memory (kB) in $work/NAME.peak and the output in $work/NAME.out.
+# measure NAME FROM TO OPTIONS...: CPU share between FROM and TO seconds after the start, or,
+# with FROM "level", after the game logs the start of a level; leaves the peak resident memory
+# (kB) in $work/NAME.peak and the output in $work/NAME.out.
 measure() {
   local name=$1 from=$2 to=$3
   shift 3
@@ -53,8 +56,12 @@ measure() {
     t=$(($(now_ms) - start))
     kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
     ((${kb:-0} > peak)) && peak=$kb
-    if ((ta == 0 && t >= from * 1000)); then a=$(cpu_ticks "$pid") ta=$t; fi
-    if ((tb == 0 && t >= to * 1000)); then b=$(cpu_ticks "$pid") tb=$t; fi
+    if [[ $from == level ]] && grep -q "level [0-9]* started" "$work/$name.err"; then
+      # Into the level: measure from two seconds on, while the fly-in settles.
+      from=$(((t + 999) / 1000 + 2)) to=$((from + to))
+    fi
+    if [[ $from != level ]] && ((ta == 0 && t >= from * 1000)); then a=$(cpu_ticks "$pid") ta=$t; fi
+    if [[ $from != level ]] && ((tb == 0 && t >= to * 1000)); then b=$(cpu_ticks "$pid") tb=$t; fi
     sleep 0.1
   done
   wait "$pid" || { echo "window_cost: the $name run failed" >&2; cat "$work/$name.err" >&2; exit 1; }
@@ -67,7 +74,14 @@ field() { grep -o "\"$1\":[^,}]*" "$2" | head -n 1 | cut -d: -f2; }
 frame_ms() { grep -o '"frame_ms":{[^}]*}' "$1" | sed 's/"frame_ms"://'; }
 
 title=$(measure title 2 6 --seconds 7)
-play=$(measure play 6 $((seconds - 2)) --autoplay --seconds "$seconds")
+# The first day's introductions, daily gifts and tutorial are behind a player who has cleared a
+# level; the same calendar day, so nothing new pops up. The bot still visits the title's
+# features once a session before it starts.
+day=2026-01-01T12
+"$bin" --headless --autoplay --levels 1 --seed 7 --date "${day}:00:00" --assets "$root/assets" --lang en-US \
+  --data-dir "$work/play" >/dev/null 2>"$work/seed.err" ||
+  { echo "window_cost: the headless level before play failed" >&2; cat "$work/seed.err" >&2; exit 1; }
+play=$(measure play level $((seconds - 4)) --autoplay --date "${day}:30:00" --seconds $((seconds + 60)))
 line=$(tail -n 1 "$work/play.out")
 [[ $line == \{* ]] || { echo "window_cost: no summary from the play run" >&2; cat "$work/play.err" >&2; exit 1; }
 

@@ -212,6 +212,7 @@ void VirusGameMrg::OnPlayEnter() {
   Save();
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   Save();
+  engine::log_info("level " + std::to_string(record.currGuanqia) + " started");
   if (auto* hud = Hud()) hud->Active();
   if (auto* ship = VirusPlayer::instance) ship->Invincible(false);
   ShipState(true, true);
@@ -234,6 +235,7 @@ void VirusGameMrg::OnSettleEnter() {
   TimerManager::Instance().FinishTimers();
 
   PlayerSave& record = Record();
+  engine::log_info("level " + std::to_string(VirusGameDataAdapter::GetLevel()) + " cleared");
   VirusGameDataAdapter::AddLevel();
   record.currGuanqia = VirusGameDataAdapter::GetLevel();
   record.guanqiaMr += 1;
