@@ -184,21 +184,36 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   if (!ok_) return nullptr;
   px = std::clamp(px, 1, 1024);
   face = std::clamp(face, 0, static_cast<int>(faces_.size()) - 1);
-  Key key{bold, outline, face};
+  Key key{px, bold, outline, face};
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     it->second.used = ++uses_;
-    // Setting a size is what opening at it does, so the glyphs come out the same.
-    if (it->second.px != px && TTF_SetFontSize(static_cast<TTF_Font*>(it->second.font), px) == 0)
-      it->second.px = px;
-    return it->second.px == px ? it->second.font : nullptr;
+    return it->second.font;
   }
+  auto least_used = [&](auto keep) {
+    auto best = fonts_.end();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+      if (keep(it->first) && (best == fonts_.end() || it->second.used < best->second.used)) best = it;
+    return best;
+  };
   if (fonts_.size() >= kOpenFonts) {
-    // One text asks for at most four fonts at once, so the one used longest ago is free.
-    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-      return a.second.used < b.second.used;
-    });
-    TTF_CloseFont(static_cast<TTF_Font*>(oldest->second.font));
-    fonts_.erase(oldest);
+    // The size of this style used longest ago takes the new size: setting a size is what
+    // opening at it does (the glyphs come out the same) without parsing the face again.
+    // One text asks for at most four fonts at once, each of another style, so none of
+    // them is the one resized or closed.
+    auto same = least_used([&](const Key& k) { return k.bold == bold && k.outline == outline && k.face == face; });
+    if (same != fonts_.end()) {
+      void* f = same->second.font;
+      fonts_.erase(same);
+      if (TTF_SetFontSize(static_cast<TTF_Font*>(f), px) == 0) {
+        fonts_[key] = {f, ++uses_};
+        return f;
+      }
+      TTF_CloseFont(static_cast<TTF_Font*>(f));
+    } else {
+      auto oldest = least_used([](const Key&) { return true; });
+      TTF_CloseFont(static_cast<TTF_Font*>(oldest->second.font));
+      fonts_.erase(oldest);
+    }
   }
   const FallbackFont& spec = faces_[static_cast<std::size_t>(face)].font;
   auto* f = static_cast<TTF_Font*>(open(spec.path, px));
@@ -211,7 +226,7 @@ void* Fonts::font(int px, bool bold, int outline, int face) {
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   if (spec.script) TTF_SetFontScriptName(f, spec.script);
   if (spec.right_to_left) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-  fonts_[key] = {f, px, ++uses_};
+  fonts_[key] = {f, ++uses_};
   return f;
 }
 

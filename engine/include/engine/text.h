@@ -63,9 +63,8 @@ class Fonts : public Context::Service {
   Vec2 measure(std::string_view utf8, const TextStyle& style, float max_width);
 
   // The TTF_Font* at a pixel size (opaque here; the renderer casts it back). Face 0 is the
-  // main font, 1.. the fallbacks. Each style (boldness, outline, face) has one font, set to
-  // the size asked for: the pointer draws at this size until that style is asked for at
-  // another, and stays valid until kOpenFonts other styles have been asked for.
+  // main font, 1.. the fallbacks. Valid until kOpenFonts other sizes or styles have been
+  // asked for.
   void* font(int pixel_size, bool bold, int outline_px = 0, int face = 0);
   // The face that draws the whole text: the main one when it can, else the first fallback
   // that can, else the main one (its missing glyphs show as boxes).
@@ -77,6 +76,7 @@ class Fonts : public Context::Service {
 
  private:
   struct Key {
+    int px;
     bool bold;
     int outline;
     int face;
@@ -94,11 +94,11 @@ class Fonts : public Context::Service {
   std::map<std::filesystem::path, std::string> files_;  // before the faces that read from them
   std::vector<Face> faces_;
   // A FreeType face costs about half a megabyte for a CJK font and opening one costs more
-  // than drawing a short text, while tweened texts ask for ever new sizes: so a style keeps
-  // one face and changes its size.
+  // than drawing a short text, while tweened texts ask for ever new sizes: past the cap a
+  // style's least used font is resized rather than a face opened. Each keeps its glyphs,
+  // which a resize throws away, so the sizes in use stay open.
   struct Open {
     void* font;
-    int px;
     std::uint64_t used;
   };
   std::map<Key, Open> fonts_;
