@@ -68,6 +68,10 @@ class Component {
   virtual void on_trigger_stay(Collider& /*other*/) {}
   virtual void on_trigger_exit(Collider& /*other*/) {}
 
+  // Kinds the renderer draws from the scene say so in their constructor: the scene keeps a
+  // count of them live under each object, so the draw walk goes only where something draws.
+  void mark_drawn_in_scene() { drawn_ = true; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -81,6 +85,7 @@ class Component {
   bool started_ = false;
   bool start_queued_ = false;
   bool destroyed_ = false;
+  bool drawn_ = false;  // drawn by the renderer's scene walk
   std::uint8_t no_work_ = 0;  // per walk: the base (empty) call was reached
   std::uint8_t listed_ = 0;   // per walk: held in that walk's list
   std::uint32_t order_ = 0;  // creation order, the order of every per-frame walk
