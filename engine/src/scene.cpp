@@ -151,7 +151,7 @@ void Scene::deactivate_component(Component& c) {
 void Scene::set_live(Component& c, bool live) {
   c.live_ = live;
   if (!live) walks_stale_ = true;
-  if (c.drawn_) c.object_->add_drawn_below(live ? 1 : -1);
+  if (c.kinds_ & Component::kDrawnInScene) c.object_->add_drawn_below(live ? 1 : -1);
 }
 
 void Scene::unlink_root(GameObject& object) {

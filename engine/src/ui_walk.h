@@ -17,6 +17,8 @@ struct UiNode {
   bool blocks;        // every group above lets it take the pointer
   bool interactable;  // every group above is interactable
   UiMask* mask;       // a live mask on this object
+  UiButton* button;   // the first button on this object, enabled or not
+  bool graphics;      // some graphic is on this object
 };
 
 class UiVisitor {

@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::ObjectId;
 
 struct Drawn : Component {
-  Drawn() { mark_drawn_in_scene(); }
+  Drawn() { mark_kind(kDrawnInScene); }
 };
 struct Plain : Component {};
 // Changes the tree from inside its own switching off, as game code does on disable.

@@ -120,7 +120,7 @@ class Scene {
     if (o.destroyed_) return;
     if (o.active_in_hierarchy_)
       for (const auto& c : o.components_)
-        if (c->drawn_ && c->live_ && !c->destroyed_) visit(*c);
+        if ((c->kinds_ & Component::kDrawnInScene) && c->live_ && !c->destroyed_) visit(*c);
     for (std::size_t i = 0; i < o.children_.size(); ++i)
       if (o.children_[i]->drawn_below_) visit_drawn(*o.children_[i], visit);
   }
