@@ -20,10 +20,11 @@ class DrawVisitor : public UiVisitor {
     Color tint{1, 1, 1, node.alpha};
     UiButton* button = node.button && node.button->enabled() ? node.button : nullptr;
     if (node.graphics && !(node.mask && !node.mask->show_graphic)) {
-      // A button's look: asked once here, as it walks the groups above.
+      // A button's look; the walk has already asked the groups above whether it may act.
       Color look{1, 1, 1, 1};
       if (button) {
-        look = !button->is_interactable() ? button->disabled_tint
+        const bool acts = button->interactable && button->is_active_and_enabled() && node.interactable;
+        look = !acts                      ? button->disabled_tint
                : button->pressed()        ? button->pressed_tint
                                           : Color{1, 1, 1, 1};
         if (!button->target_graphic) tint = tint * look;

@@ -47,6 +47,13 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
   visitor.leave(node);
 }
 
+// Groups above the canvas count as well, as they do for a button asked on its own.
+bool interactable_above(const GameObject& canvas) {
+  for (const GameObject* o = canvas.parent(); o; o = o->parent())
+    if (auto* g = o->get_component<UiGroup>(); g && g->enabled() && !g->interactable) return false;
+  return true;
+}
+
 }  // namespace
 
 void walk_interface(Context& context, UiVisitor& visitor) {
@@ -63,7 +70,8 @@ void walk_interface(Context& context, UiVisitor& visitor) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {
-    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, true, nullptr, nullptr, false};
+    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, interactable_above(canvas->game_object()),
+                nullptr, nullptr, false};
     visit(canvas->game_object(), root, visitor);
   }
 }

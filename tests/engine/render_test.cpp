@@ -189,12 +189,13 @@ TEST_F(RenderTest, FillAmountsCoverTheirPart) {
 }
 
 // Two graphics on one object, the second filling only its left half; a button there tints
-// both, or only its target, and only while it is switched on.
+// both, or only its target, and only while it is switched on; a group on it or anywhere
+// above, the canvas's own parents too, can make it inert.
 TEST_F(RenderTest, ButtonsTintTheirGraphicsAndMasksCanHideTheirOwn) {
   solid(book, "white", {1, 1, 1, 1});
   auto& canvas = context.scene().create("canvas");
   canvas.add_component<engine::UiCanvas>();
-  enum Button { kNone, kPressed, kInert, kSwitchedOff };
+  enum Button { kNone, kPressed, kInert, kSwitchedOff, kInertHere, kInertAboveTheCanvas };
   struct Case {
     Button button;
     int target;  // 0: none, 1: the whole graphic, 2: the left half
@@ -205,7 +206,10 @@ TEST_F(RenderTest, ButtonsTintTheirGraphicsAndMasksCanHideTheirOwn) {
   const Case cases[] = {
       {kNone, 0, 1, 1},        {kPressed, 0, pressed, pressed}, {kInert, 0, inert_twice, inert},
       {kPressed, 1, 1, pressed}, {kPressed, 2, pressed, 1},     {kSwitchedOff, 0, 1, 1},
+      {kInertHere, 1, 1, inert}, {kInertAboveTheCanvas, 1, 1, inert},
   };
+  auto& outer = context.scene().create("outer");
+  outer.add_component<engine::UiGroup>().interactable = false;
   for (const Case& c : cases) {
     auto& o = context.scene().create("button", &canvas);
     o.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{400, 400});
@@ -217,9 +221,11 @@ TEST_F(RenderTest, ButtonsTintTheirGraphicsAndMasksCanHideTheirOwn) {
       auto& b = o.add_component<engine::UiButton>();
       b.target_graphic = c.target == 1 ? &whole : c.target == 2 ? &half : nullptr;
       b.set_pressed(c.button == kPressed);
-      b.interactable = c.button == kPressed;
+      b.interactable = c.button == kPressed || c.button > kSwitchedOff;
       if (c.button == kSwitchedOff) b.set_enabled(false);
+      if (c.button == kInertHere) o.add_component<engine::UiGroup>().interactable = false;
     }
+    canvas.set_parent(c.button == kInertAboveTheCanvas ? &outer : nullptr);
     renderer.draw_frame();
     const Vec2 centre{540, 960};
     const Color left = at(centre + Vec2{-100, 0}), right = at(centre + Vec2{100, 0});
