@@ -1,6 +1,7 @@
 // The walks of a frame that repeats the one before (nothing is drawn again, so what is left is
-// finding what to draw): a scene as in play, 2500 objects of which most are pooled and asleep,
-// 150 sprites awake, and an interface of 250 elements under a canvas, a fifth of them hidden.
+// finding what to draw): as in play, 2000 pooled objects with a sprite and a child sprite each,
+// about 150 of them awake, and an interface of 250 elements under a canvas, a fifth of them
+// hidden.
 #include <benchmark/benchmark.h>
 
 #include "engine/art.h"
