@@ -17,8 +17,7 @@ void Component::set_enabled(bool enabled) {
   if (enabled)
     object_->scene().activate_component(*this);
   else if (live_) {
-    live_ = false;
-    object_->scene().walks_stale_ = true;
+    object_->scene().set_live(*this, false);
     on_disable();
   }
 }

@@ -48,14 +48,17 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->add_drawn_below(-std::int64_t{drawn_below_});
   } else {
     scene_->unlink_root(*this);
   }
   parent_ = parent;
-  if (parent_)
+  if (parent_) {
     parent_->children_.push_back(this);
-  else
+    parent_->add_drawn_below(drawn_below_);
+  } else {
     scene_->roots_.push_back(this);
+  }
 
   if (keep_world) {
     transform_.set_position(world_pos);
@@ -65,6 +68,11 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     transform_.set_local_scale({div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
   }
   refresh_activation(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void GameObject::add_drawn_below(std::int64_t delta) {
+  if (delta == 0) return;
+  for (GameObject* o = this; o; o = o->parent_) o->drawn_below_ = static_cast<std::uint32_t>(o->drawn_below_ + delta);
 }
 
 GameObject* GameObject::find_child(std::string_view name) const {

@@ -15,7 +15,6 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "kind_cast.h"
 #include "render_impl.h"
 #include "soft_damage.h"
 #include "text_raster.h"
@@ -229,14 +228,13 @@ void Renderer::draw_frame() {
   using Item = Impl::DrawItem;
   std::vector<Item>& items = im.draw_items;
   items.clear();
-  context_->scene().for_each_object([&](GameObject& object) {
-    if (!object.active_in_hierarchy()) return;
-    for (auto& c : object.components())
-      if (auto* d = detail::kind_cast<SceneDrawable>(c.get()))
-        if (d->is_active_and_enabled()) items.push_back({d->sorting_order, items.size(), d});
+  context_->scene().for_each_drawn([&](Component& c) {
+    auto* d = static_cast<SceneDrawable*>(&c);  // only drawables mark themselves drawn
+    items.push_back({d->sorting_order, items.size(), d});
   });
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.order < b.order; });
+  auto by_order = [](const Item& a, const Item& b) { return a.order < b.order; };
+  // Most frames most drawables share an order; a sorted list needs no merge buffer.
+  if (!std::is_sorted(items.begin(), items.end(), by_order)) std::stable_sort(items.begin(), items.end(), by_order);
   for (auto& item : items) item.drawable->draw(painter);
 
   // The world runs on into the letterbox bars (a screen of another shape sees more of it); the

@@ -84,13 +84,16 @@ GameObject* Scene::instantiate(std::string_view name, GameObject* parent) {
   return &root;
 }
 
+namespace {
+void walk_tree(GameObject& o, const std::function<void(GameObject&)>& visit) {
+  if (o.is_destroyed()) return;
+  visit(o);
+  for (std::size_t i = 0; i < o.children().size(); ++i) walk_tree(*o.children()[i], visit);
+}
+}  // namespace
+
 void Scene::for_each_object(const std::function<void(GameObject&)>& visit) const {
-  std::function<void(GameObject&)> walk_tree = [&](GameObject& o) {
-    if (o.destroyed_) return;
-    visit(o);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) walk_tree(*o.children_[i]);
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) walk_tree(*roots_[i]);
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk_tree(*roots_[i], visit);
 }
 
 std::uint64_t Scene::state_hash() const {
@@ -127,7 +130,7 @@ void Scene::activate_component(Component& c) {
     if (!c.object_->active_in_hierarchy() || c.destroyed_) return;
   }
   if (c.enabled_ && !c.live_) {
-    c.live_ = true;
+    set_live(c, true);
     list_for_walks(c);
     c.on_enable();
     if (!c.started_ && !c.start_queued_) {
@@ -139,11 +142,16 @@ void Scene::activate_component(Component& c) {
 
 void Scene::deactivate_component(Component& c) {
   if (c.live_) {
-    c.live_ = false;
-    walks_stale_ = true;
+    set_live(c, false);
     c.on_disable();
   }
   context_->scheduler().stop_all(c);
+}
+
+void Scene::set_live(Component& c, bool live) {
+  c.live_ = live;
+  if (!live) walks_stale_ = true;
+  if (c.kinds_ & Component::kDrawnInScene) c.object_->add_drawn_below(live ? 1 : -1);
 }
 
 void Scene::unlink_root(GameObject& object) {
@@ -239,8 +247,7 @@ void Scene::flush_destroyed() {
         Component& c = *o->components_[i];
         if (c.destroyed_) continue;
         if (c.live_) {
-          c.live_ = false;
-          walks_stale_ = true;
+          set_live(c, false);
           c.on_disable();
         }
         context_->scheduler().forget(c);

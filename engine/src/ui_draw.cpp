@@ -1,7 +1,6 @@
 // Drawing the interface: every canvas over the scene, groups fading, masks clipping.
 #include "engine/render.h"
 #include "engine/ui_elements.h"
-#include "kind_cast.h"
 #include "ui_walk.h"
 
 namespace engine::detail {
@@ -19,23 +18,22 @@ class DrawVisitor : public UiVisitor {
     Rect r = node.rect;
     Rect top_first{r.x, r.y + r.h, r.w, -r.h};
     Color tint{1, 1, 1, node.alpha};
-    UiButton* button = node.object->get_component<UiButton>();
-    if (button && button->enabled()) {
-      Color look = !button->is_interactable() ? button->disabled_tint
-                   : button->pressed()        ? button->pressed_tint
-                                              : Color{1, 1, 1, 1};
-      if (!button->target_graphic) tint = tint * look;
-    }
-    for (auto& c : node.object->components()) {
-      auto* g = kind_cast<UiGraphic>(c.get());
-      if (!g || !g->enabled()) continue;
-      if (node.mask && !node.mask->show_graphic) continue;
-      Color t = tint;
-      if (button && button->enabled() && button->target_graphic == g)
-        t = t * (!button->is_interactable() ? button->disabled_tint
-                 : button->pressed()        ? button->pressed_tint
-                                            : Color{1, 1, 1, 1});
-      g->draw(painter_, map, top_first, t);
+    UiButton* button = node.button && node.button->enabled() ? node.button : nullptr;
+    if (node.graphics && !(node.mask && !node.mask->show_graphic)) {
+      // A button's look; the walk has already asked the groups above whether it may act.
+      Color look{1, 1, 1, 1};
+      if (button) {
+        const bool acts = button->interactable && button->is_active_and_enabled() && node.interactable;
+        look = !acts                      ? button->disabled_tint
+               : button->pressed()        ? button->pressed_tint
+                                          : Color{1, 1, 1, 1};
+        if (!button->target_graphic) tint = tint * look;
+      }
+      for (auto& c : node.object->components()) {
+        if (!(c->walk_kinds() & Component::kUiGraphic) || !c->enabled()) continue;
+        auto* g = static_cast<UiGraphic*>(c.get());
+        g->draw(painter_, map, top_first, button && button->target_graphic == g ? tint * look : tint);
+      }
     }
     if (node.mask) {
       Vec2 p[4] = {map.apply(r.min()), map.apply(r.max()), map.apply({r.x, r.y + r.h}),

@@ -13,6 +13,8 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
   UiNode node = parent;
   node.object = &object;
   node.mask = nullptr;
+  node.button = nullptr;
+  node.graphics = false;
   // The first of each kind on the object, in one pass over its components.
   UiCanvas* canvas = nullptr;
   RectTransform* rt = nullptr;
@@ -20,11 +22,14 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
   UiMask* m = nullptr;
   for (const auto& owned : object.components()) {
     Component* c = owned.get();
-    if (c->is_destroyed()) continue;
-    if (!canvas) canvas = kind_cast<UiCanvas>(c);
-    if (!rt) rt = kind_cast<RectTransform>(c);
-    if (!g) g = kind_cast<UiGroup>(c);
-    if (!m) m = kind_cast<UiMask>(c);
+    const std::uint8_t kind = c->walk_kinds();
+    if (!kind || c->is_destroyed()) continue;
+    if (!canvas && (kind & Component::kUiCanvas)) canvas = static_cast<UiCanvas*>(c);
+    if (!rt && (kind & Component::kUiRect)) rt = static_cast<RectTransform*>(c);
+    if (!g && (kind & Component::kUiGroup)) g = static_cast<UiGroup*>(c);
+    if (!m && (kind & Component::kUiMask)) m = static_cast<UiMask*>(c);
+    if (!node.button && (kind & Component::kUiButton)) node.button = static_cast<UiButton*>(c);
+    if (kind & Component::kUiGraphic) node.graphics = true;
   }
   if (canvas) rt = nullptr;
   if (rt && rt->enabled()) {
@@ -40,6 +45,13 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
   if (visitor.enter(node))
     for (GameObject* child : object.children()) visit(*child, node, visitor);
   visitor.leave(node);
+}
+
+// Groups above the canvas count as well, as they do for a button asked on its own.
+bool interactable_above(const GameObject& canvas) {
+  for (const GameObject* o = canvas.parent(); o; o = o->parent())
+    if (auto* g = o->get_component<UiGroup>(); g && g->enabled() && !g->interactable) return false;
+  return true;
 }
 
 }  // namespace
@@ -58,7 +70,8 @@ void walk_interface(Context& context, UiVisitor& visitor) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {
-    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, true, nullptr};
+    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, interactable_above(canvas->game_object()),
+                nullptr, nullptr, false};
     visit(canvas->game_object(), root, visitor);
   }
 }

@@ -15,8 +15,10 @@ struct UiNode {
   Affine2 to_canvas;  // own local space -> canvas
   float alpha;        // product of the groups above and here
   bool blocks;        // every group above lets it take the pointer
-  bool interactable;  // every group above is interactable
+  bool interactable;  // every group above is interactable, up to the scene's root
   UiMask* mask;       // a live mask on this object
+  UiButton* button;   // the first button on this object, enabled or not
+  bool graphics;      // some graphic is on this object
 };
 
 class UiVisitor {

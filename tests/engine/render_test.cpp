@@ -17,6 +17,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/ui.h"
+#include "engine/ui_controls.h"
 #include "engine/ui_elements.h"
 #include "engine/world_text.h"
 
@@ -185,6 +186,68 @@ TEST_F(RenderTest, FillAmountsCoverTheirPart) {
     context.scene().destroy(o);
     context.frame(1.0 / 60);
   }
+}
+
+// Two graphics on one object, the second filling only its left half; a button there tints
+// both, or only its target, and only while it is switched on; a group on it or anywhere
+// above, the canvas's own parents too, can make it inert.
+TEST_F(RenderTest, ButtonsTintTheirGraphicsAndMasksCanHideTheirOwn) {
+  solid(book, "white", {1, 1, 1, 1});
+  auto& canvas = context.scene().create("canvas");
+  canvas.add_component<engine::UiCanvas>();
+  enum Button { kNone, kPressed, kInert, kSwitchedOff, kInertHere, kInertAboveTheCanvas };
+  struct Case {
+    Button button;
+    int target;  // 0: none, 1: the whole graphic, 2: the left half
+    float left, right;
+  };
+  // The inert look is see-through: on the left it lies over itself.
+  const float pressed = 0.85f, inert = 0.6f * 0.8f, inert_twice = inert + inert * 0.2f;
+  const Case cases[] = {
+      {kNone, 0, 1, 1},        {kPressed, 0, pressed, pressed}, {kInert, 0, inert_twice, inert},
+      {kPressed, 1, 1, pressed}, {kPressed, 2, pressed, 1},     {kSwitchedOff, 0, 1, 1},
+      {kInertHere, 1, 1, inert}, {kInertAboveTheCanvas, 1, 1, inert},
+  };
+  auto& outer = context.scene().create("outer");
+  outer.add_component<engine::UiGroup>().interactable = false;
+  for (const Case& c : cases) {
+    auto& o = context.scene().create("button", &canvas);
+    o.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{400, 400});
+    auto& whole = o.add_component<engine::UiImage>(engine::Picture("white"));
+    auto& half = o.add_component<engine::UiImage>(engine::Picture("white"));
+    half.type = engine::UiImage::Type::Filled;
+    half.fill_amount = 0.5f;
+    if (c.button != kNone) {
+      auto& b = o.add_component<engine::UiButton>();
+      b.target_graphic = c.target == 1 ? &whole : c.target == 2 ? &half : nullptr;
+      b.set_pressed(c.button == kPressed);
+      b.interactable = c.button == kPressed || c.button > kSwitchedOff;
+      if (c.button == kSwitchedOff) b.set_enabled(false);
+      if (c.button == kInertHere) o.add_component<engine::UiGroup>().interactable = false;
+    }
+    canvas.set_parent(c.button == kInertAboveTheCanvas ? &outer : nullptr);
+    renderer.draw_frame();
+    const Vec2 centre{540, 960};
+    const Color left = at(centre + Vec2{-100, 0}), right = at(centre + Vec2{100, 0});
+    EXPECT_NEAR(left.g, c.left, 0.02f) << c.button << " " << c.target;
+    EXPECT_NEAR(right.g, c.right, 0.02f) << c.button << " " << c.target;
+    context.scene().destroy(o);
+    context.frame(1.0 / 60);
+  }
+
+  // A mask that hides its own graphic still clips its children to its rectangle.
+  solid(book, "blue", kBlue);
+  auto& mask = context.scene().create("mask", &canvas);
+  mask.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{400, 400});
+  mask.add_component<engine::UiImage>(engine::Picture("white"));
+  mask.add_component<engine::UiMask>().show_graphic = false;
+  auto& inside = context.scene().create("inside", &mask);
+  inside.add_component<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{200, 800});
+  inside.add_component<engine::UiImage>(engine::Picture("blue"));
+  renderer.draw_frame();
+  EXPECT_TRUE(close(at({540, 960}), kBlue));
+  EXPECT_TRUE(close(at({540 + 150, 960}), kBlack));  // the mask's own graphic
+  EXPECT_TRUE(close(at({540, 960 + 300}), kBlack));  // the child beyond the mask
 }
 
 // On a screen taller than the frame a stretched interface piece (the dim behind a dialog)

@@ -39,6 +39,22 @@ class Component {
   // Rises with each component added to the scene; the order of every per-frame walk.
   std::uint32_t creation_order() const { return order_; }
 
+  // The kinds the engine's per-frame walks pick out, each set by that kind's constructor: a
+  // bit test where a cast of every component of every visited object cost more than the rest
+  // of the walk. Each stands for that kind alone (a walk casts on its word). Of those drawn
+  // in the scene the scene counts the live ones under each object, so the draw walk goes only
+  // where something draws.
+  enum WalkKind : std::uint8_t {
+    kDrawnInScene = 1 << 0,  // SceneDrawable
+    kUiCanvas = 1 << 1,
+    kUiRect = 1 << 2,  // RectTransform
+    kUiGroup = 1 << 3,
+    kUiMask = 1 << 4,
+    kUiButton = 1 << 5,
+    kUiGraphic = 1 << 6,
+  };
+  std::uint8_t walk_kinds() const { return kinds_; }
+
   // Starts at once and runs up to its first wait. Refused (logged) on an inactive object.
   RoutineHandle start_routine(Routine routine);
   void stop_routine(RoutineHandle handle);
@@ -68,6 +84,8 @@ class Component {
   virtual void on_trigger_stay(Collider& /*other*/) {}
   virtual void on_trigger_exit(Collider& /*other*/) {}
 
+  void mark_kind(WalkKind kind) { kinds_ |= kind; }  // from that kind's constructor only
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -81,6 +99,7 @@ class Component {
   bool started_ = false;
   bool start_queued_ = false;
   bool destroyed_ = false;
+  std::uint8_t kinds_ = 0;  // WalkKind bits
   std::uint8_t no_work_ = 0;  // per walk: the base (empty) call was reached
   std::uint8_t listed_ = 0;   // per walk: held in that walk's list
   std::uint32_t order_ = 0;  // creation order, the order of every per-frame walk

@@ -147,6 +147,7 @@ class GameObject {
 
   void attach(std::unique_ptr<Component> component);
   void refresh_activation(bool parent_active);
+  void add_drawn_below(std::int64_t delta);
 
   Scene* scene_;
   ObjectId id_;
@@ -156,6 +157,8 @@ class GameObject {
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
+  // Live components drawn in the scene, on this object and every object below it.
+  std::uint32_t drawn_below_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

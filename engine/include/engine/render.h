@@ -116,6 +116,7 @@ class Painter {
 // Base of everything drawn in the scene; drawn in sorting order, then hierarchy order.
 class SceneDrawable : public Component {
  public:
+  SceneDrawable() { mark_kind(kDrawnInScene); }
   int sorting_order = 0;
   virtual void draw(Painter& painter) = 0;
 };

@@ -90,6 +90,15 @@ class Scene {
   // Visits every live object, parents before children, in sibling order.
   void for_each_object(const std::function<void(GameObject&)>& visit) const;
 
+  // Visits every live component marked as drawn in the scene, on active objects, in the
+  // order of for_each_object (and each object's components in their order); subtrees with
+  // nothing live to draw are passed over.
+  template <class F>
+  void for_each_drawn(F&& visit) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+      if (roots_[i]->drawn_below_) visit_drawn(*roots_[i], visit);
+  }
+
   // A hash of every object's name, activation and transform, for determinism checks.
   std::uint64_t state_hash() const;
 
@@ -106,6 +115,16 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  template <class F>
+  static void visit_drawn(GameObject& o, F& visit) {
+    if (o.destroyed_) return;
+    if (o.active_in_hierarchy_)
+      for (const auto& c : o.components_)
+        if ((c->kinds_ & Component::kDrawnInScene) && c->live_ && !c->destroyed_) visit(*c);
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+      if (o.children_[i]->drawn_below_) visit_drawn(*o.children_[i], visit);
+  }
+  void set_live(Component& component, bool live);
   void register_component(Component& component);
   void activate_component(Component& component);
   void deactivate_component(Component& component);

@@ -21,6 +21,7 @@ class GameObject;
 // (then in hierarchy order), and the last drawn takes the pointer first.
 class UiCanvas : public Component {
  public:
+  UiCanvas() { mark_kind(kUiCanvas); }
   int sort_order = 0;
   // The part of the canvas on screen: the reference frame, or more on a screen of another
   // shape (set by the renderer through the interface system).
@@ -38,10 +39,12 @@ class RectTransform : public Component {
   Vec2 anchored_position{};
   Vec2 size_delta{100, 100};
 
-  RectTransform() = default;
+  RectTransform() { mark_kind(kUiRect); }
   // A fixed-size rectangle anchored at one point of its parent.
   RectTransform(Vec2 anchor, Vec2 position, Vec2 size)
-      : anchor_min(anchor), anchor_max(anchor), anchored_position(position), size_delta(size) {}
+      : anchor_min(anchor), anchor_max(anchor), anchored_position(position), size_delta(size) {
+    mark_kind(kUiRect);
+  }
 
   // Anchors at the parent's corners, no inset: fills the parent.
   void stretch(float inset = 0);

@@ -13,6 +13,7 @@ class UiGraphic;
 // While pressed it tints its graphic and moves a target (the face over a darker base).
 class UiButton : public Component {
  public:
+  UiButton() { mark_kind(kUiButton); }
   std::function<void()> on_click;
   bool interactable = true;
   Color pressed_tint{0.85f, 0.85f, 0.85f, 1};
@@ -38,6 +39,7 @@ class UiButton : public Component {
 // buttons below inert.
 class UiGroup : public Component {
  public:
+  UiGroup() { mark_kind(kUiGroup); }
   float alpha = 1;
   bool blocks_input = true;  // false: nothing below takes the pointer
   bool interactable = true;  // false: buttons below do not react (they still take the pointer)
@@ -46,6 +48,7 @@ class UiGroup : public Component {
 // Clips its children to its rectangle (the axis-aligned box around it when turned).
 class UiMask : public Component {
  public:
+  UiMask() { mark_kind(kUiMask); }
   bool show_graphic = true;
 };
 

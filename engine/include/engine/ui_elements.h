@@ -13,6 +13,7 @@ namespace engine {
 
 class UiGraphic : public Component {
  public:
+  UiGraphic() { mark_kind(kUiGraphic); }
   Color color{1, 1, 1, 1};
   // A raycast target takes the pointer over its rectangle (and so hides what is below).
   bool raycast_target = true;
