@@ -21,7 +21,9 @@ struct TextRasterRequest {
   Color color{1, 1, 1, 1}, outline_color{0, 0, 0, 1};
 };
 
-// Null for an empty text or a failed font.
+// Null for an empty text or a failed font. A number (digits and a few signs on one line) is
+// placed from kept glyphs; anything else is laid out whole by the font library.
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request);
+SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& request);
 
 }  // namespace engine::detail
