@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine::detail {
@@ -61,7 +62,10 @@ struct GlyphKey {
   int px, outline;
   bool bold;
   char c;
-  auto operator<=>(const GlyphKey&) const = default;
+  // (No <=>: the web build's library has none for strings.)
+  bool operator<(const GlyphKey& o) const {
+    return std::tie(font, px, outline, bold, c) < std::tie(o.font, o.px, o.outline, o.bold, o.c);
+  }
 };
 
 struct GlyphMasks {
