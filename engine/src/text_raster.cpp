@@ -81,13 +81,17 @@ struct GlyphMasks {
   }
 };
 
-// Per thread, as each renderer draws on its own; bounded, as sizes are tweened.
+// Per thread, as each renderer draws on its own.
+std::map<GlyphKey, GlyphMasks>& kept_glyphs() {
+  thread_local std::map<GlyphKey, GlyphMasks> kept;
+  return kept;
+}
+
 const GlyphMasks* glyph_masks(const std::string& font_file, TTF_Font* fill_font, TTF_Font* line_font,
                               const TextRasterRequest& r, char c) {
-  thread_local std::map<GlyphKey, GlyphMasks> kept;
+  std::map<GlyphKey, GlyphMasks>& kept = kept_glyphs();
   GlyphKey key{font_file, r.px, line_font ? r.outline_px : 0, r.bold, c};
   if (auto it = kept.find(key); it != kept.end()) return it->second.fill ? &it->second : nullptr;
-  if (kept.size() >= 2048) kept.clear();
   GlyphMasks& g = kept[key];
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   // A glyph reaching left of its origin would be cut where a whole line has room for it.
@@ -137,6 +141,9 @@ SDL_Surface* line_mask(const std::vector<const GlyphMasks*>& glyphs, const std::
 SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* line_font,
                                    const TextRasterRequest& r) {
   const std::string font_file = fonts.path().string();
+  // Bounded (about 2 MB), as damage numbers pop through many sizes; emptied only between
+  // texts, as a text holds its glyphs until it is drawn.
+  if (kept_glyphs().size() + r.utf8.size() > 512) kept_glyphs().clear();
   std::vector<const GlyphMasks*> glyphs;
   std::vector<int> xs;
   double pen = 0;

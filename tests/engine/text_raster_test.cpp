@@ -76,4 +76,19 @@ TEST(TextRaster, NumbersPlacedFromGlyphsMatchTheWholeLayout) {
   EXPECT_DOUBLE_EQ(w1.alpha, w2.alpha);
 }
 
+// Damage numbers pop through many sizes: the kept glyphs are bounded, and emptying them must
+// never pull a glyph from under a text being set (the sanitiser build sees it).
+TEST(TextRaster, NumbersAtEverSizeStayWhole) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  engine::detail::TextRasterRequest r;
+  r.utf8 = "98765432100123456789";
+  r.outline_px = 2;
+  for (int px = 8; px < 90; ++px) {
+    r.px = px;
+    const Ink k = ink(engine::detail::rasterise_text(fonts, r));
+    EXPECT_GT(k.alpha, px) << px;
+  }
+}
+
 }  // namespace
