@@ -9,6 +9,13 @@
 #include <fstream>
 #include <iterator>
 
+#if !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "engine/app_name.h"
 #include "engine/log.h"
 
@@ -146,17 +153,53 @@ std::vector<FallbackFont> default_fallback_fonts() {
 }
 
 // Faces read their glyphs from the font file's bytes in memory: read from the file, every
-// glyph of every size cost a seek and a read. One copy of the file serves every size.
+// glyph of every size cost a seek and a read. One copy of the file serves every size, and it is
+// mapped, so only the pages of the tables and glyphs in use are resident (the CJK font is 5 MB;
+// the game draws a few hundred of its glyphs).
+struct Fonts::FontFile {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  void* mapped = nullptr;
+  std::string bytes;  // where the file cannot be mapped
+  FontFile() = default;
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  ~FontFile() {
+#if !defined(__EMSCRIPTEN__)
+    if (mapped) munmap(mapped, size);
+#endif
+  }
+};
+
 void* Fonts::open(const std::filesystem::path& path, int px) {
   auto it = files_.find(path);
   if (it == files_.end()) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) bytes.clear();
-    it = files_.emplace(path, std::move(bytes)).first;
+    auto file = std::make_shared<FontFile>();
+#if !defined(__EMSCRIPTEN__)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        file->mapped = p;
+        file->data = static_cast<const char*>(p);
+        file->size = static_cast<std::size_t>(st.st_size);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+#endif
+    if (!file->data) {
+      std::ifstream in(path, std::ios::binary);
+      file->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (!in && !in.eof()) file->bytes.clear();
+      file->data = file->bytes.data();
+      file->size = file->bytes.size();
+    }
+    it = files_.emplace(path, std::move(file)).first;
   }
-  if (it->second.empty()) return TTF_OpenFont(path.string().c_str(), px);  // reports the reason
-  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+  const FontFile& file = *it->second;
+  if (file.size == 0) return TTF_OpenFont(path.string().c_str(), px);  // reports the reason
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
   return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
 }
 

@@ -141,9 +141,9 @@ SDL_Surface* line_mask(const std::vector<const GlyphMasks*>& glyphs, const std::
 SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* line_font,
                                    const TextRasterRequest& r) {
   const std::string font_file = fonts.path().string();
-  // Bounded (about 2 MB), as damage numbers pop through many sizes; emptied only between
+  // Bounded (about 1 to 2 MB), as damage numbers pop through many sizes; emptied only between
   // texts, as a text holds its glyphs until it is drawn.
-  if (kept_glyphs().size() + r.utf8.size() > 512) kept_glyphs().clear();
+  if (kept_glyphs().size() + r.utf8.size() > 256) kept_glyphs().clear();
   std::vector<const GlyphMasks*> glyphs;
   std::vector<int> xs;
   double pen = 0;

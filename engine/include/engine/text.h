@@ -91,7 +91,8 @@ class Fonts : public Context::Service {
 
   std::filesystem::path path_;
   bool ok_ = false;
-  std::map<std::filesystem::path, std::string> files_;  // before the faces that read from them
+  struct FontFile;
+  std::map<std::filesystem::path, std::shared_ptr<FontFile>> files_;  // before the faces that read them
   std::vector<Face> faces_;
   // A FreeType face costs about half a megabyte for a CJK font and opening one costs more
   // than drawing a short text, while tweened texts ask for ever new sizes: past the cap a
