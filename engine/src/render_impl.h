@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <SDL.h>
 
 #include <set>
@@ -24,6 +25,7 @@ struct BakedTexture {
   Vec2 nominal;      // nominal size
   Insets border;
   std::uint64_t version = 0;
+  const PictureBook::Entry* entry = nullptr;  // what it was baked from (the book keeps entries)
   std::shared_ptr<const detail::SoftImage> soft;
   bool ready() const { return texture || (soft && !soft->px.empty()); }
 };
@@ -62,6 +64,8 @@ struct Renderer::Impl {
   std::unordered_map<std::string, CachedText> texts;
   std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes
   std::set<std::string> missing_logged;
+  PictureBook* book = nullptr;
+  std::string key;  // reused for every lookup, so that finding a picture or a text allocates nothing
   std::vector<SDL_Rect> clips;
   struct DrawItem {
     int order;
@@ -87,6 +91,10 @@ struct Renderer::Impl {
   bool whole_frame_drawn = false;                  // the surface holds last_commands everywhere
   std::vector<detail::PixelBox> damage;            // what the last drawn frame changed
   detail::SoftCache soft_cache;
+  // Pictures that left the caches while a recorded command may still name them: those of a
+  // frame are freed at the end of the next, when no list of commands can hold them.
+  std::vector<std::shared_ptr<const detail::SoftImage>> retiring, retired;
+  void retire(std::shared_ptr<const detail::SoftImage>& image);
   void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
               const detail::RadialMask* mask = nullptr);
 };
