@@ -470,14 +470,20 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
 
 void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
                             const detail::RadialMask* mask) {
-  detail::SoftCommand c{t.soft.get(), t.soft->id.value, src,        rect,      map, tint, mask != nullptr,
-                        mask ? *mask : detail::RadialMask{},   0,          0,         surface->w, surface->h};
+  int x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
   if (!clips.empty()) {
     const SDL_Rect& r = clips.back();
-    c.clip_x0 = std::max(0, r.x), c.clip_y0 = std::max(0, r.y);
-    c.clip_x1 = std::min(surface->w, r.x + r.w), c.clip_y1 = std::min(surface->h, r.y + r.h);
+    x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+    x1 = std::min(surface->w, r.x + r.w), y1 = std::min(surface->h, r.y + r.h);
   }
-  if (c.clip_x0 < c.clip_x1 && c.clip_y0 < c.clip_y1) commands.push_back(std::move(c));
+  if (x0 >= x1 || y0 >= y1) return;
+  // Written where it stays: a frame records hundreds.
+  detail::SoftCommand& c = commands.emplace_back();
+  c.set_image(*t.soft);
+  c.src = src, c.rect = rect, c.map = map, c.tint = tint;
+  c.masked = mask != nullptr;
+  if (mask) c.mask = *mask;
+  c.clip_x0 = x0, c.clip_y0 = y0, c.clip_x1 = x1, c.clip_y1 = y1;
 }
 
 void Renderer::Impl::evict_texts() {
