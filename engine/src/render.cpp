@@ -468,7 +468,7 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   return entry.texture ? &entry.baked : nullptr;
 }
 
-void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect, const Color& tint,
                             const detail::RadialMask* mask) {
   int x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
   if (!clips.empty()) {

@@ -43,6 +43,17 @@ struct TextSizes {
   int last_miss_px = 0;
 };
 
+// Picture names are short: compared in line, a name costs less than a call to the library's
+// memcmp, and every picture drawn is looked up by name every frame.
+struct ShortNameEqual {
+  bool operator()(const std::string& a, const std::string& b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+};
+
 struct Renderer::Impl {
   Context* context = nullptr;
   RendererOptions options;
@@ -60,7 +71,7 @@ struct Renderer::Impl {
   CameraView camera;
   Fonts* fonts = nullptr;
   std::uint64_t frame = 0;
-  std::unordered_map<std::string, BakedTexture> textures;
+  std::unordered_map<std::string, BakedTexture, std::hash<std::string>, ShortNameEqual> textures;
   std::unordered_map<std::string, CachedText> texts;
   std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes
   std::set<std::string> missing_logged;
@@ -95,7 +106,7 @@ struct Renderer::Impl {
   // frame are freed at the end of the next, when no list of commands can hold them.
   std::vector<std::shared_ptr<const detail::SoftImage>> retiring, retired;
   void retire(std::shared_ptr<const detail::SoftImage>& image);
-  void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+  void record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect, const Color& tint,
               const detail::RadialMask* mask = nullptr);
 };
 
