@@ -452,7 +452,8 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   SDL_Surface* s = detail::rasterise_text(*fonts, r);
   if (!s) return nullptr;
   if (software) {
-    entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, nullptr, {}};
+    entry.baked = {nullptr, s->w, s->h,    {static_cast<float>(s->w), static_cast<float>(s->h)},
+                   {},      0,    nullptr, {}};
     entry.baked.soft = std::make_shared<detail::SoftImage>(
         detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4));
     SDL_FreeSurface(s);
@@ -463,13 +464,14 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, nullptr, {}};
+  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0,
+                 nullptr,       {}};
   SDL_FreeSurface(s);
   return entry.texture ? &entry.baked : nullptr;
 }
 
-void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect, const Color& tint,
-                            const detail::RadialMask* mask) {
+void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect,
+                            const Color& tint, const detail::RadialMask* mask) {
   int x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
   if (!clips.empty()) {
     const SDL_Rect& r = clips.back();

@@ -2,10 +2,10 @@
 // (the drawing primitives).
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>

@@ -14,7 +14,8 @@ void add_span(std::vector<Span>& spans, int x0, int x1) {
   if (x0 >= x1) return;
   // Those that touch it lie together: from the first that ends at or past x0 to the last
   // that starts at or before x1.
-  auto first = std::lower_bound(spans.begin(), spans.end(), x0, [](const Span& s, int x) { return s.second < x; });
+  auto first =
+      std::lower_bound(spans.begin(), spans.end(), x0, [](const Span& s, int x) { return s.second < x; });
   auto last = first;
   while (last != spans.end() && last->first <= x1) ++last;
   if (first == last) {

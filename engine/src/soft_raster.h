@@ -119,8 +119,8 @@ struct SoftCommand {
   int clip_x0, clip_y0, clip_x1, clip_y1;
   bool operator==(const SoftCommand& o) const {
     const Affine2 &a = map, &b = o.map;
-    return image_id == o.image_id && src == o.src && rect == o.rect && a.a == b.a && a.b == b.b && a.c == b.c &&
-           a.d == b.d && a.tx == b.tx && a.ty == b.ty && tint == o.tint && masked == o.masked &&
+    return image_id == o.image_id && src == o.src && rect == o.rect && a.a == b.a && a.b == b.b &&
+           a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty && tint == o.tint && masked == o.masked &&
            (!masked || mask == o.mask) && clip_x0 == o.clip_x0 && clip_y0 == o.clip_y0 &&
            clip_x1 == o.clip_x1 && clip_y1 == o.clip_y1;
   }

@@ -32,8 +32,7 @@ const SoftImage* keep(SoftImage image) {
 }
 
 // Straight-alpha texels with clear, half and opaque ones mixed, so every blend path runs.
-const SoftImage* picture(int w, int h, std::uint64_t seed, bool opaque = false,
-                                         int hole = -1) {
+const SoftImage* picture(int w, int h, std::uint64_t seed, bool opaque = false, int hole = -1) {
   engine::Random rng(seed);
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (auto& p : argb) {
@@ -68,12 +67,17 @@ const SoftImage* solid(std::uint32_t argb) {
 
 SoftCommand command(const SoftImage* img, Affine2 map, Rect rect, Color tint = {1, 1, 1, 1},
                     PixelBox clip = {0, 0, kW, kH}) {
-  SoftCommand c{img,     img->id.value,
+  SoftCommand c{img,
+                img->id.value,
                 {0, 0, static_cast<float>(img->w), static_cast<float>(img->h)},
-                rect,    map,
-                tint,    false,
-                {},      clip.x0,
-                clip.y0, clip.x1,
+                rect,
+                map,
+                tint,
+                false,
+                {},
+                clip.x0,
+                clip.y0,
+                clip.x1,
                 clip.y1};
   return c;
 }
