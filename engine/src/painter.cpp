@@ -36,7 +36,10 @@ void set_tint(SDL_Texture* t, Color c) {
 }
 
 // One textured rectangle: `src` in texture pixels onto `rect` of the local space.
-void blit(Renderer::Impl& im, const BakedTexture& t, Rect src, const Affine2& m, Rect rect, Color tint) {
+// (Rectangles by reference: passed in registers, they were stored in halves and read back
+// whole, which stalls on every draw.)
+void blit(Renderer::Impl& im, const BakedTexture& t, const Rect& src, const Affine2& m, const Rect& rect,
+          const Color& tint) {
   if (!t.ready() || tint.a <= 0.002f) return;
   if (im.software) return im.record(t, src, m, rect, tint);
   std::array<Vec2, 4> p{m.apply(rect.min()), m.apply({rect.x + rect.w, rect.y}), m.apply(rect.max()),

@@ -263,6 +263,10 @@ void Renderer::draw_frame() {
       std::swap(im.commands, im.last_commands);
     }
     im.commands.clear();
+    // The commands kept now are this frame's (or equal to them): none names a picture
+    // retired before the frame began.
+    im.retired.clear();
+    std::swap(im.retired, im.retiring);
   }
   ++im.frame;
   im.evict_texts();
@@ -355,25 +359,39 @@ void Renderer::Impl::drop_caches() {
   texts.clear();
   text_sizes.clear();
   soft_cache.clear();
+  // The pictures the last frame's commands name are gone with the caches.
+  last_commands.clear();
+  whole_frame_drawn = false;
+  retiring.clear();
+  retired.clear();
+}
+
+void Renderer::Impl::retire(std::shared_ptr<const detail::SoftImage>& image) {
+  if (image) retiring.push_back(std::move(image));
 }
 
 BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
-  const PictureBook::Entry* entry = PictureBook::of(*context).find(name);
+  if (name.empty()) name = "white";
+  key.assign(name);
+  auto it = textures.find(key);
+  // (the book keeps each entry where it is for good, re-registered or not)
+  if (it != textures.end() && it->second.entry->version == it->second.version) return &it->second;
+  if (!book) book = &PictureBook::of(*context);
+  const PictureBook::Entry* entry = book->find(name);
   if (!entry) {
-    std::string key(name);
     if (missing_logged.insert(key).second) log_warning("renderer: no picture named '" + key + "'");
     return nullptr;
   }
-  std::string key(name.empty() ? "white" : name);
-  auto it = textures.find(key);
-  if (it != textures.end() && it->second.version == entry->version) return &it->second;
-  if (it != textures.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+  if (it != textures.end()) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    retire(it->second.soft);
+  }
   art::Image image(entry->size.x, entry->size.y, box.scale);
   if (entry->recipe) entry->recipe(image);
   auto pixels = image.to_argb8();
   if (software) {
     BakedTexture& baked = textures[key];
-    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
+    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, entry, {}};
     baked.soft = std::make_shared<detail::SoftImage>(
         detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width()));
     return &baked;
@@ -386,22 +404,23 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
     SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   BakedTexture& baked = textures[key];
-  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version, {}};
+  baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version, entry, {}};
   return &baked;
 }
 
 BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, const TextStandIn* stand_in,
                                            float* size_ratio) {
-  auto hex = [](Color c) {
-    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) +
-           "," + std::to_string(static_cast<int>(c.b * 255));
+  // The fields' bytes, not their digits: a key is built for every text every frame. The
+  // sizes lead, so the rest of it names the text at every size.
+  auto put = [this](auto v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  auto put_color = [&](Color c) {
+    put(static_cast<int>(c.r * 255)), put(static_cast<int>(c.g * 255)), put(static_cast<int>(c.b * 255));
   };
-  // The sizes lead the key, so the rest of it names the text at every size.
-  std::string key =
-      std::to_string(r.px) + "|" + std::to_string(r.outline_px) + "|" + std::to_string(r.wrap_px) + "|";
+  key.clear();
+  put(r.px), put(r.outline_px), put(r.wrap_px);
   const std::size_t sizes_end = key.size();
-  key += std::to_string(r.bold) + "|" + std::to_string(static_cast<int>(r.align)) + "|" +
-         std::to_string(r.line_spacing) + "|" + hex(r.color) + "|" + hex(r.outline_color) + "|";
+  put(r.bold), put(static_cast<int>(r.align)), put(r.line_spacing + 0.0f);  // (-0 is 0)
+  put_color(r.color), put_color(r.outline_color);
   key.append(r.utf8);
   *size_ratio = 1;
   auto it = texts.find(key);
@@ -433,7 +452,8 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   SDL_Surface* s = detail::rasterise_text(*fonts, r);
   if (!s) return nullptr;
   if (software) {
-    entry.baked = {nullptr, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
+    entry.baked = {nullptr, s->w, s->h,    {static_cast<float>(s->w), static_cast<float>(s->h)},
+                   {},      0,    nullptr, {}};
     entry.baked.soft = std::make_shared<detail::SoftImage>(
         detail::soft_from_straight(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4));
     SDL_FreeSurface(s);
@@ -444,22 +464,28 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0, {}};
+  entry.baked = {entry.texture, s->w, s->h, {static_cast<float>(s->w), static_cast<float>(s->h)}, {}, 0,
+                 nullptr,       {}};
   SDL_FreeSurface(s);
   return entry.texture ? &entry.baked : nullptr;
 }
 
-void Renderer::Impl::record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
-                            const detail::RadialMask* mask) {
-  detail::SoftCommand c{
-      t.soft, src, rect,       map,       tint, mask != nullptr, mask ? *mask : detail::RadialMask{},
-      0,      0,   surface->w, surface->h};
+void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect,
+                            const Color& tint, const detail::RadialMask* mask) {
+  int x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
   if (!clips.empty()) {
     const SDL_Rect& r = clips.back();
-    c.clip_x0 = std::max(0, r.x), c.clip_y0 = std::max(0, r.y);
-    c.clip_x1 = std::min(surface->w, r.x + r.w), c.clip_y1 = std::min(surface->h, r.y + r.h);
+    x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+    x1 = std::min(surface->w, r.x + r.w), y1 = std::min(surface->h, r.y + r.h);
   }
-  if (c.clip_x0 < c.clip_x1 && c.clip_y0 < c.clip_y1) commands.push_back(std::move(c));
+  if (x0 >= x1 || y0 >= y1) return;
+  // Written where it stays: a frame records hundreds.
+  detail::SoftCommand& c = commands.emplace_back();
+  c.set_image(*t.soft);
+  c.src = src, c.rect = rect, c.map = map, c.tint = tint;
+  c.masked = mask != nullptr;
+  if (mask) c.mask = *mask;
+  c.clip_x0 = x0, c.clip_y0 = y0, c.clip_x1 = x1, c.clip_y1 = y1;
 }
 
 void Renderer::Impl::evict_texts() {
@@ -470,6 +496,7 @@ void Renderer::Impl::evict_texts() {
     if (frame - it->second.last_used > kKeep) {
       // (headless texts hold only their own pixels)
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      retire(it->second.baked.soft);
       it = texts.erase(it);
     } else {
       ++it;

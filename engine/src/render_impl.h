@@ -2,9 +2,10 @@
 // (the drawing primitives).
 #pragma once
 
-#include <functional>
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,7 @@ struct BakedTexture {
   Vec2 nominal;      // nominal size
   Insets border;
   std::uint64_t version = 0;
+  const PictureBook::Entry* entry = nullptr;  // what it was baked from (the book keeps entries)
   std::shared_ptr<const detail::SoftImage> soft;
   bool ready() const { return texture || (soft && !soft->px.empty()); }
 };
@@ -39,6 +41,17 @@ struct CachedText {
 struct TextSizes {
   std::uint64_t last_miss = 0;
   int last_miss_px = 0;
+};
+
+// Picture names are short: compared in line, a name costs less than a call to the library's
+// memcmp, and every picture drawn is looked up by name every frame.
+struct ShortNameEqual {
+  bool operator()(const std::string& a, const std::string& b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
 };
 
 struct Renderer::Impl {
@@ -58,10 +71,12 @@ struct Renderer::Impl {
   CameraView camera;
   Fonts* fonts = nullptr;
   std::uint64_t frame = 0;
-  std::unordered_map<std::string, BakedTexture> textures;
+  std::unordered_map<std::string, BakedTexture, std::hash<std::string>, ShortNameEqual> textures;
   std::unordered_map<std::string, CachedText> texts;
   std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes
   std::set<std::string> missing_logged;
+  PictureBook* book = nullptr;
+  std::string key;  // reused for every lookup, so that finding a picture or a text allocates nothing
   std::vector<SDL_Rect> clips;
   struct DrawItem {
     int order;
@@ -87,7 +102,11 @@ struct Renderer::Impl {
   bool whole_frame_drawn = false;                  // the surface holds last_commands everywhere
   std::vector<detail::PixelBox> damage;            // what the last drawn frame changed
   detail::SoftCache soft_cache;
-  void record(const BakedTexture& t, Rect src, const Affine2& map, Rect rect, Color tint,
+  // Pictures that left the caches while a recorded command may still name them: those of a
+  // frame are freed at the end of the next, when no list of commands can hold them.
+  std::vector<std::shared_ptr<const detail::SoftImage>> retiring, retired;
+  void retire(std::shared_ptr<const detail::SoftImage>& image);
+  void record(const BakedTexture& t, const Rect& src, const Affine2& map, const Rect& rect, const Color& tint,
               const detail::RadialMask* mask = nullptr);
 };
 

@@ -19,7 +19,7 @@ inline std::uint64_t bits(float f) {
 }  // namespace
 
 std::size_t SoftCommandHash::operator()(const SoftCommand& c) const {
-  std::size_t h = std::hash<const void*>{}(c.image.get());
+  std::size_t h = std::hash<std::uint64_t>{}(c.image_id);
   for (float f : {c.src.x, c.src.y, c.src.w, c.src.h, c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.map.a,
                   c.map.b, c.map.c, c.map.d, c.map.tx, c.map.ty, c.tint.r, c.tint.g, c.tint.b, c.tint.a})
     mix(h, bits(f));
@@ -32,23 +32,29 @@ std::size_t SoftCommandHash::operator()(const SoftCommand& c) const {
 void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<const SoftCached*>& out) {
   ++frame_;
   out.assign(commands.size(), nullptr);
+  now_.assign(commands.size(), nullptr);
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const SoftCommand& c = commands[i];
-    // A 1:1 untinted draw already is a blend run, and a solid picture (or a gradient not
-    // turned) fills: storing them would only cost memory, and reading it back costs more
-    // than filling.
-    const bool fills = c.image->solid || (c.image->rows_uniform && c.map.b == 0 && c.map.c == 0 && !c.masked);
-    if (soft_is_copy(c) || fills) continue;
-    PixelBox box = soft_box(c);
-    if (box.empty()) continue;
-    auto [it, fresh] = entries_.try_emplace(c);
-    SoftCached& e = it->second;
-    bool seen_last_frame = !fresh && e.last_used + 1 >= frame_;
+    Entries::value_type* kv = i < last_.size() && last_[i] && last_[i]->first == c ? last_[i] : nullptr;
+    if (!kv) {
+      // A 1:1 untinted draw already is a blend run, and a solid picture (or a gradient not
+      // turned) fills: storing them would only cost memory, and reading it back costs more
+      // than filling.
+      const bool fills =
+          c.image->solid || (c.image->rows_uniform && c.map.b == 0 && c.map.c == 0 && !c.masked);
+      if (soft_is_copy(c) || fills || soft_box(c).empty()) continue;
+      kv = &*entries_.try_emplace(c).first;
+    }
+    now_[i] = kv;
+    SoftCached& e = kv->second;
+    // (an entry just made was never used: frames count from 1)
+    const bool seen_last_frame = e.last_used != 0 && e.last_used + 1 >= frame_;
     e.last_used = frame_;
     if (e.ready) {
       out[i] = &e;
       continue;
     }
+    const PixelBox box = soft_box(c);
     std::size_t size = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0) * 4;
     if (!seen_last_frame || bytes_ + size > cap_) continue;
     e.box = box;
@@ -77,10 +83,13 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
     bytes_ -= e.px.size() * 4;
     return true;
   });
+  // Every entry named now was used this frame, so none of them went.
+  std::swap(last_, now_);
 }
 
 void SoftCache::clear() {
   entries_.clear();
+  last_.clear();
   bytes_ = 0;
 }
 

@@ -39,7 +39,11 @@ class SoftCache {
   void clear();
 
  private:
-  std::unordered_map<SoftCommand, SoftCached, SoftCommandHash> entries_;
+  using Entries = std::unordered_map<SoftCommand, SoftCached, SoftCommandHash>;
+  Entries entries_;
+  // Per command of the last frame, its entry (null for none): most commands equal the one
+  // at their place in the last frame, and find their entry without hashing.
+  std::vector<Entries::value_type*> last_, now_;
   std::size_t cap_, bytes_ = 0;
   int keep_;
   std::uint64_t frame_ = 0;

@@ -12,17 +12,19 @@ using Span = std::pair<int, int>;  // columns [first, second)
 // Adds [x0, x1) to a band's sorted, disjoint spans, merging what touches.
 void add_span(std::vector<Span>& spans, int x0, int x1) {
   if (x0 >= x1) return;
-  std::vector<Span> out;
-  out.reserve(spans.size() + 1);
-  for (const Span& s : spans) {
-    if (s.second < x0 || s.first > x1)
-      out.push_back(s);
-    else
-      x0 = std::min(x0, s.first), x1 = std::max(x1, s.second);
+  // Those that touch it lie together: from the first that ends at or past x0 to the last
+  // that starts at or before x1.
+  auto first =
+      std::lower_bound(spans.begin(), spans.end(), x0, [](const Span& s, int x) { return s.second < x; });
+  auto last = first;
+  while (last != spans.end() && last->first <= x1) ++last;
+  if (first == last) {
+    spans.insert(first, {x0, x1});
+    return;
   }
-  out.push_back({x0, x1});
-  std::sort(out.begin(), out.end());
-  spans = std::move(out);
+  first->first = std::min(first->first, x0);
+  first->second = std::max((last - 1)->second, x1);
+  spans.erase(first + 1, last);
 }
 
 }  // namespace
@@ -53,21 +55,22 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   }
 
   // `index` orders the change among the draws of `after`: covers past it hide it.
+  std::vector<Span> left, cut;  // (kept from band to band: a frame changes many draws)
   auto add = [&](const SoftCommand& c, std::size_t index) {
     PixelBox b = soft_box(c);
     b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, w), b.y1 = std::min(b.y1, h);
     if (b.empty()) return;
     for (int i = b.y0 / band; i <= (b.y1 - 1) / band; ++i) {
       const int y0 = std::max(b.y0, i * band), y1 = std::min(b.y1, (i + 1) * band);
-      std::vector<Span> left{{b.x0, b.x1}};
+      left.assign(1, {b.x0, b.x1});
       for (const Cover& cover : covers) {
         if (cover.index <= index || cover.box.y0 > y0 || cover.box.y1 < y1) continue;
-        std::vector<Span> cut;
+        cut.clear();
         for (const Span& s : left) {
           if (s.first < cover.box.x0) cut.push_back({s.first, std::min(s.second, cover.box.x0)});
           if (s.second > cover.box.x1) cut.push_back({std::max(s.first, cover.box.x1), s.second});
         }
-        left = std::move(cut);
+        std::swap(left, cut);
         if (left.empty()) break;
       }
       for (const Span& s : left) add_span(spans[i], s.first, s.second);

@@ -5,9 +5,9 @@
 // per-row set-up, so frames are identical run to run.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -32,8 +32,26 @@ struct SoftRuns {
   }
 };
 
+// A number no other picture made in this run has. Commands and stored outputs name their
+// picture by it, so one freed and another made at its address never pass for each other.
+// A copy is another picture.
+struct SoftImageId {
+  std::uint64_t value = next();
+  SoftImageId() = default;
+  SoftImageId(const SoftImageId&) : value(next()) {}
+  SoftImageId& operator=(const SoftImageId&) {
+    value = next();
+    return *this;
+  }
+  static std::uint64_t next() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+};
+
 // Premultiplied 0xAARRGGBB.
 struct SoftImage {
+  SoftImageId id;
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;
   bool opaque = false;  // every pixel has full alpha: untinted 1:1 rows are plain copies
@@ -88,8 +106,11 @@ void soft_draw(SoftTarget& target, const SoftImage& image, Rect src, const Affin
 // Draws are recorded during the frame and run at its end in horizontal bands on a few
 // threads. Each pixel still sees the same draws in the same order, so the bytes do not
 // depend on the number of threads.
+// The picture is not owned: whoever records a command keeps its picture alive while the
+// command is (the renderer, until the frame after the picture left its caches).
 struct SoftCommand {
-  std::shared_ptr<const SoftImage> image;
+  const SoftImage* image = nullptr;
+  std::uint64_t image_id = 0;  // image->id, readable after the picture is gone
   Rect src, rect;
   Affine2 map;
   Color tint;
@@ -98,10 +119,14 @@ struct SoftCommand {
   int clip_x0, clip_y0, clip_x1, clip_y1;
   bool operator==(const SoftCommand& o) const {
     const Affine2 &a = map, &b = o.map;
-    return image == o.image && src == o.src && rect == o.rect && a.a == b.a && a.b == b.b && a.c == b.c &&
-           a.d == b.d && a.tx == b.tx && a.ty == b.ty && tint == o.tint && masked == o.masked &&
+    return image_id == o.image_id && src == o.src && rect == o.rect && a.a == b.a && a.b == b.b &&
+           a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty && tint == o.tint && masked == o.masked &&
            (!masked || mask == o.mask) && clip_x0 == o.clip_x0 && clip_y0 == o.clip_y0 &&
            clip_x1 == o.clip_x1 && clip_y1 == o.clip_y1;
+  }
+  void set_image(const SoftImage& picture) {
+    image = &picture;
+    image_id = picture.id.value;
   }
 };
 

@@ -503,6 +503,13 @@ TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
   s.color = {1, 1, 1, 0.5f};
   renderer.draw_frame();
   EXPECT_TRUE(renderer.last_frame_changed()) << "a new tint is a new frame";
+  s.color = {1, 1, 1, 1};
+  renderer.draw_frame();
+  solid(book, "box", kBlue);
+  renderer.draw_frame();
+  EXPECT_TRUE(renderer.last_frame_changed()) << "a picture registered anew is a new frame";
+  EXPECT_GT(at_world({3, 1}).b, 0.9f);
+  EXPECT_LT(at_world({3, 1}).r, 0.1f);
 }
 
 // A frame may skip its clear when its first draw paints every pixel opaquely; a draw that

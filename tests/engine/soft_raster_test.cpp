@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ using engine::detail::SoftImage;
 
 constexpr int kW = 96, kH = 80;
 
+// Commands do not own their pictures: these live as long as the tests.
+const SoftImage* keep(SoftImage image) {
+  static std::vector<std::unique_ptr<SoftImage>> kept;
+  return kept.emplace_back(std::make_unique<SoftImage>(std::move(image))).get();
+}
+
 // Straight-alpha texels with clear, half and opaque ones mixed, so every blend path runs.
-std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool opaque = false,
-                                         int hole = -1) {
+const SoftImage* picture(int w, int h, std::uint64_t seed, bool opaque = false, int hole = -1) {
   engine::Random rng(seed);
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (auto& p : argb) {
@@ -35,37 +41,43 @@ std::shared_ptr<const SoftImage> picture(int w, int h, std::uint64_t seed, bool 
   }
   if (hole >= 0)  // one clear texel in an opaque picture: it hides nothing whole
     argb[static_cast<std::size_t>(h / 2) * w + hole] = 0;
-  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+  return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
 // Dots on a clear field, with gaps long enough to be skipped between them.
-std::shared_ptr<const SoftImage> sparse(int w, int h) {
+const SoftImage* sparse(int w, int h) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h, 0);
   for (int y = 1; y < h; y += 5)
     for (int x = (y * 7) % 23; x < w; x += 29) argb[static_cast<std::size_t>(y) * w + x] = 0x80FFA040u;
-  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+  return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
 // Rows of one colour each, like a backdrop's gradient.
-std::shared_ptr<const SoftImage> gradient(int w, int h) {
+const SoftImage* gradient(int w, int h) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     std::fill_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * w, w, 0xFF000000u | static_cast<std::uint32_t>(y * 5) << 8 | 0x40);
-  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(argb.data(), w, h, w));
+  return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
-std::shared_ptr<const SoftImage> solid(std::uint32_t argb) {
+const SoftImage* solid(std::uint32_t argb) {
   std::vector<std::uint32_t> px(16, argb);
-  return std::make_shared<SoftImage>(engine::detail::soft_from_straight(px.data(), 4, 4, 4));
+  return keep(engine::detail::soft_from_straight(px.data(), 4, 4, 4));
 }
 
-SoftCommand command(std::shared_ptr<const SoftImage> img, Affine2 map, Rect rect, Color tint = {1, 1, 1, 1},
+SoftCommand command(const SoftImage* img, Affine2 map, Rect rect, Color tint = {1, 1, 1, 1},
                     PixelBox clip = {0, 0, kW, kH}) {
-  SoftCommand c{img,     {0, 0, static_cast<float>(img->w), static_cast<float>(img->h)},
-                rect,    map,
-                tint,    false,
-                {},      clip.x0,
-                clip.y0, clip.x1,
+  SoftCommand c{img,
+                img->id.value,
+                {0, 0, static_cast<float>(img->w), static_cast<float>(img->h)},
+                rect,
+                map,
+                tint,
+                false,
+                {},
+                clip.x0,
+                clip.y0,
+                clip.x1,
                 clip.y1};
   return c;
 }
@@ -127,7 +139,9 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
     std::vector<std::uint32_t> direct = draw(frame);
     SoftCache cache;
     for (int f = 0; f < 3; ++f) EXPECT_EQ(draw(frame, &cache), direct) << "frame " << f;
-    if (!c.draw.image->solid) EXPECT_GT(cache.bytes(), 0u);  // the draw was served from the store
+    if (!c.draw.image->solid) {
+      EXPECT_GT(cache.bytes(), 0u);  // the draw was served from the store
+    }
     // A picture of one colour (or a row of one) is filled, not sampled, and the clear texels
     // between runs are skipped: the same bytes as sampling and blending every texel.
     auto sampled = std::make_shared<SoftImage>(*c.draw.image);
@@ -135,7 +149,7 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
     sampled->runs = {};
     sampled->row_uniform.clear();
     sampled->rows_uniform = false;
-    frame[1].image = sampled;
+    frame[1].set_image(*sampled);
     EXPECT_EQ(draw(frame), direct);
   }
 }
@@ -156,6 +170,18 @@ TEST(SoftRaster, StoreIsBoundedAndForgetsWhatMoved) {
   EXPECT_EQ(cache.bytes(), 0u);
 }
 
+TEST(SoftRaster, StoreDoesNotTakeAPictureForTheOneFreedWhereItIs) {
+  std::optional<SoftImage> slot(*picture(37, 23, 5));
+  SoftCommand c = command(&*slot, turned(10, 20, 15), {0, 0, 40, 30});
+  SoftCache cache;
+  draw({c}, &cache);
+  draw({c}, &cache);
+  ASSERT_GT(cache.bytes(), 0u);
+  slot.emplace(*picture(37, 23, 6));
+  c = command(&*slot, turned(10, 20, 15), {0, 0, 40, 30});
+  EXPECT_EQ(draw({c}, &cache), draw({c}));
+}
+
 TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   auto pic = picture(37, 23, 5), opaque = picture(41, 33, 2, true);
   SoftCommand back = command(opaque, Affine2::translate({0, 0}), {0, 0, kW, kH});
@@ -167,7 +193,7 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   b_tinted.tint.a = 0.3f;
   SoftCommand lid = command(opaque, Affine2::translate({20.7f, 10.8f}), {0, 0, 50.4f, 40.6f});
   SoftCommand holed = lid, lid_moved = lid, lid_faded = lid;
-  holed.image = picture(41, 33, 2, true, 20);
+  holed.set_image(*picture(41, 33, 2, true, 20));
   lid_moved.map.ty += 2;
   lid_faded.tint.a = 0.9f;
   SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
