@@ -9,7 +9,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/object.h"
@@ -270,6 +275,11 @@ void Renderer::draw_frame() {
   }
   ++im.frame;
   im.evict_texts();
+#if defined(__GLIBC__)
+  // Texts and moving draws come and go every frame, and the allocator keeps the pages they
+  // freed: handing them back now and then keeps the resident size where the frame needs it.
+  if (im.frame % 600 == 0 && !getenv("SF_NOTRIM")) malloc_trim(0);
+#endif
 }
 
 bool Renderer::save_png(const std::filesystem::path& path, std::string* error) {
