@@ -165,6 +165,7 @@ std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
 
 bool Renderer::last_frame_changed() const { return impl_->changed; }
 std::size_t Renderer::stored_draw_bytes() const { return impl_->soft_cache.bytes(); }
+std::size_t Renderer::baked_pictures() const { return impl_->textures.size(); }
 double Renderer::last_redrawn_share() const {
   const Impl& im = *impl_;
   if (!im.surface) return 0;
@@ -385,7 +386,10 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   key.assign(name);
   auto it = textures.find(key);
   // (the book keeps each entry where it is for good, re-registered or not)
-  if (it != textures.end() && it->second.entry->version == it->second.version) return &it->second;
+  if (it != textures.end() && it->second.entry->version == it->second.version) {
+    it->second.last_used = frame;
+    return &it->second;
+  }
   if (!book) book = &PictureBook::of(*context);
   const PictureBook::Entry* entry = book->find(name);
   if (!entry) {
@@ -404,6 +408,7 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
     baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, entry, {}};
     baked.soft = std::make_shared<detail::SoftImage>(
         detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width()));
+    baked.last_used = frame;
     return &baked;
   }
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -415,6 +420,7 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   }
   BakedTexture& baked = textures[key];
   baked = {tex, image.width(), image.height(), entry->size, entry->border, entry->version, entry, {}};
+  baked.last_used = frame;
   return &baked;
 }
 
@@ -513,6 +519,18 @@ void Renderer::Impl::evict_texts() {
     }
   }
   std::erase_if(text_sizes, [&](const auto& entry) { return frame - entry.second.last_miss > kKeep; });
+  // Pictures are baked when first drawn; one not drawn for a minute (a screen left, a colour
+  // of virus gone) is dropped and baked again if it comes back, so memory follows what is
+  // shown instead of all that has been.
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (frame - it->second.last_used > Renderer::kKeepPictureFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      retire(it->second.soft);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct BakedTexture {
   std::uint64_t version = 0;
   const PictureBook::Entry* entry = nullptr;  // what it was baked from (the book keeps entries)
   std::shared_ptr<const detail::SoftImage> soft;
+  std::uint64_t last_used = 0;  // frame
   bool ready() const { return texture || (soft && !soft->px.empty()); }
 };
 
@@ -96,6 +97,7 @@ struct Renderer::Impl {
   using TextStandIn = std::function<detail::TextRasterRequest(int min_px)>;
   BakedTexture* text_texture(const detail::TextRasterRequest& request, const TextStandIn* stand_in,
                              float* size_ratio);
+  // Texts unused for a moment and pictures unused for a minute.
   void evict_texts();
   std::vector<detail::SoftCommand> commands;       // software draws of this frame
   std::vector<detail::SoftCommand> last_commands;  // of the frame on the surface now

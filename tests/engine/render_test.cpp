@@ -486,6 +486,23 @@ TEST(Font, OnlyTheSizesUsedLastStayOpenAndAReopenedSizeMeasuresTheSame) {
   EXPECT_EQ(fonts.measure_line("Level 12 · 第 12 关", 24, true), before);
 }
 
+TEST_F(RenderTest, APictureNotDrawnForAMinuteIsDroppedAndBakedAgainWhenItComesBack) {
+  solid(book, "box", kRed);
+  solid(book, "floor", kBlue);
+  auto& box = sprite("box", {0, 1}, {2, 2}, 1);
+  sprite("floor", {0, 1}, {6, 6});
+  renderer.draw_frame();
+  EXPECT_EQ(renderer.baked_pictures(), 2u);
+  box.game_object().set_active(false);
+  for (std::uint64_t f = 0; f < engine::Renderer::kKeepPictureFrames + 31; ++f) renderer.draw_frame();
+  EXPECT_EQ(renderer.baked_pictures(), 1u) << "the floor, drawn every frame, stays";
+  EXPECT_GT(at_world({0, 1}).b, 0.9f);
+  box.game_object().set_active(true);
+  renderer.draw_frame();
+  EXPECT_EQ(renderer.baked_pictures(), 2u);
+  EXPECT_GT(at_world({0, 1}).r, 0.9f) << "baked again and drawn";
+}
+
 TEST_F(RenderTest, AFrameThatRepeatsTheLastIsNotDrawnAgain) {
   solid(book, "box", kRed);
   auto& s = sprite("box", {0, 1}, {2, 2});

@@ -168,6 +168,9 @@ class Renderer : public Context::Service {
   // Software drawing: the bytes of repeated draws kept for the next frame, and the share of
   // the output the last changed frame drew again (1 for a whole frame).
   std::size_t stored_draw_bytes() const;
+  // Pictures baked and kept; one not drawn for kKeepPictureFrames is dropped.
+  std::size_t baked_pictures() const;
+  static constexpr std::uint64_t kKeepPictureFrames = 3600;
   double last_redrawn_share() const;
 
   struct Impl;
