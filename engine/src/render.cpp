@@ -9,7 +9,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <unordered_map>
 
 #if defined(__GLIBC__)
@@ -279,7 +278,7 @@ void Renderer::draw_frame() {
 #if defined(__GLIBC__)
   // Texts and moving draws come and go every frame, and the allocator keeps the pages they
   // freed: handing them back now and then keeps the resident size where the frame needs it.
-  if (im.frame % 600 == 0 && !getenv("SF_NOTRIM")) malloc_trim(0);
+  if (im.frame % 600 == 0) malloc_trim(0);
 #endif
 }
 
