@@ -63,8 +63,10 @@ void soft_row_extents(const std::uint32_t* px, int w, int h, std::vector<std::in
 }
 
 void SoftRuns::build(const std::uint32_t* px, int w, int h) {
-  // A run costs a call and a few compares; blending 16 clear texels costs about as much.
-  constexpr int kGap = 16;
+  // A run costs a call chain and a ragged start and end (about 100 cycles); the blend skips
+  // eight clear texels with one compare, so only a gap of dozens of them pays for a new run.
+  // (A dot pattern's rows: 16 made two dozen runs of five texels each, 2-3x slower.)
+  constexpr int kGap = 64;
   pairs.clear();
   first.assign(1, 0);
   first.reserve(static_cast<std::size_t>(h) + 1);
