@@ -345,6 +345,7 @@ engine::Vec2 AutoplayBot::SteerTarget() {
   engine::Vec2 best = ship;
   float best_cost = 1e30f;
   for (float y = kMinY; y <= kMaxY + 1e-3f; y += 0.8f) {
+    BlocksNearRow(y, sight_.blocks, row_blocks_);
     for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.4f) {
       engine::Vec2 c{x, y};
       float off = std::max(0.0f, std::abs(x - target_x) - kOnTarget);
@@ -352,7 +353,7 @@ engine::Vec2 AutoplayBot::SteerTarget() {
       const float danger =
           threats_.empty() ? 0 : Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
       cost += danger;
-      if (danger == 0) cost -= PickupPull(c, sight_.blocks);
+      if (danger == 0) cost -= PickupPull(c, row_blocks_);
       if (cost < best_cost) best_cost = cost, best = c;
     }
   }

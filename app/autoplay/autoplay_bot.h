@@ -114,6 +114,7 @@ class AutoplayBot {
     float reach, weight;
   };
   std::vector<Threat> threats_;
+  std::vector<engine::Vec2> row_blocks_;  // the blocks within reach of the row of places weighed
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;

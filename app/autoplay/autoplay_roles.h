@@ -200,15 +200,19 @@ inline constexpr RoleName kRoleNames[] = {
 };
 
 // Whether a button of this name may have a role (its panel still has to match). Asked of
-// every object in sight at each look, so the names are searched sorted.
+// every object in sight at each look, so the names are searched sorted by length first: most
+// names are told apart by their length alone, without reading their letters.
 inline bool MayHaveRole(std::string_view object_name) {
-  static const auto sorted = [] {
+  constexpr auto shorter = [](std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
+  static const auto sorted = [&] {
     std::array<std::string_view, std::size(kRoleNames)> names;
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = kRoleNames[i].name;
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), shorter);
     return names;
   }();
-  return std::binary_search(sorted.begin(), sorted.end(), object_name);
+  return std::binary_search(sorted.begin(), sorted.end(), object_name, shorter);
 }
 
 }  // namespace splitfire::autoplay
