@@ -59,6 +59,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   } else {
     scene_->roots_.push_back(this);
   }
+  transform_.changed();
 
   if (keep_world) {
     transform_.set_position(world_pos);

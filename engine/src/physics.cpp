@@ -87,9 +87,13 @@ void set_shape_extent(b2Shape& shape, Vec2 extent) {
 }
 
 // Writes the object's placement to the body when it differs from the last one written.
+// Most objects stand still: theirs is known to be the same without being computed.
 void place(ColliderSlot& slot, bool shape_dirty) {
   Collider& collider = *slot.collider;
+  const std::uint32_t changes = collider.transform().changes();
+  if (!shape_dirty && changes == slot.changes) return;
   Vec2 position = collider.world_center();
+  slot.changes = changes;
   float angle = collider.transform().rotation() * kDegToRad;
   bool moved = position != slot.position || angle != slot.angle;
   Vec2 extent = collider_extent(collider);
@@ -116,6 +120,7 @@ void Physics::attach(Collider& collider) {
   slot.position = collider.world_center();
   slot.angle = collider.transform().rotation() * kDegToRad;
   slot.extent = collider_extent(collider);
+  slot.changes = collider.transform().changes();
   collider.shape_dirty_ = false;
 
   b2BodyDef def;

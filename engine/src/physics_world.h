@@ -25,6 +25,8 @@ struct ColliderSlot {
   Vec2 position;
   float angle = 0;  // radians
   Vec2 extent;      // circle: (radius, radius); box: half size
+  // The object's transform count when the pose was read: the same count, the same pose.
+  std::uint32_t changes = 0;
 };
 
 // A collider that leaves ends its pairs, so the stored pointers never outlive their colliders.

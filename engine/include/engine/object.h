@@ -21,7 +21,8 @@ class GameObject;
 using ObjectId = std::uint64_t;
 
 // Local position, rotation (degrees about the screen normal) and scale, and the world
-// values through the parents. World values are computed on demand: trees here are shallow.
+// values through the parents. The world placement is kept once computed and dropped, for
+// this object and everything below it, when a local value or the parent changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -30,13 +31,25 @@ class Transform {
   Transform* parent() const;
 
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    changed();
+  }
   float local_rotation() const { return local_rotation_; }
-  void set_local_rotation(float degrees) { local_rotation_ = degrees; }
+  void set_local_rotation(float degrees) {
+    local_rotation_ = degrees;
+    changed();
+  }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    changed();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    const Placement& w = world();
+    return {w.tx, w.ty, w.tz};
+  }
   void set_position(Vec3 world);
   float rotation() const;
   void set_rotation(float world_degrees);
@@ -51,11 +64,38 @@ class Transform {
 
   void translate(Vec3 world_delta) { set_position(position() + world_delta); }
 
+  // Grows whenever the world placement may have changed since it was last read: a reader that
+  // kept the count of its last read and finds it again knows the placement is the same.
+  std::uint32_t changes() const { return changes_; }
+
+  // 2D affine part plus a separate z (scaled and offset), enough for a flat scene.
+  struct Placement {
+    float a = 1, b = 0, c = 0, d = 1;  // columns: x axis (a, b), y axis (c, d)
+    float tx = 0, ty = 0, sz = 1, tz = 0;
+  };
+
  private:
+  friend class GameObject;
+
+  const Placement& world() const {
+    if (!world_known_) compute_world();
+    return world_;
+  }
+  void compute_world() const;
+  // A kept placement below an unknown one is never left: so the drop stops where it finds one
+  // already dropped.
+  void changed() {
+    if (world_known_) forget_world();
+  }
+  void forget_world();
+
   GameObject* owner_;
   Vec3 local_position_{};
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+  mutable Placement world_;
+  mutable bool world_known_ = false;
+  std::uint32_t changes_ = 0;
 };
 
 class GameObject {
