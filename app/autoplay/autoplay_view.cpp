@@ -137,7 +137,15 @@ struct Walker {
       if (MayHaveRole(name))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
-    for (auto* child : o.children()) Visit(*child);
+    // Most children are pooled objects asleep: their state is asked for a few ahead.
+    constexpr std::size_t kAhead = 8;
+    const auto& children = o.children();
+    const std::size_t n = children.size();
+    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) children[i]->prefetch();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) children[i + kAhead]->prefetch();
+      Visit(*children[i]);
+    }
   }
 
   void Button(engine::GameObject& o, const RoleName& role) {

@@ -20,6 +20,7 @@ namespace engine {
 // Pose and extent last written to the body, to skip bodies that did not move.
 struct ColliderSlot {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, which it keeps for life
   b2Body* body = nullptr;
   b2Fixture* fixture = nullptr;
   Vec2 position;

@@ -209,6 +209,9 @@ void Scene::walk(Walk which, F&& call) {
   const auto bit = static_cast<std::uint8_t>(1u << which);
   walking_ = which;
   for (walk_cursor_ = 0; walk_cursor_ < list.size(); ++walk_cursor_) {
+    // Components and their objects lie all over the heap: each is asked for ahead of its turn.
+    if (walk_cursor_ + 8 < list.size()) __builtin_prefetch(list[walk_cursor_ + 8]);
+    if (walk_cursor_ + 4 < list.size()) list[walk_cursor_ + 4]->object_->prefetch();
     Component* c = list[walk_cursor_];
     if (c->order_ >= end) break;
     if (!c->live_ || !c->started_ || c->object_->destroyed_) continue;

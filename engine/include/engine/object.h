@@ -67,6 +67,8 @@ class Transform {
   // Grows whenever the world placement may have changed since it was last read: a reader that
   // kept the count of its last read and finds it again knows the placement is the same.
   std::uint32_t changes() const { return changes_; }
+  // Starts fetching what a reader of changes() reads, ahead of its turn in a long walk.
+  void prefetch() const { __builtin_prefetch(&changes_); }
 
   // 2D affine part plus a separate z (scaled and offset), enough for a flat scene.
   struct Placement {
@@ -90,12 +92,12 @@ class Transform {
   void forget_world();
 
   GameObject* owner_;
+  std::uint32_t changes_ = 0;
+  mutable bool world_known_ = false;
   Vec3 local_position_{};
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
   mutable Placement world_;
-  mutable bool world_known_ = false;
-  std::uint32_t changes_ = 0;
 };
 
 class GameObject {
@@ -181,6 +183,10 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Starts fetching the object's state ahead of its turn in a walk over many siblings (the
+  // pools keep hundreds asleep, each a miss in memory when read one after the other).
+  void prefetch() const { __builtin_prefetch(&active_in_hierarchy_); }
+
  private:
   friend class Scene;
   friend class Component;
@@ -191,12 +197,13 @@ class GameObject {
 
   Scene* scene_;
   ObjectId id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What a walk reads of every object first, near its start.
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
+  int layer_ = 0;
+  std::string name_;
+  std::string tag_ = "Untagged";
   // Live components drawn in the scene, on this object and every object below it.
   std::uint32_t drawn_below_ = 0;
   GameObject* parent_ = nullptr;
