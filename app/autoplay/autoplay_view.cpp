@@ -137,15 +137,11 @@ struct Walker {
       if (MayHaveRole(name))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
-    // Most children are pooled objects asleep: their state is asked for a few ahead.
-    constexpr std::size_t kAhead = 8;
+    // Most children are pooled objects asleep: they are passed without being read.
     const auto& children = o.children();
-    const std::size_t n = children.size();
-    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) children[i]->prefetch();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) children[i + kAhead]->prefetch();
-      Visit(*children[i]);
-    }
+    const auto& awake = o.children_awake();
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (awake[i]) Visit(*children[i]);
   }
 
   void Button(engine::GameObject& o, const RoleName& role) {

@@ -35,8 +35,8 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   objects_.emplace(id, std::move(owned));
   if (parent && !parent->is_destroyed()) {
     object.parent_ = parent;
-    parent->children_.push_back(&object);
     object.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    parent->link_child(object);
   } else {
     roots_.push_back(&object);
   }
@@ -260,8 +260,7 @@ void Scene::flush_destroyed() {
     }
     for (auto* o : batch) {
       if (o->parent_ && !o->parent_->destroyed_) {
-        auto& siblings = o->parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), o));
+        o->parent_->unlink_child(*o);
       } else if (!o->parent_) {
         unlink_root(*o);
       }

@@ -296,6 +296,53 @@ TEST(Transform, KeptPlacementsFollowEveryChangeAbove) {
   }
 }
 
+// Walks pass over sleeping children on their parent's word alone: after any mix of
+// creating, waking, sleeping, moving, re-ordering and destroying, the word must be true.
+TEST(Scene, ParentsKnowWhichChildrenAreAwake) {
+  Context ctx;
+  std::vector<GameObject*> objects;
+  std::uint32_t seed = 12345;
+  auto pick = [&](std::size_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::size_t>(seed >> 8) % n;
+  };
+  auto any = [&]() -> GameObject* { return objects.empty() ? nullptr : objects[pick(objects.size())]; };
+  for (int step = 0; step < 3000; ++step) {
+    GameObject* o = any();
+    switch (pick(7)) {
+      case 0:
+      case 1:
+        objects.push_back(&ctx.scene().create("o", pick(4) ? any() : nullptr));
+        break;
+      case 2:
+        if (o) o->set_active(!o->active_self());
+        break;
+      case 3:
+        if (o) o->set_parent(pick(5) ? any() : nullptr, pick(2) == 0);
+        break;
+      case 4:
+        if (o) o->set_sibling_index(static_cast<int>(pick(6)));
+        break;
+      case 5:
+        if (o && pick(3) == 0) {
+          ctx.scene().destroy(*o);
+          std::erase_if(objects, [&](GameObject* g) { return g->is_destroyed(); });
+        }
+        break;
+      case 6:
+        ctx.frame(ctx.time().fixed_delta());  // frees the destroyed
+        break;
+    }
+    if (step % 50 == 0 || step == 2999) {
+      ctx.scene().for_each_object([&](GameObject& g) {
+        ASSERT_EQ(g.children().size(), g.children_awake().size());
+        for (std::size_t i = 0; i < g.children().size(); ++i)
+          ASSERT_EQ(g.children_awake()[i] != 0, g.children()[i]->active_in_hierarchy()) << "step " << step;
+      });
+    }
+  }
+}
+
 TEST(Scene, LookupsSkipInactiveUnlessAsked) {
   Journal j;
   Context ctx;

@@ -129,6 +129,9 @@ class GameObject {
   // keep_world: keep the world placement (adjusting the local one), as when re-parenting.
   void set_parent(GameObject* parent, bool keep_world = true);
   const std::vector<GameObject*>& children() const { return children_; }
+  // Whether each child, in order, is active in the hierarchy: a walk after the awake passes
+  // over the sleeping without reading them (pools keep hundreds asleep).
+  const std::vector<std::uint8_t>& children_awake() const { return children_awake_; }
   std::size_t child_count() const { return children_.size(); }
   GameObject* child(std::size_t i) const { return children_[i]; }
   GameObject* find_child(std::string_view name) const;  // direct child by name
@@ -193,6 +196,8 @@ class GameObject {
 
   void attach(std::unique_ptr<Component> component);
   void refresh_activation(bool parent_active);
+  void link_child(GameObject& child);
+  void unlink_child(GameObject& child);
   void add_drawn_below(std::int64_t delta);
 
   Scene* scene_;
@@ -208,6 +213,7 @@ class GameObject {
   std::uint32_t drawn_below_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  std::vector<std::uint8_t> children_awake_;  // beside children_, each child's active_in_hierarchy_
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
