@@ -168,15 +168,17 @@ class GameObject {
   T* get_component_in_children(bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return nullptr;
     if (auto* t = get_component<T>()) return t;
-    for (auto* c : children_)
-      if (auto* t = c->get_component_in_children<T>(include_inactive)) return t;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (include_inactive || children_awake_[i])
+        if (auto* t = children_[i]->get_component_in_children<T>(include_inactive)) return t;
     return nullptr;
   }
   template <class T>
   void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     get_components<T>(out);
-    for (auto* c : children_) c->get_components_in_children<T>(out, include_inactive);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (include_inactive || children_awake_[i]) children_[i]->get_components_in_children<T>(out, include_inactive);
   }
   template <class T>
   T* get_component_in_parent() const {
