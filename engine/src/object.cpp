@@ -25,10 +25,7 @@ void GameObject::refresh_activation(bool parent_active) {
   bool now = parent_active && active_self_ && !destroyed_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
-  if (parent_) {
-    const auto& siblings = parent_->children_;
-    parent_->children_awake_[static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin())] = now;
-  }
+  if (parent_) parent_->children_awake_[place_among_siblings()] = now;
   if (now && !components_.empty()) scene_->note_wake(components_.front()->order_, id_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (active_in_hierarchy_ != now) return;  // a callback flipped us back
@@ -106,15 +103,25 @@ void GameObject::set_sibling_index(int index) {
   }
 }
 
+// Pools wake and put to sleep children of one parent by the hundred: where a child stood last
+// is tried before its siblings are searched.
+std::size_t GameObject::place_among_siblings() {
+  const auto& siblings = parent_->children_;
+  if (sibling_hint_ >= siblings.size() || siblings[sibling_hint_] != this)
+    sibling_hint_ = static_cast<std::uint32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  return sibling_hint_;
+}
+
 void GameObject::link_child(GameObject& child) {
+  child.sibling_hint_ = static_cast<std::uint32_t>(children_.size());
   children_.push_back(&child);
   children_awake_.push_back(child.active_in_hierarchy_);
 }
 
 void GameObject::unlink_child(GameObject& child) {
-  auto at = std::find(children_.begin(), children_.end(), &child);
-  children_awake_.erase(children_awake_.begin() + (at - children_.begin()));
-  children_.erase(at);
+  const auto at = static_cast<std::ptrdiff_t>(child.place_among_siblings());
+  children_awake_.erase(children_awake_.begin() + at);
+  children_.erase(children_.begin() + at);
 }
 
 void GameObject::set_as_last_sibling() { set_sibling_index(1 << 30); }

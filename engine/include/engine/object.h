@@ -199,6 +199,7 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   void refresh_activation(bool parent_active);
   void link_child(GameObject& child);
+  std::size_t place_among_siblings();  // this object's index in its parent's children
   void unlink_child(GameObject& child);
   void add_drawn_below(std::int64_t delta);
 
@@ -216,6 +217,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::uint8_t> children_awake_;  // beside children_, each child's active_in_hierarchy_
+  std::uint32_t sibling_hint_ = 0;             // where this object last stood among its siblings
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
