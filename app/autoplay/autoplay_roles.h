@@ -219,7 +219,8 @@ inline bool MayHaveRole(std::string_view object_name) {
   };
   static const auto sorted = [] {
     std::array<Keyed, std::size(kRoleNames)> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = {NameKey(kRoleNames[i].name), kRoleNames[i].name};
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = {NameKey(kRoleNames[i].name), kRoleNames[i].name};
     std::sort(names.begin(), names.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     return names;
   }();

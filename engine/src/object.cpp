@@ -108,7 +108,8 @@ void GameObject::set_sibling_index(int index) {
 std::size_t GameObject::place_among_siblings() {
   const auto& siblings = parent_->children_;
   if (sibling_hint_ >= siblings.size() || siblings[sibling_hint_] != this)
-    sibling_hint_ = static_cast<std::uint32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    sibling_hint_ =
+        static_cast<std::uint32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
   return sibling_hint_;
 }
 

@@ -98,7 +98,9 @@ Vec2 Transform::right() const {
 }
 
 Vec3 Transform::transform_point(Vec3 local) const { return apply(world(), local); }
-Vec3 Transform::inverse_transform_point(Vec3 world_point) const { return inverse_apply(world(), world_point); }
+Vec3 Transform::inverse_transform_point(Vec3 world_point) const {
+  return inverse_apply(world(), world_point);
+}
 Vec2 Transform::transform_direction(Vec2 local) const {
   float r = rotation() * kDegToRad;
   float cs = std::cos(r), sn = std::sin(r);

@@ -247,16 +247,28 @@ TEST(Transform, KeptPlacementsFollowEveryChangeAbove) {
     std::function<void(GameObject& top, GameObject& middle, GameObject& other)> apply;
   };
   const Change changes[] = {
-      {"top moved", true, [](GameObject& t, GameObject&, GameObject&) { t.transform().set_local_position({3, -1, 2}); }},
-      {"top turned", true, [](GameObject& t, GameObject&, GameObject&) { t.transform().set_local_rotation(30); }},
-      {"top scaled", true, [](GameObject& t, GameObject&, GameObject&) { t.transform().set_local_scale({0.5f, 3, 1}); }},
+      {"top moved", true,
+       [](GameObject& t, GameObject&, GameObject&) {
+         t.transform().set_local_position({3, -1, 2});
+       }},
+      {"top turned", true,
+       [](GameObject& t, GameObject&, GameObject&) { t.transform().set_local_rotation(30); }},
+      {"top scaled", true,
+       [](GameObject& t, GameObject&, GameObject&) {
+         t.transform().set_local_scale({0.5f, 3, 1});
+       }},
       {"middle placed in the world", true,
-       [](GameObject&, GameObject& m, GameObject&) { m.transform().set_position({-4, 7, 0}); }},
-      {"middle turned in the world", true, [](GameObject&, GameObject& m, GameObject&) { m.transform().set_rotation(-45); }},
+       [](GameObject&, GameObject& m, GameObject&) {
+         m.transform().set_position({-4, 7, 0});
+       }},
+      {"middle turned in the world", true,
+       [](GameObject&, GameObject& m, GameObject&) { m.transform().set_rotation(-45); }},
       {"middle moved to another parent", true,
        [](GameObject&, GameObject& m, GameObject& o) { m.set_parent(&o, false); }},
-      {"middle moved keeping its place", false, [](GameObject&, GameObject& m, GameObject& o) { m.set_parent(&o); }},
-      {"middle made a root", true, [](GameObject&, GameObject& m, GameObject&) { m.set_parent(nullptr, false); }},
+      {"middle moved keeping its place", false,
+       [](GameObject&, GameObject& m, GameObject& o) { m.set_parent(&o); }},
+      {"middle made a root", true,
+       [](GameObject&, GameObject& m, GameObject&) { m.set_parent(nullptr, false); }},
   };
   for (const Change& change : changes) {
     Context ctx;

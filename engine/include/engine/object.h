@@ -178,7 +178,8 @@ class GameObject {
     if (!include_inactive && !active_in_hierarchy_) return;
     get_components<T>(out);
     for (std::size_t i = 0; i < children_.size(); ++i)
-      if (include_inactive || children_awake_[i]) children_[i]->get_components_in_children<T>(out, include_inactive);
+      if (include_inactive || children_awake_[i])
+        children_[i]->get_components_in_children<T>(out, include_inactive);
   }
   template <class T>
   T* get_component_in_parent() const {
@@ -217,7 +218,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::uint8_t> children_awake_;  // beside children_, each child's active_in_hierarchy_
-  std::uint32_t sibling_hint_ = 0;             // where this object last stood among its siblings
+  std::uint32_t sibling_hint_ = 0;            // where this object last stood among its siblings
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
