@@ -312,10 +312,20 @@ void AutoplayBot::PredictThreats(float top) {
   }
 }
 
-// How close the viruses come to a ship standing at `at` now and over the next half second.
-float AutoplayBot::Danger(engine::Vec2 at) const {
-  float danger = 0;
+// The threats, in their order, that Danger could count for some point at height `y`: a sum
+// of squares never rounds below either square, so the others are passed wherever on the row.
+void AutoplayBot::ThreatsNearRow(float y, std::vector<Threat>& out) const {
+  out.clear();
   for (const Threat& t : threats_) {
+    const float dy = t.at.y - y, limit = t.reach + kMargin;
+    if (dy * dy < limit * limit) out.push_back(t);
+  }
+}
+
+// How close the threats come to a ship standing at `at` now and over the next half second.
+float AutoplayBot::Danger(engine::Vec2 at, const std::vector<Threat>& threats) {
+  float danger = 0;
+  for (const Threat& t : threats) {
     engine::Vec2 d = t.at - at;
     float limit = t.reach + kMargin;
     if (d.length_squared() >= limit * limit) continue;
@@ -345,14 +355,18 @@ engine::Vec2 AutoplayBot::SteerTarget() {
   engine::Vec2 best = ship;
   float best_cost = 1e30f;
   for (float y = kMinY; y <= kMaxY + 1e-3f; y += 0.8f) {
+    BlocksNearRow(y, sight_.blocks, row_blocks_);
+    // The way there counts too: the points half way to the ship lie on a row of their own.
+    ThreatsNearRow(y, row_threats_);
+    ThreatsNearRow(((engine::Vec2{kMinX, y} + ship) * 0.5f).y, way_threats_);
     for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.4f) {
       engine::Vec2 c{x, y};
       float off = std::max(0.0f, std::abs(x - target_x) - kOnTarget);
       float cost = kAim * off + 0.25f * (y - kMinY) + 0.08f * engine::Vec2::distance(c, ship);
       const float danger =
-          threats_.empty() ? 0 : Danger(c) + 0.5f * Danger((c + ship) * 0.5f);  // the way there counts too
+          threats_.empty() ? 0 : Danger(c, row_threats_) + 0.5f * Danger((c + ship) * 0.5f, way_threats_);
       cost += danger;
-      if (danger == 0) cost -= PickupPull(c, sight_.blocks);
+      if (danger == 0) cost -= PickupPull(c, row_blocks_);
       if (cost < best_cost) best_cost = cost, best = c;
     }
   }

@@ -80,7 +80,6 @@ class AutoplayBot {
   void TrackViruses();
   engine::Vec2 SteerTarget();
   void PredictThreats(float top);
-  float Danger(engine::Vec2 at) const;
 
   engine::Context& context_;
   Pacing pacing_;
@@ -114,6 +113,12 @@ class AutoplayBot {
     float reach, weight;
   };
   std::vector<Threat> threats_;
+  // Of the row of places weighed: the blocks within reach, and the threats that may reach
+  // its places and the points half way there from the ship.
+  std::vector<engine::Vec2> row_blocks_;
+  std::vector<Threat> row_threats_, way_threats_;
+  void ThreatsNearRow(float y, std::vector<Threat>& out) const;
+  static float Danger(engine::Vec2 at, const std::vector<Threat>& threats);
 
   engine::Vec2 ship_at_;
   std::uint64_t ship_still_since_ = 0;

@@ -12,4 +12,8 @@ namespace splitfire::autoplay {
 // What a ship standing at `at` gains from the blocks within reach (world units).
 float PickupPull(engine::Vec2 at, const std::vector<engine::Vec2>& blocks);
 
+// The blocks, in their order, that PickupPull could count for some point at height `y`: the
+// others are too far above or below. PickupPull over these gives the very same sum.
+void BlocksNearRow(float y, const std::vector<engine::Vec2>& blocks, std::vector<engine::Vec2>& out);
+
 }  // namespace splitfire::autoplay

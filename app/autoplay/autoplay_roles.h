@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -199,16 +200,36 @@ inline constexpr RoleName kRoleNames[] = {
     {"Ok", "ChoujiangJiesuan", Role::DailyDismiss},
 };
 
+// A name's length and first seven letters in one number: names are told apart by it alone,
+// bar the few sharing their length and first seven letters.
+constexpr std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = std::uint64_t{std::min<std::size_t>(name.size(), 255)} << 56;
+  for (std::size_t i = 0; i < 7 && i < name.size(); ++i)
+    key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (48 - 8 * i);
+  return key;
+}
+
 // Whether a button of this name may have a role (its panel still has to match). Asked of
-// every object in sight at each look, so the names are searched sorted.
+// every object in sight at each look, so the names are searched by key, their letters read
+// only when a key matches.
 inline bool MayHaveRole(std::string_view object_name) {
+  struct Keyed {
+    std::uint64_t key;
+    std::string_view name;
+  };
   static const auto sorted = [] {
-    std::array<std::string_view, std::size(kRoleNames)> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kRoleNames[i].name;
-    std::sort(names.begin(), names.end());
+    std::array<Keyed, std::size(kRoleNames)> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = {NameKey(kRoleNames[i].name), kRoleNames[i].name};
+    std::sort(names.begin(), names.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     return names;
   }();
-  return std::binary_search(sorted.begin(), sorted.end(), object_name);
+  const std::uint64_t key = NameKey(object_name);
+  auto at = std::lower_bound(sorted.begin(), sorted.end(), key,
+                             [](const Keyed& a, std::uint64_t k) { return a.key < k; });
+  for (; at != sorted.end() && at->key == key; ++at)
+    if (at->name == object_name) return true;
+  return false;
 }
 
 }  // namespace splitfire::autoplay

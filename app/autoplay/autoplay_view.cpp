@@ -128,14 +128,20 @@ struct Walker {
       out.ship_world = {p.x, p.y};
       out.ship_screen = out.view.world_to_screen(out.ship_world);
     } else if (ui) {
-      if (o.name() == "ZhuanshiNum") out.diamonds = AmountIn(&o);
-      if (o.name() == "TitleZhuanshi") out.title_diamonds = AmountIn(Below(o, "Text"));
-      if (o.name() == "Yeshu") out.handbook_page = NumberIn(&o);
-      if (o.name().rfind("Yindao", 0) == 0 && o.name().size() == 7) out.tutorial_pointer = o.name()[6] - '0';
-      if (MayHaveRole(o.name()))
+      // Views compare the length before the letters.
+      const std::string_view name = o.name();
+      if (name == std::string_view("ZhuanshiNum")) out.diamonds = AmountIn(&o);
+      if (name == std::string_view("TitleZhuanshi")) out.title_diamonds = AmountIn(Below(o, "Text"));
+      if (name == std::string_view("Yeshu")) out.handbook_page = NumberIn(&o);
+      if (name.size() == 7 && name.starts_with("Yindao")) out.tutorial_pointer = name[6] - '0';
+      if (MayHaveRole(name))
         if (const RoleName* role = RoleOf(o)) Button(o, *role);
     }
-    for (auto* child : o.children()) Visit(*child);
+    // Most children are pooled objects asleep: they are passed without being read.
+    const auto& children = o.children();
+    const auto& awake = o.children_awake();
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (awake[i]) Visit(*children[i]);
   }
 
   void Button(engine::GameObject& o, const RoleName& role) {

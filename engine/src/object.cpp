@@ -25,6 +25,7 @@ void GameObject::refresh_activation(bool parent_active) {
   bool now = parent_active && active_self_ && !destroyed_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  if (parent_) parent_->children_awake_[place_among_siblings()] = now;
   if (now && !components_.empty()) scene_->note_wake(components_.front()->order_, id_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (active_in_hierarchy_ != now) return;  // a callback flipped us back
@@ -46,19 +47,19 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   Vec3 world_scale = transform_.lossy_scale();
 
   if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->unlink_child(*this);
     parent_->add_drawn_below(-std::int64_t{drawn_below_});
   } else {
     scene_->unlink_root(*this);
   }
   parent_ = parent;
   if (parent_) {
-    parent_->children_.push_back(this);
+    parent_->link_child(*this);
     parent_->add_drawn_below(drawn_below_);
   } else {
     scene_->roots_.push_back(this);
   }
+  transform_.changed();
 
   if (keep_world) {
     transform_.set_position(world_pos);
@@ -91,9 +92,37 @@ void GameObject::set_sibling_index(int index) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
+  const auto from = it - list.begin();
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  if (parent_) {
+    auto& awake = parent_->children_awake_;
+    awake.erase(awake.begin() + from);
+    awake.insert(awake.begin() + index, active_in_hierarchy_);
+  }
+}
+
+// Pools wake and put to sleep children of one parent by the hundred: where a child stood last
+// is tried before its siblings are searched.
+std::size_t GameObject::place_among_siblings() {
+  const auto& siblings = parent_->children_;
+  if (sibling_hint_ >= siblings.size() || siblings[sibling_hint_] != this)
+    sibling_hint_ =
+        static_cast<std::uint32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  return sibling_hint_;
+}
+
+void GameObject::link_child(GameObject& child) {
+  child.sibling_hint_ = static_cast<std::uint32_t>(children_.size());
+  children_.push_back(&child);
+  children_awake_.push_back(child.active_in_hierarchy_);
+}
+
+void GameObject::unlink_child(GameObject& child) {
+  const auto at = static_cast<std::ptrdiff_t>(child.place_among_siblings());
+  children_awake_.erase(children_awake_.begin() + at);
+  children_.erase(children_.begin() + at);
 }
 
 void GameObject::set_as_last_sibling() { set_sibling_index(1 << 30); }

@@ -87,9 +87,13 @@ void set_shape_extent(b2Shape& shape, Vec2 extent) {
 }
 
 // Writes the object's placement to the body when it differs from the last one written.
+// Most objects stand still: theirs is known to be the same without being computed.
 void place(ColliderSlot& slot, bool shape_dirty) {
   Collider& collider = *slot.collider;
+  const std::uint32_t changes = slot.transform->changes();
+  if (!shape_dirty && changes == slot.changes) return;
   Vec2 position = collider.world_center();
+  slot.changes = changes;
   float angle = collider.transform().rotation() * kDegToRad;
   bool moved = position != slot.position || angle != slot.angle;
   Vec2 extent = collider_extent(collider);
@@ -113,9 +117,11 @@ void Physics::attach(Collider& collider) {
 
   ColliderSlot slot;
   slot.collider = &collider;
+  slot.transform = &collider.transform();
   slot.position = collider.world_center();
   slot.angle = collider.transform().rotation() * kDegToRad;
   slot.extent = collider_extent(collider);
+  slot.changes = collider.transform().changes();
   collider.shape_dirty_ = false;
 
   b2BodyDef def;
@@ -183,7 +189,16 @@ void Physics::detach(RigidBody& body) {
 }
 
 void Physics::sync_colliders() {
-  for (ColliderSlot& slot : world_->colliders) place(slot, std::exchange(slot.collider->shape_dirty_, false));
+  auto& slots = world_->colliders;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    // Most colliders stand still and are passed on two numbers, each a miss in memory unless
+    // asked for ahead.
+    if (i + 8 < slots.size()) {
+      __builtin_prefetch(slots[i + 8].collider);
+      slots[i + 8].transform->prefetch();
+    }
+    place(slots[i], std::exchange(slots[i].collider->shape_dirty_, false));
+  }
 }
 
 }  // namespace engine

@@ -20,11 +20,14 @@ namespace engine {
 // Pose and extent last written to the body, to skip bodies that did not move.
 struct ColliderSlot {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, which it keeps for life
   b2Body* body = nullptr;
   b2Fixture* fixture = nullptr;
   Vec2 position;
   float angle = 0;  // radians
   Vec2 extent;      // circle: (radius, radius); box: half size
+  // The object's transform count when the pose was read: the same count, the same pose.
+  std::uint32_t changes = 0;
 };
 
 // A collider that leaves ends its pairs, so the stored pointers never outlive their colliders.

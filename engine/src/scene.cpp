@@ -35,8 +35,8 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   objects_.emplace(id, std::move(owned));
   if (parent && !parent->is_destroyed()) {
     object.parent_ = parent;
-    parent->children_.push_back(&object);
     object.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    parent->link_child(object);
   } else {
     roots_.push_back(&object);
   }
@@ -209,6 +209,9 @@ void Scene::walk(Walk which, F&& call) {
   const auto bit = static_cast<std::uint8_t>(1u << which);
   walking_ = which;
   for (walk_cursor_ = 0; walk_cursor_ < list.size(); ++walk_cursor_) {
+    // Components and their objects lie all over the heap: each is asked for ahead of its turn.
+    if (walk_cursor_ + 8 < list.size()) __builtin_prefetch(list[walk_cursor_ + 8]);
+    if (walk_cursor_ + 4 < list.size()) list[walk_cursor_ + 4]->object_->prefetch();
     Component* c = list[walk_cursor_];
     if (c->order_ >= end) break;
     if (!c->live_ || !c->started_ || c->object_->destroyed_) continue;
@@ -257,8 +260,7 @@ void Scene::flush_destroyed() {
     }
     for (auto* o : batch) {
       if (o->parent_ && !o->parent_->destroyed_) {
-        auto& siblings = o->parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), o));
+        o->parent_->unlink_child(*o);
       } else if (!o->parent_) {
         unlink_root(*o);
       }

@@ -1,39 +1,41 @@
+#include <cmath>
+
 #include "engine/object.h"
 
 namespace engine {
 namespace {
 
-// 2D affine part plus a separate z (scaled and offset), enough for a flat scene.
-struct Affine {
-  float a = 1, b = 0, c = 0, d = 1;  // columns: x axis (a, b), y axis (c, d)
-  float tx = 0, ty = 0, sz = 1, tz = 0;
+using Placement = Transform::Placement;
 
-  Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
-  Vec2 apply_direction(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  Vec3 inverse_apply(Vec3 p) const {
-    float det = a * d - b * c;
-    if (std::abs(det) < 1e-12f) return {};
-    float x = p.x - tx, y = p.y - ty;
-    return {(d * x - c * y) / det, (-b * x + a * y) / det, sz != 0 ? (p.z - tz) / sz : 0};
-  }
-  Affine operator*(const Affine& o) const {
-    Affine r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    r.sz = sz * o.sz;
-    r.tz = sz * o.tz + tz;
-    return r;
-  }
-};
+Vec3 apply(const Placement& m, Vec3 p) {
+  return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty, m.sz * p.z + m.tz};
+}
 
-Affine local_matrix(Vec3 pos, float degrees, Vec3 scale) {
+Vec3 inverse_apply(const Placement& m, Vec3 p) {
+  float det = m.a * m.d - m.b * m.c;
+  if (std::abs(det) < 1e-12f) return {};
+  float x = p.x - m.tx, y = p.y - m.ty;
+  return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det, m.sz != 0 ? (p.z - m.tz) / m.sz : 0};
+}
+
+Placement operator*(const Placement& m, const Placement& o) {
+  Placement r;
+  r.a = m.a * o.a + m.c * o.b;
+  r.b = m.b * o.a + m.d * o.b;
+  r.c = m.a * o.c + m.c * o.d;
+  r.d = m.b * o.c + m.d * o.d;
+  r.tx = m.a * o.tx + m.c * o.ty + m.tx;
+  r.ty = m.b * o.tx + m.d * o.ty + m.ty;
+  r.sz = m.sz * o.sz;
+  r.tz = m.sz * o.tz + m.tz;
+  return r;
+}
+
+Placement local_matrix(Vec3 pos, float degrees, Vec3 scale) {
   float r = degrees * kDegToRad;
-  float cs = std::cos(r), sn = std::sin(r);
-  Affine m;
+  // Most objects are never turned: the sine and cosine of a zero (of either sign) are known.
+  float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
+  Placement m;
   m.a = cs * scale.x;
   m.b = sn * scale.x;
   m.c = -sn * scale.y;
@@ -45,12 +47,6 @@ Affine local_matrix(Vec3 pos, float degrees, Vec3 scale) {
   return m;
 }
 
-Affine world_matrix(const Transform& t) {
-  Affine local = local_matrix(t.local_position(), t.local_rotation(), t.local_scale());
-  if (auto* p = t.parent()) return world_matrix(*p) * local;
-  return local;
-}
-
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -58,13 +54,21 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-  if (auto* p = parent()) return p->transform_point(local_position_);
-  return local_position_;
+void Transform::compute_world() const {
+  Placement local = local_matrix(local_position_, local_rotation_, local_scale_);
+  auto* p = parent();
+  world_ = p ? p->world() * local : local;
+  world_known_ = true;
+}
+
+void Transform::forget_world() {
+  world_known_ = false;
+  ++changes_;
+  for (GameObject* child : owner_->children()) child->transform().changed();
 }
 
 void Transform::set_position(Vec3 world) {
-  local_position_ = parent() ? parent()->inverse_transform_point(world) : world;
+  set_local_position(parent() ? parent()->inverse_transform_point(world) : world);
 }
 
 float Transform::rotation() const {
@@ -74,7 +78,7 @@ float Transform::rotation() const {
 }
 
 void Transform::set_rotation(float world_degrees) {
-  local_rotation_ = parent() ? world_degrees - parent()->rotation() : world_degrees;
+  set_local_rotation(parent() ? world_degrees - parent()->rotation() : world_degrees);
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -93,8 +97,10 @@ Vec2 Transform::right() const {
   return {std::cos(r), std::sin(r)};
 }
 
-Vec3 Transform::transform_point(Vec3 local) const { return world_matrix(*this).apply(local); }
-Vec3 Transform::inverse_transform_point(Vec3 world) const { return world_matrix(*this).inverse_apply(world); }
+Vec3 Transform::transform_point(Vec3 local) const { return apply(world(), local); }
+Vec3 Transform::inverse_transform_point(Vec3 world_point) const {
+  return inverse_apply(world(), world_point);
+}
 Vec2 Transform::transform_direction(Vec2 local) const {
   float r = rotation() * kDegToRad;
   float cs = std::cos(r), sn = std::sin(r);

@@ -106,7 +106,7 @@ std::string NameOf(Role role, int slot = 0) { return std::string(Named(role, slo
 TEST(AutoplayBot, KnowsEveryRoleButtonNameAndNoOther) {
   for (const auto& r : splitfire::autoplay::kRoleNames)
     EXPECT_TRUE(splitfire::autoplay::MayHaveRole(r.name)) << r.name;
-  for (std::string_view other : {"", "Canvas", "Card", "Card4", "startbutton", "StartButton "})
+  for (std::string_view other : {"", "Canvas", "Card", "Card4", "startbutton", "StartButton ", "TaskGet9"})
     EXPECT_FALSE(splitfire::autoplay::MayHaveRole(other)) << other;
 }
 

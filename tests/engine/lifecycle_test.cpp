@@ -1,6 +1,8 @@
 // The life-cycle order the game's rules depend on.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,6 +15,7 @@ namespace {
 using engine::Component;
 using engine::Context;
 using engine::GameObject;
+using engine::Vec3;
 
 struct Journal {
   std::vector<std::string> lines;
@@ -232,6 +235,124 @@ TEST(Transform, WorldAndLocalConvertThroughParents) {
   child.set_parent(nullptr);
   EXPECT_NEAR(child.transform().local_position().x, 0, 1e-5);
   EXPECT_NEAR(child.transform().local_scale().x, 2, 1e-5);
+}
+
+// A placement read once is kept: every later change above a child, of any kind, must reach
+// it. The reference is a chain built afresh with the same local values, whose placements have
+// never been read, so the two must agree to the bit.
+TEST(Transform, KeptPlacementsFollowEveryChangeAbove) {
+  struct Change {
+    const char* what;
+    bool moves_child;
+    std::function<void(GameObject& top, GameObject& middle, GameObject& other)> apply;
+  };
+  const Change changes[] = {
+      {"top moved", true,
+       [](GameObject& t, GameObject&, GameObject&) {
+         t.transform().set_local_position({3, -1, 2});
+       }},
+      {"top turned", true,
+       [](GameObject& t, GameObject&, GameObject&) { t.transform().set_local_rotation(30); }},
+      {"top scaled", true,
+       [](GameObject& t, GameObject&, GameObject&) {
+         t.transform().set_local_scale({0.5f, 3, 1});
+       }},
+      {"middle placed in the world", true,
+       [](GameObject&, GameObject& m, GameObject&) {
+         m.transform().set_position({-4, 7, 0});
+       }},
+      {"middle turned in the world", true,
+       [](GameObject&, GameObject& m, GameObject&) { m.transform().set_rotation(-45); }},
+      {"middle moved to another parent", true,
+       [](GameObject&, GameObject& m, GameObject& o) { m.set_parent(&o, false); }},
+      {"middle moved keeping its place", false,
+       [](GameObject&, GameObject& m, GameObject& o) { m.set_parent(&o); }},
+      {"middle made a root", true,
+       [](GameObject&, GameObject& m, GameObject&) { m.set_parent(nullptr, false); }},
+  };
+  for (const Change& change : changes) {
+    Context ctx;
+    auto chain = [&](const std::string& tag) {
+      auto& other = ctx.scene().create(tag + "other");
+      other.transform().set_local_position({-2, 5, 0});
+      other.transform().set_local_rotation(120);
+      auto& top = ctx.scene().create(tag + "top");
+      top.transform().set_local_position({1, 2, 0});
+      top.transform().set_local_rotation(90);
+      top.transform().set_local_scale({2, 2, 1});
+      auto& middle = ctx.scene().create(tag + "middle", &top);
+      middle.transform().set_local_position({1, 0, 0});
+      middle.transform().set_local_rotation(15);
+      auto& child = ctx.scene().create(tag + "child", &middle);
+      child.transform().set_local_position({0.5f, 0.25f, 1});
+      return std::array<GameObject*, 4>{&top, &middle, &child, &other};
+    };
+    auto read = chain("read ");
+    auto [top, middle, child, other] = read;
+    const Vec3 before = child->transform().position();
+    const std::uint32_t seen = child->transform().changes();
+    EXPECT_EQ(child->transform().changes(), seen) << "reading is no change";
+    change.apply(*top, *middle, *other);
+    EXPECT_NE(child->transform().changes(), seen) << change.what;
+
+    auto fresh = chain("fresh ");
+    change.apply(*fresh[0], *fresh[1], *fresh[3]);
+    const Vec3 after = child->transform().position(), expected = fresh[2]->transform().position();
+    if (change.moves_child) EXPECT_NE(after, before) << change.what;
+    EXPECT_EQ(after, expected) << change.what;
+    EXPECT_EQ(child->transform().transform_point({1, 1, 0}), fresh[2]->transform().transform_point({1, 1, 0}))
+        << change.what;
+    EXPECT_EQ(child->transform().inverse_transform_point({1, 1, 0}),
+              fresh[2]->transform().inverse_transform_point({1, 1, 0}))
+        << change.what;
+  }
+}
+
+// Walks pass over sleeping children on their parent's word alone: after any mix of
+// creating, waking, sleeping, moving, re-ordering and destroying, the word must be true.
+TEST(Scene, ParentsKnowWhichChildrenAreAwake) {
+  Context ctx;
+  std::vector<GameObject*> objects;
+  std::uint32_t seed = 12345;
+  auto pick = [&](std::size_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::size_t>(seed >> 8) % n;
+  };
+  auto any = [&]() -> GameObject* { return objects.empty() ? nullptr : objects[pick(objects.size())]; };
+  for (int step = 0; step < 3000; ++step) {
+    GameObject* o = any();
+    switch (pick(7)) {
+      case 0:
+      case 1:
+        objects.push_back(&ctx.scene().create("o", pick(4) ? any() : nullptr));
+        break;
+      case 2:
+        if (o) o->set_active(!o->active_self());
+        break;
+      case 3:
+        if (o) o->set_parent(pick(5) ? any() : nullptr, pick(2) == 0);
+        break;
+      case 4:
+        if (o) o->set_sibling_index(static_cast<int>(pick(6)));
+        break;
+      case 5:
+        if (o && pick(3) == 0) {
+          ctx.scene().destroy(*o);
+          std::erase_if(objects, [&](GameObject* g) { return g->is_destroyed(); });
+        }
+        break;
+      case 6:
+        ctx.frame(ctx.time().fixed_delta());  // frees the destroyed
+        break;
+    }
+    if (step % 50 == 0 || step == 2999) {
+      ctx.scene().for_each_object([&](GameObject& g) {
+        ASSERT_EQ(g.children().size(), g.children_awake().size());
+        for (std::size_t i = 0; i < g.children().size(); ++i)
+          ASSERT_EQ(g.children_awake()[i] != 0, g.children()[i]->active_in_hierarchy()) << "step " << step;
+      });
+    }
+  }
 }
 
 TEST(Scene, LookupsSkipInactiveUnlessAsked) {

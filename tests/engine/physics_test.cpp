@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/context.h"
+#include "engine/tween.h"
 
 namespace engine {
 namespace {
@@ -228,6 +229,37 @@ TEST_F(PhysicsTest, ShapesFollowTheObjectTransform) {
   parent.transform().set_local_scale({1, 1, 1});  // now centre (10.5, 0), r 0.5
   EXPECT_EQ(ctx.physics().overlap_point({11.5f, 0}), nullptr);
   EXPECT_NE(ctx.physics().overlap_point({10.9f, 0}), nullptr);
+}
+
+// Bodies are placed again only when their transform says it changed: a collider carried by
+// a tween of its grandparent, or turned by its parent, still has to follow, frame by frame.
+TEST_F(PhysicsTest, CollidersFollowObjectsMovedFromAbove) {
+  GameObject& carrier = ctx.scene().create("carrier");
+  GameObject& arm = ctx.scene().create("arm", &carrier);
+  arm.transform().set_local_position({2, 0, 0});
+  GameObject& rider = ctx.scene().create("rider", &arm);
+  rider.add_component<CircleCollider>(0.25f);
+  rider.add_component<Recorder>(log);
+  circle("post", {6, 0}, 0.25f);
+  ctx.tweens().local_move_x(carrier.transform(), 8, 1).set_ease(Ease::Linear);
+
+  int entered_at = -1;
+  for (int frame = 0; frame < 60 && entered_at < 0; ++frame) {
+    step();
+    for (const std::string& line : take())
+      if (line == "rider+post") entered_at = frame;
+  }
+  // The rider is at carrier + 2 and touches the post from x = 3.5: about 26 frames in.
+  EXPECT_GE(entered_at, 20);
+  EXPECT_LE(entered_at, 32);
+  EXPECT_EQ(ctx.physics().overlap_point(rider.transform().position().xy()), rider.get_component<Collider>());
+
+  // Turned about the carrier, the arm takes the rider out of the post's reach at once.
+  carrier.transform().set_local_rotation(90);
+  step();
+  const Log exits = take();
+  EXPECT_NE(std::find(exits.begin(), exits.end(), "rider-post"), exits.end());
+  EXPECT_EQ(ctx.physics().overlap_point({6, 0}), ctx.scene().find("post")->get_component<Collider>());
 }
 
 TEST_F(PhysicsTest, OverlapQueriesFilterByLayerAndActivity) {

@@ -21,7 +21,8 @@ class GameObject;
 using ObjectId = std::uint64_t;
 
 // Local position, rotation (degrees about the screen normal) and scale, and the world
-// values through the parents. World values are computed on demand: trees here are shallow.
+// values through the parents. The world placement is kept once computed and dropped, for
+// this object and everything below it, when a local value or the parent changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -30,13 +31,25 @@ class Transform {
   Transform* parent() const;
 
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    changed();
+  }
   float local_rotation() const { return local_rotation_; }
-  void set_local_rotation(float degrees) { local_rotation_ = degrees; }
+  void set_local_rotation(float degrees) {
+    local_rotation_ = degrees;
+    changed();
+  }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    changed();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    const Placement& w = world();
+    return {w.tx, w.ty, w.tz};
+  }
   void set_position(Vec3 world);
   float rotation() const;
   void set_rotation(float world_degrees);
@@ -51,11 +64,40 @@ class Transform {
 
   void translate(Vec3 world_delta) { set_position(position() + world_delta); }
 
+  // Grows whenever the world placement may have changed since it was last read: a reader that
+  // kept the count of its last read and finds it again knows the placement is the same.
+  std::uint32_t changes() const { return changes_; }
+  // Starts fetching what a reader of changes() reads, ahead of its turn in a long walk.
+  void prefetch() const { __builtin_prefetch(&changes_); }
+
+  // 2D affine part plus a separate z (scaled and offset), enough for a flat scene.
+  struct Placement {
+    float a = 1, b = 0, c = 0, d = 1;  // columns: x axis (a, b), y axis (c, d)
+    float tx = 0, ty = 0, sz = 1, tz = 0;
+  };
+
  private:
+  friend class GameObject;
+
+  const Placement& world() const {
+    if (!world_known_) compute_world();
+    return world_;
+  }
+  void compute_world() const;
+  // A kept placement below an unknown one is never left: so the drop stops where it finds one
+  // already dropped.
+  void changed() {
+    if (world_known_) forget_world();
+  }
+  void forget_world();
+
   GameObject* owner_;
+  std::uint32_t changes_ = 0;
+  mutable bool world_known_ = false;
   Vec3 local_position_{};
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+  mutable Placement world_;
 };
 
 class GameObject {
@@ -87,6 +129,9 @@ class GameObject {
   // keep_world: keep the world placement (adjusting the local one), as when re-parenting.
   void set_parent(GameObject* parent, bool keep_world = true);
   const std::vector<GameObject*>& children() const { return children_; }
+  // Whether each child, in order, is active in the hierarchy: a walk after the awake passes
+  // over the sleeping without reading them (pools keep hundreds asleep).
+  const std::vector<std::uint8_t>& children_awake() const { return children_awake_; }
   std::size_t child_count() const { return children_.size(); }
   GameObject* child(std::size_t i) const { return children_[i]; }
   GameObject* find_child(std::string_view name) const;  // direct child by name
@@ -123,15 +168,18 @@ class GameObject {
   T* get_component_in_children(bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return nullptr;
     if (auto* t = get_component<T>()) return t;
-    for (auto* c : children_)
-      if (auto* t = c->get_component_in_children<T>(include_inactive)) return t;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (include_inactive || children_awake_[i])
+        if (auto* t = children_[i]->get_component_in_children<T>(include_inactive)) return t;
     return nullptr;
   }
   template <class T>
   void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     get_components<T>(out);
-    for (auto* c : children_) c->get_components_in_children<T>(out, include_inactive);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (include_inactive || children_awake_[i])
+        children_[i]->get_components_in_children<T>(out, include_inactive);
   }
   template <class T>
   T* get_component_in_parent() const {
@@ -141,26 +189,36 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Starts fetching the object's state ahead of its turn in a walk over many siblings (the
+  // pools keep hundreds asleep, each a miss in memory when read one after the other).
+  void prefetch() const { __builtin_prefetch(&active_in_hierarchy_); }
+
  private:
   friend class Scene;
   friend class Component;
 
   void attach(std::unique_ptr<Component> component);
   void refresh_activation(bool parent_active);
+  void link_child(GameObject& child);
+  std::size_t place_among_siblings();  // this object's index in its parent's children
+  void unlink_child(GameObject& child);
   void add_drawn_below(std::int64_t delta);
 
   Scene* scene_;
   ObjectId id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What a walk reads of every object first, near its start.
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
+  int layer_ = 0;
+  std::string name_;
+  std::string tag_ = "Untagged";
   // Live components drawn in the scene, on this object and every object below it.
   std::uint32_t drawn_below_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  std::vector<std::uint8_t> children_awake_;  // beside children_, each child's active_in_hierarchy_
+  std::uint32_t sibling_hint_ = 0;            // where this object last stood among its siblings
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
