@@ -20,6 +20,9 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
                        : SDL_ConvertSurfaceFormat(mask, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!m) return;
   float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
+  // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
+  const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
+                     static_cast<Uint32>(std::lround(cb));
   for (int y = 0; y < m->h; ++y) {
     int dy = y + oy;
     if (dy < 0 || dy >= dst->h) continue;
@@ -31,6 +34,10 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
       float sa = (src_row[x] >> 24) / 255.0f * c.a;
       if (sa <= 0) continue;
       Uint32 d = dst_row[dx];
+      if ((d >> 24) == 0 || sa >= 1) {
+        dst_row[dx] = static_cast<Uint32>(std::lround(sa * 255)) << 24 | rgb;
+        continue;
+      }
       float da = (d >> 24) / 255.0f;
       float oa = sa + da * (1 - sa);
       float k = da * (1 - sa);
