@@ -23,6 +23,8 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
   // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
   const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
                      static_cast<Uint32>(std::lround(cb));
+  Uint32 alpha[256];
+  for (int a = 0; a < 256; ++a) alpha[a] = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
   for (int y = 0; y < m->h; ++y) {
     int dy = y + oy;
     if (dy < 0 || dy >= dst->h) continue;
@@ -31,13 +33,14 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
     for (int x = 0; x < m->w; ++x) {
       int dx = x + ox;
       if (dx < 0 || dx >= dst->w) continue;
-      float sa = (src_row[x] >> 24) / 255.0f * c.a;
-      if (sa <= 0) continue;
+      const Uint32 a = alpha[src_row[x] >> 24];
+      if (a == 0) continue;
       Uint32 d = dst_row[dx];
-      if ((d >> 24) == 0 || sa >= 1) {
-        dst_row[dx] = static_cast<Uint32>(std::lround(sa * 255)) << 24 | rgb;
+      if ((d >> 24) == 0 || a == 255) {
+        dst_row[dx] = a << 24 | rgb;
         continue;
       }
+      float sa = (src_row[x] >> 24) / 255.0f * c.a;
       float da = (d >> 24) / 255.0f;
       float oa = sa + da * (1 - sa);
       float k = da * (1 - sa);
@@ -144,19 +147,27 @@ struct WordMasks {
   std::map<char, int> seam;
 };
 
+// Masks kept by what they depend on, bounded in count and bytes; emptied only between texts,
+// as a text holds its masks until it is drawn.
+template <class Key, class Masks>
+struct Kept {
+  std::map<Key, Masks> masks;
+  std::size_t bytes = 0;
+  void bound(std::size_t most, std::size_t most_bytes) {
+    if (masks.size() <= most && bytes <= most_bytes) return;
+    masks.clear();
+    bytes = 0;
+  }
+};
+
 // Per thread, as each renderer draws on its own.
-std::map<GlyphKey, GlyphMasks>& kept_glyphs() {
-  thread_local std::map<GlyphKey, GlyphMasks> kept;
+Kept<GlyphKey, GlyphMasks>& kept_glyphs() {
+  thread_local Kept<GlyphKey, GlyphMasks> kept;
   return kept;
 }
 
-struct KeptWords {
-  std::map<WordKey, WordMasks> words;
-  std::size_t bytes = 0;
-};
-
-KeptWords& kept_words() {
-  thread_local KeptWords kept;
+Kept<WordKey, WordMasks>& kept_words() {
+  thread_local Kept<WordKey, WordMasks> kept;
   return kept;
 }
 
@@ -187,10 +198,10 @@ struct LayerFonts {
 };
 
 const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, char c) {
-  std::map<GlyphKey, GlyphMasks>& kept = kept_glyphs();
+  Kept<GlyphKey, GlyphMasks>& kept = kept_glyphs();
   GlyphKey key{f.file, r.px, f.line ? r.outline_px : 0, r.bold, c};
-  if (auto it = kept.find(key); it != kept.end()) return it->second.fill ? &it->second : nullptr;
-  GlyphMasks& g = kept[key];
+  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.fill ? &it->second : nullptr;
+  GlyphMasks& g = kept.masks[key];
   if (!starts_at_origin(f.fill, static_cast<unsigned char>(c))) return nullptr;
   // The pen's step as a line lays it out, emboldening included and in fractions of a pixel:
   // nine of the glyph less one, over eight.
@@ -200,14 +211,15 @@ const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, c
   g.advance = (many - one) / 8.0;
   if (f.line && !(g.line = white_mask(f.line, text))) return nullptr;
   g.fill = white_mask(f.fill, text);
+  kept.bytes += g.bytes();
   return g.fill ? &g : nullptr;
 }
 
 WordMasks* word_masks(const LayerFonts& f, const TextRasterRequest& r, std::string_view word, bool after) {
-  KeptWords& kept = kept_words();
+  Kept<WordKey, WordMasks>& kept = kept_words();
   WordKey key{f.file, std::string(word), r.px, f.line ? r.outline_px : 0, r.bold, after};
-  if (auto it = kept.words.find(key); it != kept.words.end()) return it->second.masks.fill ? &it->second : nullptr;
-  WordMasks& w = kept.words[key];
+  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.masks.fill ? &it->second : nullptr;
+  WordMasks& w = kept.masks[key];
   if (!starts_at_origin(f.fill, utf8_to_utf32(word).front()) || (w.width = line_width(f.fill, key.word)) < 0)
     return nullptr;
   if (f.line && !(w.masks.line = white_mask(f.line, key.word.c_str()))) return nullptr;
@@ -255,13 +267,10 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
                                    const TextRasterRequest& r, const NumberParts& parts) {
   const std::string font_file = fonts.path().string();
   const LayerFonts f{font_file, fill_font, line_font};
-  // Bounded (glyphs about 1 to 2 MB, words 2 MB), as damage numbers and pop-ins go through
-  // many sizes; emptied only between texts, as a text holds its masks until it is drawn.
-  if (kept_glyphs().size() + parts.number.size() > 256) kept_glyphs().clear();
-  if (KeptWords& words = kept_words(); words.bytes > (2u << 20) || words.words.size() > 254) {
-    words.words.clear();
-    words.bytes = 0;
-  }
+  // Damage numbers and pop-ins go through many sizes and styles: a few MB keep those of a
+  // level, room left for the glyphs and two words of the text being set.
+  kept_glyphs().bound(1024 - 24, 2u << 20);
+  kept_words().bound(256 - 2, 2u << 20);
   std::vector<Piece> pieces;
   int width = 0;
   const int o = line_font ? r.outline_px : 0;
