@@ -20,6 +20,11 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
                        : SDL_ConvertSurfaceFormat(mask, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!m) return;
   float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
+  // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
+  const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
+                     static_cast<Uint32>(std::lround(cb));
+  Uint32 alpha[256];
+  for (int a = 0; a < 256; ++a) alpha[a] = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
   for (int y = 0; y < m->h; ++y) {
     int dy = y + oy;
     if (dy < 0 || dy >= dst->h) continue;
@@ -28,9 +33,14 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
     for (int x = 0; x < m->w; ++x) {
       int dx = x + ox;
       if (dx < 0 || dx >= dst->w) continue;
-      float sa = (src_row[x] >> 24) / 255.0f * c.a;
-      if (sa <= 0) continue;
+      const Uint32 a = alpha[src_row[x] >> 24];
+      if (a == 0) continue;
       Uint32 d = dst_row[dx];
+      if ((d >> 24) == 0 || a == 255) {
+        dst_row[dx] = a << 24 | rgb;
+        continue;
+      }
+      float sa = (src_row[x] >> 24) / 255.0f * c.a;
       float da = (d >> 24) / 255.0f;
       float oa = sa + da * (1 - sa);
       float k = da * (1 - sa);
@@ -44,16 +54,50 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
   if (m != mask) SDL_FreeSurface(m);
 }
 
-// Counters and damage numbers are new texts every frame or two, and laying one out whole
-// cost a shaping and, for an outlined text, a stroke of every glyph. Digits and a few signs
-// are placed instead from kept glyph masks at the font's whole-pixel advances: the main
-// font's digits share one advance and do not kern, so a number reads as it did.
-bool placed_from_glyphs(std::string_view s) {
-  if (s.empty() || s.size() > 24) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '%' || c == '/' ||
-          c == ':'))
-      return false;
+// Counters, damage numbers and "224 Combo"s are new texts every frame or two, and laying one
+// out whole cost a shaping and, for an outlined text, a stroke of every glyph. The number's
+// digits and signs are placed instead from kept glyph masks at the font's advances (the main
+// font's digits share one advance and do not kern among themselves), and a fixed word before
+// or after it from its own masks, laid out whole once.
+bool number_char(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '%' || c == '/' || c == ':';
+}
+
+// Scripts whose letters the main face sets one by one, without marks to place or joins to make.
+bool set_one_by_one(char32_t c) {
+  return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < 0x300) || (c >= 0x370 && c < 0x590) ||
+         (c >= 0x2000 && c < 0x2070) || (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// "Stage 2/5" is "Stage " and "2/5"; "224 Combo" is "224" and " Combo". One run of number
+// signs holding a digit, and words that need no shaping around it, all on one line.
+struct NumberParts {
+  std::string_view before, number, after;
+};
+
+bool split_number(std::string_view s, NumberParts* parts) {
+  if (s.empty() || s.size() > 64) return false;
+  std::size_t begin = std::string_view::npos, end = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    if (!number_char(s[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    bool digit = false;
+    for (; j < s.size() && number_char(s[j]); ++j) digit = digit || (s[j] >= '0' && s[j] <= '9');
+    if (digit) {
+      if (begin != std::string_view::npos) return false;  // two numbers: laid out whole
+      begin = i;
+      end = j;
+    }
+    i = j;
+  }
+  if (begin == std::string_view::npos || end - begin > 24) return false;
+  *parts = {s.substr(0, begin), s.substr(begin, end - begin), s.substr(end)};
+  for (std::string_view w : {parts->before, parts->after})
+    for (char32_t c : utf8_to_utf32(w))
+      if (!set_one_by_one(c)) return false;
   return true;
 }
 
@@ -79,59 +123,140 @@ struct GlyphMasks {
     SDL_FreeSurface(fill);
     SDL_FreeSurface(line);
   }
+  std::size_t bytes() const {
+    return (fill ? fill->h * fill->pitch : 0) + (line ? line->h * line->pitch : 0);
+  }
+};
+
+// A word beside a number, kept with where it meets each digit or sign: for a word before the
+// number, the number's start after it; for one after, its own start from the number's last
+// glyph. Both as a whole line lays them out, kerning included.
+struct WordKey {
+  std::string font, word;
+  int px, outline;
+  bool bold, after;
+  bool operator<(const WordKey& o) const {
+    return std::tie(font, word, px, outline, bold, after) <
+           std::tie(o.font, o.word, o.px, o.outline, o.bold, o.after);
+  }
+};
+
+struct WordMasks {
+  GlyphMasks masks;
+  int width = 0;  // as the font measures the word alone
+  std::map<char, int> seam;
+};
+
+// Masks kept by what they depend on, bounded in count and bytes; emptied only between texts,
+// as a text holds its masks until it is drawn.
+template <class Key, class Masks>
+struct Kept {
+  std::map<Key, Masks> masks;
+  std::size_t bytes = 0;
+  void bound(std::size_t most, std::size_t most_bytes) {
+    if (masks.size() <= most && bytes <= most_bytes) return;
+    masks.clear();
+    bytes = 0;
+  }
 };
 
 // Per thread, as each renderer draws on its own.
-std::map<GlyphKey, GlyphMasks>& kept_glyphs() {
-  thread_local std::map<GlyphKey, GlyphMasks> kept;
+Kept<GlyphKey, GlyphMasks>& kept_glyphs() {
+  thread_local Kept<GlyphKey, GlyphMasks> kept;
   return kept;
 }
 
-const GlyphMasks* glyph_masks(const std::string& font_file, TTF_Font* fill_font, TTF_Font* line_font,
-                              const TextRasterRequest& r, char c) {
-  std::map<GlyphKey, GlyphMasks>& kept = kept_glyphs();
-  GlyphKey key{font_file, r.px, line_font ? r.outline_px : 0, r.bold, c};
-  if (auto it = kept.find(key); it != kept.end()) return it->second.fill ? &it->second : nullptr;
-  GlyphMasks& g = kept[key];
+Kept<WordKey, WordMasks>& kept_words() {
+  thread_local Kept<WordKey, WordMasks> kept;
+  return kept;
+}
+
+SDL_Surface* white_mask(TTF_Font* f, const char* text) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return m;
+}
+
+int line_width(TTF_Font* f, const std::string& text) {
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 ? w : -1;
+}
+
+// A glyph reaching left of its origin would be cut where a whole line has room for it.
+bool starts_at_origin(TTF_Font* f, char32_t c) {
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  // A glyph reaching left of its origin would be cut where a whole line has room for it.
-  if (TTF_GlyphMetrics32(fill_font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0 ||
-      minx < 0)
-    return nullptr;
+  return TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0 && minx >= 0;
+}
+
+// The faces a text is set in: the fill's and, when outlined, the outline's.
+struct LayerFonts {
+  const std::string& file;
+  TTF_Font* fill;
+  TTF_Font* line;  // null when not outlined
+};
+
+const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, char c) {
+  Kept<GlyphKey, GlyphMasks>& kept = kept_glyphs();
+  GlyphKey key{f.file, r.px, f.line ? r.outline_px : 0, r.bold, c};
+  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.fill ? &it->second : nullptr;
+  GlyphMasks& g = kept.masks[key];
+  if (!starts_at_origin(f.fill, static_cast<unsigned char>(c))) return nullptr;
   // The pen's step as a line lays it out, emboldening included and in fractions of a pixel:
   // nine of the glyph less one, over eight.
-  const char text[2] = {c, 0}, nine[10] = {c, c, c, c, c, c, c, c, c, 0};
-  int one = 0, many = 0, h = 0;
-  if (TTF_SizeUTF8(fill_font, text, &one, &h) != 0 || TTF_SizeUTF8(fill_font, nine, &many, &h) != 0) return nullptr;
+  const char text[2] = {c, 0};
+  const int one = line_width(f.fill, text), many = line_width(f.fill, std::string(9, c));
+  if (one < 0 || many < 0) return nullptr;
   g.advance = (many - one) / 8.0;
-  SDL_Color white{255, 255, 255, 255};
-  auto mask = [&](TTF_Font* f) -> SDL_Surface* {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, white);
-    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-    SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return m;
-  };
-  if (line_font && !(g.line = mask(line_font))) return nullptr;
-  g.fill = mask(fill_font);
+  if (f.line && !(g.line = white_mask(f.line, text))) return nullptr;
+  g.fill = white_mask(f.fill, text);
+  kept.bytes += g.bytes();
   return g.fill ? &g : nullptr;
 }
 
-// One layer's glyph masks in one mask, as the font library sets a line's glyphs side by side.
-SDL_Surface* line_mask(const std::vector<const GlyphMasks*>& glyphs, const std::vector<int>& xs, bool outline,
-                       int w, int h) {
+WordMasks* word_masks(const LayerFonts& f, const TextRasterRequest& r, std::string_view word, bool after) {
+  Kept<WordKey, WordMasks>& kept = kept_words();
+  WordKey key{f.file, std::string(word), r.px, f.line ? r.outline_px : 0, r.bold, after};
+  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.masks.fill ? &it->second : nullptr;
+  WordMasks& w = kept.masks[key];
+  if (!starts_at_origin(f.fill, utf8_to_utf32(word).front()) || (w.width = line_width(f.fill, key.word)) < 0)
+    return nullptr;
+  if (f.line && !(w.masks.line = white_mask(f.line, key.word.c_str()))) return nullptr;
+  w.masks.fill = white_mask(f.fill, key.word.c_str());
+  kept.bytes += w.masks.bytes();
+  return w.masks.fill ? &w : nullptr;
+}
+
+// Measured once per word and neighbouring glyph: the width of the pair less that of the part
+// whose start is not wanted (both begin at their origin, so their extents cancel).
+int word_seam(const LayerFonts& f, WordMasks& w, const std::string& word, bool after, char c) {
+  if (auto it = w.seam.find(c); it != w.seam.end()) return it->second;
+  const std::string glyph(1, c);
+  const int pair = line_width(f.fill, after ? glyph + word : word + glyph);
+  const int part = after ? w.width : line_width(f.fill, glyph);
+  return w.seam[c] = pair < 0 || part < 0 ? 0 : pair - part;
+}
+
+struct Piece {
+  const GlyphMasks* masks;
+  int x;
+};
+
+// One layer's masks in one mask, as the font library sets a line's glyphs side by side.
+SDL_Surface* line_mask(const std::vector<Piece>& pieces, bool outline, int w, int h) {
   SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!m) return nullptr;
   SDL_FillRect(m, nullptr, 0);
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    SDL_Surface* g = outline ? glyphs[i]->line : glyphs[i]->fill;
+  for (const Piece& p : pieces) {
+    SDL_Surface* g = outline ? p.masks->line : p.masks->fill;
     for (int y = 0; y < std::min(g->h, h); ++y) {
       auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(g->pixels) + y * g->pitch);
       auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m->pixels) + y * m->pitch);
-      for (int x = 0; x < g->w && xs[i] + x < w; ++x) {
+      for (int x = std::max(0, -p.x); x < g->w && p.x + x < w; ++x) {
         // Glyphs that touch (outlines do) share coverage rather than stack it.
-        const Uint32 a = std::max(src[x] >> 24, dst[xs[i] + x] >> 24);
-        dst[xs[i] + x] = a << 24 | 0xFFFFFF;
+        const Uint32 a = std::max(src[x] >> 24, dst[p.x + x] >> 24);
+        dst[p.x + x] = a << 24 | 0xFFFFFF;
       }
     }
   }
@@ -139,37 +264,57 @@ SDL_Surface* line_mask(const std::vector<const GlyphMasks*>& glyphs, const std::
 }
 
 SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* line_font,
-                                   const TextRasterRequest& r) {
+                                   const TextRasterRequest& r, const NumberParts& parts) {
   const std::string font_file = fonts.path().string();
-  // Bounded (about 1 to 2 MB), as damage numbers pop through many sizes; emptied only between
-  // texts, as a text holds its glyphs until it is drawn.
-  if (kept_glyphs().size() + r.utf8.size() > 256) kept_glyphs().clear();
-  std::vector<const GlyphMasks*> glyphs;
-  std::vector<int> xs;
-  double pen = 0;
+  const LayerFonts f{font_file, fill_font, line_font};
+  // Damage numbers and pop-ins go through many sizes and styles: a few MB keep those of a
+  // level, room left for the glyphs and two words of the text being set.
+  kept_glyphs().bound(1024 - 24, 2u << 20);
+  kept_words().bound(256 - 2, 2u << 20);
+  std::vector<Piece> pieces;
   int width = 0;
   const int o = line_font ? r.outline_px : 0;
-  for (char c : r.utf8) {
-    const GlyphMasks* g = glyph_masks(font_file, fill_font, line_font, r, c);
-    if (!g) return nullptr;
-    const int x = static_cast<int>(std::lround(pen));
+  auto place = [&](const GlyphMasks* g, int x) {
     width = std::max({width, x + g->fill->w, x + (g->line ? g->line->w - 2 * o : 0)});
-    glyphs.push_back(g);
-    xs.push_back(x);
+    pieces.push_back({g, x});
+  };
+  double pen = 0;
+  if (!parts.before.empty()) {
+    WordMasks* w = word_masks(f, r, parts.before, false);
+    if (!w) return nullptr;
+    place(&w->masks, 0);
+    pen = word_seam(f, *w, std::string(parts.before), false, parts.number.front());
+  }
+  int last_x = 0;
+  for (char c : parts.number) {
+    const GlyphMasks* g = glyph_masks(f, r, c);
+    if (!g) return nullptr;
+    last_x = static_cast<int>(std::lround(pen));
+    place(g, last_x);
     pen += g->advance;
   }
-  width = std::max(width, static_cast<int>(std::lround(pen)));
+  int end = static_cast<int>(std::lround(pen));
+  if (!parts.after.empty()) {
+    WordMasks* w = word_masks(f, r, parts.after, true);
+    if (!w) return nullptr;
+    const int x = last_x + word_seam(f, *w, std::string(parts.after), true, parts.number.back());
+    place(&w->masks, x);
+    end = x + w->width;
+  }
+  width = std::max(width, end);
+  // Where a whole layout might break the line, it is laid out whole.
+  if (r.wrap_px > 0 && width + 1 > r.wrap_px) return nullptr;
   const int height = TTF_FontHeight(fill_font);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
   // The whole outline first, then the fill over it, as a line laid out whole is drawn.
   if (line_font)
-    if (SDL_Surface* m = line_mask(glyphs, xs, true, width + 2 * o, height + 2 * o)) {
+    if (SDL_Surface* m = line_mask(pieces, true, width + 2 * o, height + 2 * o)) {
       composite(out, m, 0, 0, r.outline_color);
       SDL_FreeSurface(m);
     }
-  if (SDL_Surface* m = line_mask(glyphs, xs, false, width, height)) {
+  if (SDL_Surface* m = line_mask(pieces, false, width, height)) {
     composite(out, m, o, o, r.color);
     SDL_FreeSurface(m);
   }
@@ -179,11 +324,12 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
 }  // namespace
 
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
-  if (placed_from_glyphs(r.utf8)) {
+  NumberParts parts;
+  if (split_number(r.utf8, &parts) && fonts.face_for(r.utf8) == 0) {
     auto* fill = static_cast<TTF_Font*>(fonts.font(r.px, r.bold));
     auto* line = r.outline_px > 0 ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px)) : nullptr;
     if (fill && (line || r.outline_px <= 0))
-      if (SDL_Surface* s = rasterise_from_glyphs(fonts, fill, line, r)) return s;
+      if (SDL_Surface* s = rasterise_from_glyphs(fonts, fill, line, r, parts)) return s;
   }
   return rasterise_text_laid_out(fonts, r);
 }

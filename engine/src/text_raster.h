@@ -21,8 +21,9 @@ struct TextRasterRequest {
   Color color{1, 1, 1, 1}, outline_color{0, 0, 0, 1};
 };
 
-// Null for an empty text or a failed font. A number (digits and a few signs on one line) is
-// placed from kept glyphs; anything else is laid out whole by the font library.
+// Null for an empty text or a failed font. A one-line number (digits and a few signs), alone
+// or with words beside it that need no shaping ("224 Combo", "Stage 2/5"), is placed from kept
+// masks; anything else is laid out whole by the font library.
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request);
 SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& request);
 

@@ -1,5 +1,5 @@
-// Numbers are placed from kept glyphs instead of being laid out whole: they must come out as
-// the whole layout draws them, to within a pixel of spacing.
+// Numbers, and words beside a number, are placed from kept masks instead of being laid out
+// whole: they must come out as the whole layout draws them, to within a pixel of spacing.
 #include "text_raster.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ Ink ink(SDL_Surface* s) {
   return k;
 }
 
-TEST(TextRaster, NumbersPlacedFromGlyphsMatchTheWholeLayout) {
+TEST(TextRaster, NumbersAndWordsPlacedFromMasksMatchTheWholeLayout) {
   engine::Fonts fonts;
   ASSERT_TRUE(fonts.ok());
   struct Case {
@@ -42,6 +42,12 @@ TEST(TextRaster, NumbersPlacedFromGlyphsMatchTheWholeLayout) {
       {"7", 28, 2, true},          {"1234567890", 28, 2, true}, {"262", 16, 3, true},
       {"-45", 20, 0, false},       {"12:30", 24, 0, true},      {"99+", 40, 4, true},
       {"3.5%", 17, 2, false},      {"1,000/2,000", 14, 1, true},
+      // A word after, before, on both sides; outlined and bold, plain, and touching the digits
+      // where the font may kern ("x3", "Lv.4"); a sign that is no number stays in the word.
+      {"224 Combo", 37, 2, true},  {"7 Combo", 25, 2, false},   {"20 s", 11, 1, true},
+      {"Stage 2/5", 16, 1, true},  {"x3", 32, 2, true},         {"X 12", 21, 0, false},
+      {"Lv.4", 30, 0, true},       {"Lv. 17", 18, 3, true},     {"The ad ends in 5 s", 15, 1, true},
+      {"Claim ×40", 22, 2, true},  {"AV7AV", 40, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -66,29 +72,49 @@ TEST(TextRaster, NumbersPlacedFromGlyphsMatchTheWholeLayout) {
     EXPECT_NEAR(a.blue, b.blue, 0.05 * b.blue);
     EXPECT_NEAR(a.centre_x, b.centre_x, 1.0);
   }
-  // A text with letters is laid out whole: the same surface either way.
-  engine::detail::TextRasterRequest words;
-  words.utf8 = "12 Combo";
-  words.px = 24;
-  const Ink w1 = ink(engine::detail::rasterise_text(fonts, words)),
-            w2 = ink(engine::detail::rasterise_text_laid_out(fonts, words));
-  EXPECT_EQ(w1.w, w2.w);
-  EXPECT_DOUBLE_EQ(w1.alpha, w2.alpha);
 }
 
-// Damage numbers pop through many sizes: the kept glyphs are bounded, and emptying them must
-// never pull a glyph from under a text being set (the sanitiser build sees it).
-TEST(TextRaster, NumbersAtEverSizeStayWhole) {
+// Texts that need shaping, carry two numbers or break into lines are laid out whole: the same
+// surface either way.
+TEST(TextRaster, TextsThatNeedTheWholeLayoutKeepIt) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  struct Case {
+    const char* text;
+    int wrap;
+  } cases[] = {
+      {"مرحبا 12", 0},   {"สวัสดี 12", 0},  {"e\u0301 12", 0}, {"3-day gift · Day 2", 0},
+      {"12\nCombo", 0}, {"12 Combo", 40}, {"Combo", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::detail::TextRasterRequest r;
+    r.utf8 = c.text;
+    r.px = 24;
+    r.outline_px = 2;
+    r.wrap_px = c.wrap;
+    const Ink a = ink(engine::detail::rasterise_text(fonts, r)),
+              b = ink(engine::detail::rasterise_text_laid_out(fonts, r));
+    EXPECT_EQ(a.w, b.w);
+    EXPECT_EQ(a.h, b.h);
+    EXPECT_DOUBLE_EQ(a.alpha, b.alpha);
+  }
+}
+
+// Damage numbers and pop-ins go through many sizes: the kept masks are bounded, and emptying
+// them must never pull a mask from under a text being set (the sanitiser build sees it).
+TEST(TextRaster, NumbersAndWordsAtEverySizeStayWhole) {
   engine::Fonts fonts;
   ASSERT_TRUE(fonts.ok());
   engine::detail::TextRasterRequest r;
-  r.utf8 = "98765432100123456789";
   r.outline_px = 2;
-  for (int px = 8; px < 90; ++px) {
-    r.px = px;
-    const Ink k = ink(engine::detail::rasterise_text(fonts, r));
-    EXPECT_GT(k.alpha, px) << px;
-  }
+  for (const char* text : {"98765432100123456789", "Wave 98765432100123456789 of many"})
+    for (int px = 8; px < 90; ++px) {
+      r.utf8 = text;
+      r.px = px;
+      const Ink k = ink(engine::detail::rasterise_text(fonts, r));
+      EXPECT_GT(k.alpha, px) << text << " " << px;
+    }
 }
 
 }  // namespace
