@@ -108,7 +108,7 @@ void BM_MovingSpritesSoftware540(benchmark::State& state) {
   engine::Scene& scene = context.scene();
   auto& bg = scene.create("bg");
   bg.transform().set_position({0, 1, 0});
-  bg.add_component<engine::Sprite>(engine::Picture("bg"), Vec2{10.8f, 19.2f}).sorting_order = -100;
+  bg.add_component<engine::Sprite>(engine::Picture("bg"), Vec2{12, 21}).sorting_order = -100;
   engine::Random rng(11);
   std::vector<engine::GameObject*> gems;
   std::vector<Vec2> at;

@@ -351,84 +351,93 @@ struct Columns {
   bool near = false;                 // eight neighbours lie within 16 texels (fetch_columns_avx2)
 };
 
+constexpr int kChunk = 256;  // texels fetched at a time
+
+// One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
+// along x. Texels that are not 1:1 are fetched into `buf` (kChunk + 8 long), then blended.
+__attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, const SoftImage& img,
+                                                    std::int64_t u, int iv, std::int64_t du, int iu_min,
+                                                    int iu_max, const Tint& t, Columns columns,
+                                                    std::uint32_t* buf) {
+  // One source row for the whole span.
+  const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
+  // Only the part of the span that lands on the row's visible texels.
+  std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+  std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
+  if (lo >= hi) return;
+  if (du > 0) {
+    if (u >= hi) return;
+    std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
+    std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
+    if (keep <= skip) return;
+    dst += skip;
+    u += du * skip;
+    columns.at += columns.at ? skip : 0;
+    n = static_cast<int>(keep - skip);
+  } else if (du < 0) {
+    if (u < lo) return;
+    std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
+    std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
+    if (keep <= skip) return;
+    dst += skip;
+    u += du * skip;
+    columns.at += columns.at ? skip : 0;
+    n = static_cast<int>(keep - skip);
+  }
+  if (du == 0 && (u < lo || u >= hi)) return;
+  if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv]))
+    return fill_run(dst, n, src[lo >> 16], t);
+  if (du == 65536) {
+    int iu0 = static_cast<int>(u >> 16);
+    if (t.plain && img.opaque)
+      std::copy(src + iu0, src + iu0 + n, dst);
+    else if (img.runs.empty())
+      blend_run(dst, src + iu0, n, t);
+    else
+      img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
+    return;
+  }
+  if (columns.at) {
+    for (int done = 0; done < n; done += kChunk) {
+      const int m = std::min(kChunk, n - done);
+      const std::int32_t* c = columns.at + done;
+#if defined(SOFT_RASTER_AVX2)
+      if (has_avx2() && columns.near)
+        fetch_columns_avx2(buf, m, src, img.w, c);
+      else if (has_avx2())
+        gather_columns_avx2(buf, m, src, c);
+      else
+#endif
+        for (int i = 0; i < m; ++i) buf[i] = src[c[i]];
+      blend_run(dst + done, buf, m, t);
+    }
+    return;
+  }
+  for (int done = 0; done < n; done += kChunk) {
+    int m = std::min(kChunk, n - done);
+    // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+#if defined(SOFT_RASTER_AVX2)
+    if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
+      gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
+      u += du * m;
+      blend_run(dst + done, buf, m, t);
+      continue;
+    }
+#endif
+    for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
+    blend_run(dst + done, buf, m, t);
+  }
+}
+
 // One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
 // gathered into a small buffer, then blended as a run.
 void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
           std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t,
           Columns columns = {}) {
-  constexpr int kChunk = 256;
   alignas(32) std::uint32_t buf[kChunk + 8];
-  if (dv == 0) {
-    // Axis-aligned: one source row for the whole span.
-    int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
-    const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
-    // Only the part of the span that lands on the row's visible texels.
-    std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
-    std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
-    if (lo >= hi) return;
-    if (du > 0) {
-      if (u >= hi) return;
-      std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
-      std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
-      if (keep <= skip) return;
-      dst += skip;
-      u += du * skip;
-      columns.at += columns.at ? skip : 0;
-      n = static_cast<int>(keep - skip);
-    } else if (du < 0) {
-      if (u < lo) return;
-      std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
-      std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
-      if (keep <= skip) return;
-      dst += skip;
-      u += du * skip;
-      columns.at += columns.at ? skip : 0;
-      n = static_cast<int>(keep - skip);
-    }
-    if (du == 0 && (u < lo || u >= hi)) return;
-    if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv])) return fill_run(dst, n, src[lo >> 16], t);
-    if (du == 65536) {
-      int iu0 = static_cast<int>(u >> 16);
-      if (t.plain && img.opaque)
-        std::copy(src + iu0, src + iu0 + n, dst);
-      else if (img.runs.empty())
-        blend_run(dst, src + iu0, n, t);
-      else
-        img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
-      return;
-    }
-    if (columns.at) {
-      for (int done = 0; done < n; done += kChunk) {
-        const int m = std::min(kChunk, n - done);
-        const std::int32_t* c = columns.at + done;
-#if defined(SOFT_RASTER_AVX2)
-        if (has_avx2() && columns.near)
-          fetch_columns_avx2(buf, m, src, img.w, c);
-        else if (has_avx2())
-          gather_columns_avx2(buf, m, src, c);
-        else
-#endif
-          for (int i = 0; i < m; ++i) buf[i] = src[c[i]];
-        blend_run(dst + done, buf, m, t);
-      }
-      return;
-    }
-    for (int done = 0; done < n; done += kChunk) {
-      int m = std::min(kChunk, n - done);
-      // The trimming above keeps every u inside [lo, hi): no clamping per texel.
-#if defined(SOFT_RASTER_AVX2)
-      if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
-        gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
-        u += du * m;
-        blend_run(dst + done, buf, m, t);
-        continue;
-      }
-#endif
-      for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
-      blend_run(dst + done, buf, m, t);
-    }
-    return;
-  }
+  if (dv == 0)
+    return row_span(dst, n, img, u, std::clamp(static_cast<int>(v >> 16), iv_min, iv_max), du, iu_min, iu_max,
+                    t, columns, buf);
   if (img.solid) return fill_run(dst, n, img.px[0], t);
   // u and v move linearly: when both ends of the span fall inside the picture, every texel
   // between does too, and the per-texel clamps can go.
@@ -611,6 +620,28 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   return box;
 }
 
+// Rows of a draw neither turned nor masked: its columns, the u at the first of them and the
+// texel column of each are planned, so a row works out its v alone.
+__attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1,
+                                                        const std::int32_t* table) {
+  const Affine2& k = p.k;
+  // A window narrower than the clip steps in from the same start, so the texels it keeps
+  // are the ones the whole row would have had.
+  const int step_in = p.ax0 < t.window_x0 ? t.window_x0 - p.ax0 : 0;
+  const int x0 = p.ax0 + step_in, x1 = std::min(p.ax1, t.window_x1);
+  if (x0 >= x1) return;
+  const std::int64_t u = p.au + p.du * step_in;
+  const Columns columns = p.columns >= 0 ? Columns{table + p.columns + step_in, p.near} : Columns{};
+  alignas(32) std::uint32_t buf[kChunk + 8];
+  for (int y = y0; y < y1; ++y) {
+    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
+    if (v_row < p.sv0 || v_row >= p.sv1) continue;
+    const int iv = std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
+    row_span(at, x1 - x0, *p.img, u, iv, p.du, p.iu_min, p.iu_max, p.tint, columns, buf);
+  }
+}
+
 // Rows [y0, y1) of a planned draw (within its box).
 #if defined(SOFT_RASTER_AVX2)
 __attribute__((target_clones("avx2", "default")))
@@ -618,6 +649,7 @@ __attribute__((target_clones("avx2", "default")))
 void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int32_t* table) {
   y0 = std::max(y0, p.box.y0), y1 = std::min(y1, p.box.y1);
   if (y0 >= y1 || p.box.empty()) return;
+  if (p.aligned && !p.mask) return aligned_rows(t, p, y0, y1, table);
   const SoftImage& img = *p.img;
   const Affine2& k = p.k;
   const double su0 = p.su0, su1 = p.su1, sv0 = p.sv0, sv1 = p.sv1;
@@ -771,6 +803,32 @@ bool covers_opaquely(const SoftCommand& c, int w, int h) {
          std::max(a.y, b.y) >= h;
 }
 
+namespace {
+
+// Per band of the areas (as soft_execute_areas cuts them), the commands whose box meets it,
+// in their order: a band then looks at its own draws only, not at every draw of the frame.
+void sort_into_bands(const std::vector<PixelBox>& areas, const std::vector<PixelBox>& boxes, int band_rows,
+                     std::vector<std::vector<std::uint32_t>>& meets) {
+  std::size_t bands = 0;
+  for (const PixelBox& a : areas) bands += a.y1 > a.y0 ? (a.y1 - a.y0 + band_rows - 1) / band_rows : 0;
+  if (meets.size() < bands) meets.resize(bands);
+  for (std::size_t b = 0; b < bands; ++b) meets[b].clear();
+  std::size_t first = 0;
+  for (const PixelBox& a : areas) {
+    if (a.y1 <= a.y0) continue;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const PixelBox& box = boxes[i];
+      if (box.empty() || box.x1 <= a.x0 || box.x0 >= a.x1 || box.y1 <= a.y0 || box.y0 >= a.y1) continue;
+      const int b0 = (std::max(box.y0, a.y0) - a.y0) / band_rows,
+                b1 = (std::min(box.y1, a.y1) - 1 - a.y0) / band_rows;
+      for (int b = b0; b <= b1; ++b) meets[first + b].push_back(static_cast<std::uint32_t>(i));
+    }
+    first += (a.y1 - a.y0 + band_rows - 1) / band_rows;
+  }
+}
+
+}  // namespace
+
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int wanted, SoftCache* cache) {
   std::vector<PixelBox> whole{{0, 0, w, h}};
@@ -830,14 +888,15 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   for (const PixelBox& a : areas)
     for (int y = a.y0; y < a.y1; y += kBandRows) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + kBandRows)});
   const std::vector<PixelBox>& todo = bands;
+  static thread_local std::vector<std::vector<std::uint32_t>> kept_meets;
+  std::vector<std::vector<std::uint32_t>>& meets = kept_meets;
+  sort_into_bands(areas, boxes, kBandRows, meets);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
     for (int b = next++; b < count; b = next++) {
       const PixelBox& area = todo[b];
-      for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PixelBox& box = boxes[i];
-        if (box.x1 <= area.x0 || box.x0 >= area.x1 || box.y1 <= area.y0 || box.y0 >= area.y1) continue;
+      for (std::uint32_t i : meets[b]) {
         if (cached[i]) {
           soft_blend_cached(px, pitch, *cached[i], area);
           continue;
