@@ -556,8 +556,8 @@ struct DrawPlan {
 // Fixed point 16.16 along the row keeps the inner loop integer.
 inline std::int64_t fixed(double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); }
 
-// The rounding (lround, floor, ceil) is one instruction each where the processor has it
-// (SSE2 alone emulates them).
+// The rounding (floor, ceil) is one instruction each where the processor has it (SSE2 alone
+// emulates them).
 #if defined(SOFT_RASTER_AVX2)
 __attribute__((target_clones("avx2", "default")))
 #endif
@@ -567,7 +567,9 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   p.box = {};
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return {};
   auto byte = [](float v) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    // lround's value (half away from zero) without its call: x + 0.5 is exact in a double
+    // for a float x in [0, 255], and truncation floors a value that is not negative.
+    return static_cast<std::uint32_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5);
   };
   std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
   if (ta == 0) return {};
