@@ -662,7 +662,7 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
     int x0, x1;
     std::int64_t u, v;
-    if (p.aligned) {
+    if (p.aligned) {  // and masked
       if (v_row < sv0 || v_row >= sv1) continue;
       x0 = p.ax0, x1 = p.ax1;
       u = p.au, v = fixed(v_row + k.b * x0);
@@ -677,18 +677,15 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
     std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
     // A window narrower than the clip steps in from the same start, so the texels it keeps
     // are the ones the whole row would have had.
-    const int step_in = x0 < t.window_x0 ? t.window_x0 - x0 : 0;
-    if (step_in > 0) {
-      u += du * step_in, v += dv * step_in;
-      at += step_in;
+    if (x0 < t.window_x0) {
+      u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0);
+      at += t.window_x0 - x0;
       x0 = t.window_x0;
     }
     x1 = std::min(x1, t.window_x1);
     if (x0 >= x1) continue;
     if (!p.mask) {
-      Columns columns;
-      if (p.columns >= 0) columns = {table + p.columns + step_in, p.near};
-      span(at, x1 - x0, img, u, v, du, dv, p.iu_min, p.iu_max, p.iv_min, p.iv_max, p.tint, columns);
+      span(at, x1 - x0, img, u, v, du, dv, p.iu_min, p.iu_max, p.iv_min, p.iv_max, p.tint);
       continue;
     }
     const RadialMask* mask = p.mask;
