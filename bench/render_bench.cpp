@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/art.h"
 #include "engine/context.h"
@@ -93,6 +94,41 @@ void BM_StillFrameSoftware540(benchmark::State& state) {
   for (auto _ : state) renderer.draw_frame();
 }
 BENCHMARK(BM_StillFrameSoftware540)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Play's many small pictures drawn scaled: 250 gems baked at 35 px and drawn at 27.5, a
+// quarter of them turned, over a still backdrop. They all move every frame, so none is
+// served from a stored draw, and many straddle the boundary between two bands of rows.
+void BM_MovingSpritesSoftware540(benchmark::State& state) {
+  engine::Context context;
+  auto& renderer = engine::Renderer::install_headless(context, 540, 960, 1);
+  auto& book = engine::PictureBook::of(context);
+  book.add("bg", {1080, 1920}, [](engine::art::Image& img) { engine::art::backdrop(img, {}); });
+  book.add("gem", {70, 70},
+           [](engine::art::Image& img) { engine::art::soft_spot(img, Color::hex(0x7CB342)); });
+  engine::Scene& scene = context.scene();
+  auto& bg = scene.create("bg");
+  bg.transform().set_position({0, 1, 0});
+  bg.add_component<engine::Sprite>(engine::Picture("bg"), Vec2{12, 21}).sorting_order = -100;
+  engine::Random rng(11);
+  std::vector<engine::GameObject*> gems;
+  std::vector<Vec2> at;
+  for (int i = 0; i < 250; ++i) {
+    auto& o = scene.create("gem");
+    at.push_back({rng.range(-5.0f, 5.0f), rng.range(-8.0f, 10.0f)});
+    o.add_component<engine::Sprite>(engine::Picture("gem"), Vec2{0.55f, 0.55f});
+    if (i % 4 == 0) o.transform().set_local_rotation(rng.range(0.0f, 360.0f));
+    gems.push_back(&o);
+  }
+  float step = 0;
+  for (auto _ : state) {
+    step = step == 0 ? 0.013f : 0;
+    for (std::size_t i = 0; i < gems.size(); ++i)
+      gems[i]->transform().set_position({at[i].x + step, at[i].y - step, 0});
+    context.frame(1.0 / 60);
+    renderer.draw_frame();
+  }
+}
+BENCHMARK(BM_MovingSpritesSoftware540)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -253,6 +253,35 @@ __attribute__((target("avx2"))) void gather_avx2(std::uint32_t* buf, int n, cons
     buf[i] = px[(vv1 >> 16) * w + (uu1 >> 16)];
 }
 
+// Texels of one source row at columns worked out beforehand. Eight neighbouring columns of a
+// draw shrunk at most by half lie within 16 texels: two loads and two permutes fetch them,
+// where a gather costs eight loads (microcoded on some processors).
+__attribute__((target("avx2"))) void fetch_columns_avx2(std::uint32_t* buf, int n, const std::uint32_t* row,
+                                                        int w, const std::int32_t* columns) {
+  const __m256i seven = _mm256_set1_epi32(7);
+  for (int i = 0; i < n; i += 8) {
+    const std::int32_t* c = columns + i;
+    const int base = std::min({c[0], c[7], w - 16});
+    const __m256i at =
+        _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)), _mm256_set1_epi32(base));
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base + 8));
+    const __m256i texels =
+        _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, at), _mm256_permutevar8x32_epi32(hi, at),
+                           _mm256_cmpgt_epi32(at, seven));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(buf + i), texels);
+  }
+}
+
+__attribute__((target("avx2"))) void gather_columns_avx2(std::uint32_t* buf, int n, const std::uint32_t* row,
+                                                         const std::int32_t* columns) {
+  for (int i = 0; i < n; i += 8)
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(buf + i),
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(row),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)), 4));
+}
+
 bool has_avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
@@ -316,65 +345,101 @@ void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& 
   blend_run_sse2(dst, src, n, t);
 }
 
-// One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
-// gathered into a small buffer, then blended as a run.
-void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
-          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t) {
-  constexpr int kChunk = 256;
-  std::uint32_t buf[kChunk];
-  if (dv == 0) {
-    // Axis-aligned: one source row for the whole span.
-    int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
-    const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
-    // Only the part of the span that lands on the row's visible texels.
-    std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
-    std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
-    if (lo >= hi) return;
-    if (du > 0) {
-      if (u >= hi) return;
-      std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
-      std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
-      if (keep <= skip) return;
-      dst += skip;
-      u += du * skip;
-      n = static_cast<int>(keep - skip);
-    } else if (du < 0) {
-      if (u < lo) return;
-      std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
-      std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
-      if (keep <= skip) return;
-      dst += skip;
-      u += du * skip;
-      n = static_cast<int>(keep - skip);
-    }
-    if (du == 0 && (u < lo || u >= hi)) return;
-    if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv])) return fill_run(dst, n, src[lo >> 16], t);
-    if (du == 65536) {
-      int iu0 = static_cast<int>(u >> 16);
-      if (t.plain && img.opaque)
-        std::copy(src + iu0, src + iu0 + n, dst);
-      else if (img.runs.empty())
-        blend_run(dst, src + iu0, n, t);
-      else
-        img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
-      return;
-    }
+// The texel column of each output column of a scaled draw that is not turned: the same on
+// every row, so worked out once per draw. Padded past the end with the last column, so that
+// whole groups of eight can be read; every column lies inside the picture.
+struct Columns {
+  const std::int32_t* at = nullptr;  // the span's first pixel's
+  bool near = false;                 // eight neighbours lie within 16 texels (fetch_columns_avx2)
+};
+
+constexpr int kChunk = 256;  // texels fetched at a time
+
+// One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
+// along x. Texels that are not 1:1 are fetched into `buf` (kChunk + 8 long), then blended.
+__attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, const SoftImage& img,
+                                                    std::int64_t u, int iv, std::int64_t du, int iu_min,
+                                                    int iu_max, const Tint& t, Columns columns,
+                                                    std::uint32_t* buf) {
+  // One source row for the whole span.
+  const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
+  // Only the part of the span that lands on the row's visible texels.
+  std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+  std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
+  if (lo >= hi) return;
+  if (du > 0) {
+    if (u >= hi) return;
+    std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
+    std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
+    if (keep <= skip) return;
+    dst += skip;
+    u += du * skip;
+    columns.at += columns.at ? skip : 0;
+    n = static_cast<int>(keep - skip);
+  } else if (du < 0) {
+    if (u < lo) return;
+    std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
+    std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
+    if (keep <= skip) return;
+    dst += skip;
+    u += du * skip;
+    columns.at += columns.at ? skip : 0;
+    n = static_cast<int>(keep - skip);
+  }
+  if (du == 0 && (u < lo || u >= hi)) return;
+  if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv]))
+    return fill_run(dst, n, src[lo >> 16], t);
+  if (du == 65536) {
+    int iu0 = static_cast<int>(u >> 16);
+    if (t.plain && img.opaque)
+      std::copy(src + iu0, src + iu0 + n, dst);
+    else if (img.runs.empty())
+      blend_run(dst, src + iu0, n, t);
+    else
+      img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
+    return;
+  }
+  if (columns.at) {
     for (int done = 0; done < n; done += kChunk) {
-      int m = std::min(kChunk, n - done);
-      // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+      const int m = std::min(kChunk, n - done);
+      const std::int32_t* c = columns.at + done;
 #if defined(SOFT_RASTER_AVX2)
-      if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
-        gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
-        u += du * m;
-        blend_run(dst + done, buf, m, t);
-        continue;
-      }
+      if (has_avx2() && columns.near)
+        fetch_columns_avx2(buf, m, src, img.w, c);
+      else if (has_avx2())
+        gather_columns_avx2(buf, m, src, c);
+      else
 #endif
-      for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
+        for (int i = 0; i < m; ++i) buf[i] = src[c[i]];
       blend_run(dst + done, buf, m, t);
     }
     return;
   }
+  for (int done = 0; done < n; done += kChunk) {
+    int m = std::min(kChunk, n - done);
+    // The trimming above keeps every u inside [lo, hi): no clamping per texel.
+#if defined(SOFT_RASTER_AVX2)
+    if (has_avx2() && u < (std::int64_t{1} << 30) && std::abs(du) * 8 < (std::int64_t{1} << 30)) {
+      gather_avx2(buf, m, src, 0, static_cast<std::int32_t>(u), 0, static_cast<std::int32_t>(du), 0);
+      u += du * m;
+      blend_run(dst + done, buf, m, t);
+      continue;
+    }
+#endif
+    for (int i = 0; i < m; ++i, u += du) buf[i] = src[u >> 16];
+    blend_run(dst + done, buf, m, t);
+  }
+}
+
+// One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
+// gathered into a small buffer, then blended as a run.
+void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
+          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t,
+          Columns columns = {}) {
+  alignas(32) std::uint32_t buf[kChunk + 8];
+  if (dv == 0)
+    return row_span(dst, n, img, u, std::clamp(static_cast<int>(v >> 16), iv_min, iv_max), du, iu_min, iu_max,
+                    t, columns, buf);
   if (img.solid) return fill_run(dst, n, img.px[0], t);
   // u and v move linearly: when both ends of the span fall inside the picture, every texel
   // between does too, and the per-texel clamps can go.
@@ -467,56 +532,151 @@ void soft_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
   blend_run(dst, src, n, Tint{true, {}});
 }
 
-// The per-row set-up rounds doubles several times a row, one instruction each where the
-// processor has it (SSE2 alone emulates them).
+namespace {
+
+// What a draw works out before its first row, the same for every row: made once per command
+// and frame before the bands run, where a draw across several bands paid it once a band.
+struct DrawPlan {
+  const SoftImage* img = nullptr;
+  const RadialMask* mask = nullptr;
+  Tint tint{true, {}};
+  Affine2 k;     // output pixel -> texel
+  PixelBox box;  // within the clip; empty when nothing shows
+  double su0 = 0, su1 = 0, sv0 = 0, sv1 = 0, inv_a = 0, inv_b = 0;
+  int iu_min = 0, iu_max = 0, iv_min = 0, iv_max = 0;
+  std::int64_t du = 0, dv = 0;
+  // Not turned: every row has the columns [ax0, ax1) and the same u at ax0, only v differs.
+  bool aligned = false;
+  int ax0 = 0, ax1 = 0;
+  std::int64_t au = 0;
+  // Scaled and not turned: the first of the texel columns of [ax0, ax1) in the frame's
+  // column table (see Columns), or -1.
+  std::ptrdiff_t columns = -1;
+  bool near = false;
+};
+
+// Fixed point 16.16 along the row keeps the inner loop integer.
+inline std::int64_t fixed(double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); }
+
+// The rounding (floor, ceil) is one instruction each where the processor has it (SSE2 alone
+// emulates them).
 #if defined(SOFT_RASTER_AVX2)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
-               const RadialMask* mask) {
-  if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return;
+PixelBox
+plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
+          const RadialMask* mask, PixelBox clip, std::vector<std::int32_t>& table) {
+  p.box = {};
+  if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return {};
   auto byte = [](float v) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    // lround's value (half away from zero) without its call: x + 0.5 is exact in a double
+    // for a float x in [0, 255], and truncation floors a value that is not negative.
+    return static_cast<std::uint32_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5);
   };
   std::uint32_t tr = byte(tint.r), tg = byte(tint.g), tb = byte(tint.b), ta = byte(tint.a);
-  if (ta == 0) return;
+  if (ta == 0) return {};
   bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  Tint tint_factors{plain,
-                    {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
-                     static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
+  p.tint = {plain,
+            {static_cast<std::uint16_t>(div255(tb * ta)), static_cast<std::uint16_t>(div255(tg * ta)),
+             static_cast<std::uint16_t>(div255(tr * ta)), static_cast<std::uint16_t>(ta)}};
 
   // Output pixel -> local -> texel, one affine map.
   Affine2 inv = m.inverse();
-  if (inv.determinant() == 0) return;
+  if (inv.determinant() == 0) return {};
   Affine2 local_to_texel{
       src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
-  Affine2 k = local_to_texel * inv;
+  const Affine2 k = p.k = local_to_texel * inv;
 
-  PixelBox box = box_within(m, rect, {t.clip_x0, t.clip_y0, t.clip_x1, t.clip_y1});
-  const int y0 = box.y0, y1 = box.y1, bx0 = box.x0, bx1 = box.x1;
-  if (box.empty()) return;
+  const PixelBox box = box_within(m, rect, clip);
+  if (box.empty()) return {};
+  p.img = &img;
+  p.mask = mask;
+  p.su0 = src.x, p.su1 = src.x + src.w, p.sv0 = src.y, p.sv1 = src.y + src.h;
+  p.iu_min = std::max(0, static_cast<int>(std::floor(p.su0)));
+  p.iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(p.su1)) - 1);
+  p.iv_min = std::max(0, static_cast<int>(std::floor(p.sv0)));
+  p.iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(p.sv1)) - 1);
+  p.inv_a = k.a != 0 ? 1.0 / k.a : 0, p.inv_b = k.b != 0 ? 1.0 / k.b : 0;
+  p.du = fixed(k.a), p.dv = fixed(k.b);
+  p.aligned = k.b == 0 && k.c == 0;
+  p.columns = -1;
+  if (p.aligned) {
+    // What each row works out, with its (y + 0.5) term zero.
+    const double u_row = k.c * 0.5 + k.tx + k.a * 0.5;
+    p.ax0 = box.x0, p.ax1 = box.x1;
+    narrow(u_row, k.a, p.inv_a, p.su0, p.su1, p.ax0, p.ax1);
+    if (p.ax0 >= p.ax1) return {};
+    p.au = fixed(u_row + k.a * p.ax0);
+    const bool sampled = !img.solid && !img.rows_uniform && !mask && p.du != 0 && p.du != 65536;
+    if (sampled) {
+      // Columns outside the picture are trimmed off every row before they are read: clamped
+      // here only so that whole groups of eight stay inside it.
+      p.columns = static_cast<std::ptrdiff_t>(table.size());
+      const int n = p.ax1 - p.ax0;
+      for (int i = 0; i < n + 8; ++i) {
+        const std::int64_t u = p.au + p.du * std::min(i, n - 1);
+        table.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(u >> 16, 0, img.w - 1)));
+      }
+      p.near = img.w >= 16 && std::abs(p.du) <= 2 * 65536;
+    }
+  }
+  p.box = box;
+  return box;
+}
 
-  double su0 = src.x, su1 = src.x + src.w, sv0 = src.y, sv1 = src.y + src.h;
-  int iu_min = std::max(0, static_cast<int>(std::floor(su0))),
-      iu_max = std::min(img.w - 1, static_cast<int>(std::ceil(su1)) - 1);
-  int iv_min = std::max(0, static_cast<int>(std::floor(sv0))),
-      iv_max = std::min(img.h - 1, static_cast<int>(std::ceil(sv1)) - 1);
-  double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
-  const double inv_a = k.a != 0 ? 1.0 / k.a : 0, inv_b = k.b != 0 ? 1.0 / k.b : 0;
+// Rows of a draw neither turned nor masked: its columns, the u at the first of them and the
+// texel column of each are planned, so a row works out its v alone.
+__attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1,
+                                                        const std::int32_t* table) {
+  const Affine2& k = p.k;
+  // A window narrower than the clip steps in from the same start, so the texels it keeps
+  // are the ones the whole row would have had.
+  const int step_in = p.ax0 < t.window_x0 ? t.window_x0 - p.ax0 : 0;
+  const int x0 = p.ax0 + step_in, x1 = std::min(p.ax1, t.window_x1);
+  if (x0 >= x1) return;
+  const std::int64_t u = p.au + p.du * step_in;
+  const Columns columns = p.columns >= 0 ? Columns{table + p.columns + step_in, p.near} : Columns{};
+  alignas(32) std::uint32_t buf[kChunk + 8];
+  for (int y = y0; y < y1; ++y) {
+    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
+    if (v_row < p.sv0 || v_row >= p.sv1) continue;
+    const int iv = std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
+    row_span(at, x1 - x0, *p.img, u, iv, p.du, p.iu_min, p.iu_max, p.tint, columns, buf);
+  }
+}
 
+// Rows [y0, y1) of a planned draw (within its box).
+#if defined(SOFT_RASTER_AVX2)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int32_t* table) {
+  y0 = std::max(y0, p.box.y0), y1 = std::min(y1, p.box.y1);
+  if (y0 >= y1 || p.box.empty()) return;
+  if (p.aligned && !p.mask) return aligned_rows(t, p, y0, y1, table);
+  const SoftImage& img = *p.img;
+  const Affine2& k = p.k;
+  const double su0 = p.su0, su1 = p.su1, sv0 = p.sv0, sv1 = p.sv1;
+  const double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
+  const std::int64_t du = p.du, dv = p.dv;
   for (int y = y0; y < y1; ++y) {
     // Texel coordinates at the centre of pixel (0, y), and their step along x.
-    double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
-    int x0 = bx0, x1 = bx1;
-    narrow(u_row, k.a, inv_a, su0, su1, x0, x1);
-    narrow(v_row, k.b, inv_b, sv0, sv1, x0, x1);
-    if (x0 >= x1) continue;
+    int x0, x1;
+    std::int64_t u, v;
+    if (p.aligned) {  // and masked
+      if (v_row < sv0 || v_row >= sv1) continue;
+      x0 = p.ax0, x1 = p.ax1;
+      u = p.au, v = fixed(v_row + k.b * x0);
+    } else {
+      double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+      x0 = p.box.x0, x1 = p.box.x1;
+      narrow(u_row, k.a, p.inv_a, su0, su1, x0, x1);
+      narrow(v_row, k.b, p.inv_b, sv0, sv1, x0, x1);
+      if (x0 >= x1) continue;
+      u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    }
     std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
-    // Fixed point 16.16 along the row keeps the inner loop integer.
-    auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); };
-    std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
-    std::int64_t du = fixed(k.a), dv = fixed(k.b);
     // A window narrower than the clip steps in from the same start, so the texels it keeps
     // are the ones the whole row would have had.
     if (x0 < t.window_x0) {
@@ -526,26 +686,35 @@ void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, 
     }
     x1 = std::min(x1, t.window_x1);
     if (x0 >= x1) continue;
-    if (!mask) {
-      span(at, x1 - x0, img, u, v, du, dv, iu_min, iu_max, iv_min, iv_max, tint_factors);
+    if (!p.mask) {
+      span(at, x1 - x0, img, u, v, du, dv, p.iu_min, p.iu_max, p.iv_min, p.iv_max, p.tint);
       continue;
     }
+    const RadialMask* mask = p.mask;
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
-      int iu = std::clamp(static_cast<int>(u >> 16), iu_min, iu_max);
-      int iv = std::clamp(static_cast<int>(v >> 16), iv_min, iv_max);
+      int iu = std::clamp(static_cast<int>(u >> 16), p.iu_min, p.iu_max);
+      int iv = std::clamp(static_cast<int>(v >> 16), p.iv_min, p.iv_max);
       std::uint32_t s = img.px[static_cast<std::size_t>(iv) * img.w + iu];
       if ((s >> 24) == 0) continue;
-      if (mask) {
-        // Angle clockwise from the top of the picture, in texel space.
-        double au = (u / 65536.0 - cx) / (su1 - su0), av = (v / 65536.0 - cy) / (sv1 - sv0);
-        double ang = std::atan2(au, -av) * 57.29577951308232;
-        double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
-        rel = std::fmod(rel + 720.0, 360.0);
-        if (rel > std::fabs(mask->sweep)) continue;
-      }
-      at[x - x0] = blend_one(s, at[x - x0], tint_factors);
+      // Angle clockwise from the top of the picture, in texel space.
+      double au = (u / 65536.0 - cx) / (su1 - su0), av = (v / 65536.0 - cy) / (sv1 - sv0);
+      double ang = std::atan2(au, -av) * 57.29577951308232;
+      double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
+      rel = std::fmod(rel + 720.0, 360.0);
+      if (rel > std::fabs(mask->sweep)) continue;
+      at[x - x0] = blend_one(s, at[x - x0], p.tint);
     }
   }
+}
+
+}  // namespace
+
+void soft_draw(SoftTarget& t, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
+               const RadialMask* mask) {
+  DrawPlan plan;
+  std::vector<std::int32_t> table;
+  plan_draw(plan, img, src, m, rect, tint, mask, {t.clip_x0, t.clip_y0, t.clip_x1, t.clip_y1}, table);
+  draw_rows(t, plan, plan.box.y0, plan.box.y1, table.data());
 }
 
 namespace {
@@ -635,6 +804,32 @@ bool covers_opaquely(const SoftCommand& c, int w, int h) {
          std::max(a.y, b.y) >= h;
 }
 
+namespace {
+
+// Per band of the areas (as soft_execute_areas cuts them), the commands whose box meets it,
+// in their order: a band then looks at its own draws only, not at every draw of the frame.
+void sort_into_bands(const std::vector<PixelBox>& areas, const std::vector<PixelBox>& boxes, int band_rows,
+                     std::vector<std::vector<std::uint32_t>>& meets) {
+  std::size_t bands = 0;
+  for (const PixelBox& a : areas) bands += a.y1 > a.y0 ? (a.y1 - a.y0 + band_rows - 1) / band_rows : 0;
+  if (meets.size() < bands) meets.resize(bands);
+  for (std::size_t b = 0; b < bands; ++b) meets[b].clear();
+  std::size_t first = 0;
+  for (const PixelBox& a : areas) {
+    if (a.y1 <= a.y0) continue;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const PixelBox& box = boxes[i];
+      if (box.empty() || box.x1 <= a.x0 || box.x0 >= a.x1 || box.y1 <= a.y0 || box.y0 >= a.y1) continue;
+      const int b0 = (std::max(box.y0, a.y0) - a.y0) / band_rows,
+                b1 = (std::min(box.y1, a.y1) - 1 - a.y0) / band_rows;
+      for (int b = b0; b <= b1; ++b) meets[first + b].push_back(static_cast<std::uint32_t>(i));
+    }
+    first += (a.y1 - a.y0 + band_rows - 1) / band_rows;
+  }
+}
+
+}  // namespace
+
 void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<SoftCommand>& commands,
                   int wanted, SoftCache* cache) {
   std::vector<PixelBox> whole{{0, 0, w, h}};
@@ -650,7 +845,21 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   else
     cached.assign(commands.size(), nullptr);
   std::vector<PixelBox> boxes(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) boxes[i] = soft_box(commands[i]);
+  // The set-up of each draw that is sampled, once for all the bands it meets.
+  // (kept from frame to frame for their memory; named here so that the bands' threads use the caller's)
+  static thread_local std::vector<DrawPlan> kept_plans;
+  static thread_local std::vector<std::int32_t> kept_columns;
+  std::vector<DrawPlan>& plans = kept_plans;
+  std::vector<std::int32_t>& columns = kept_columns;
+  plans.resize(commands.size());
+  columns.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const SoftCommand& c = commands[i];
+    boxes[i] = cached[i]
+                   ? soft_box(c)
+                   : plan_draw(plans[i], *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr,
+                               {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1}, columns);
+  }
 
   // Work is what is left to sample after the stored draws and fills. Waking a helper costs
   // more CPU than it saves until a frame has several times a 540 x 960 screen of it.
@@ -680,14 +889,15 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   for (const PixelBox& a : areas)
     for (int y = a.y0; y < a.y1; y += kBandRows) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + kBandRows)});
   const std::vector<PixelBox>& todo = bands;
+  static thread_local std::vector<std::vector<std::uint32_t>> kept_meets;
+  std::vector<std::vector<std::uint32_t>>& meets = kept_meets;
+  sort_into_bands(areas, boxes, kBandRows, meets);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
     for (int b = next++; b < count; b = next++) {
       const PixelBox& area = todo[b];
-      for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PixelBox& box = boxes[i];
-        if (box.x1 <= area.x0 || box.x0 >= area.x1 || box.y1 <= area.y0 || box.y0 >= area.y1) continue;
+      for (std::uint32_t i : meets[b]) {
         if (cached[i]) {
           soft_blend_cached(px, pitch, *cached[i], area);
           continue;
@@ -699,7 +909,7 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
                      c.clip_x1, std::min(c.clip_y1, area.y1)};
         t.window_x0 = area.x0;
         t.window_x1 = area.x1;
-        soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
+        draw_rows(t, plans[i], t.clip_y0, t.clip_y1, columns.data());
       }
     }
   };

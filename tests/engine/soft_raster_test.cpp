@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -233,6 +235,88 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       EXPECT_EQ(px, draw(c.after));
     }
   EXPECT_TRUE(engine::detail::soft_damage({back, a}, {back, a}, kW, kH).empty());
+}
+
+// What a draw over an opaque colour must leave at one pixel, from the exact map: the texel
+// under the pixel's centre blended over it, or the colour where the centre is outside the
+// rectangle. Where the centre lies within rounding of a texel's edge or of the rectangle's,
+// either neighbour is right.
+std::vector<std::uint32_t> expected_at(const SoftCommand& c, int x, int y, std::uint32_t under) {
+  constexpr double kEps = 2e-3;  // texels: 16.16 steps drift this far across a row at most
+  const Affine2 inv = c.map.inverse();
+  const double px = x + 0.5, py = y + 0.5;
+  const double lx = inv.a * px + inv.c * py + inv.tx, ly = inv.b * px + inv.d * py + inv.ty;
+  const double u = c.src.x + (lx - c.rect.x) * c.src.w / c.rect.w,
+               v = c.src.y + (ly - c.rect.y) * c.src.h / c.rect.h;
+  const SoftImage& img = *c.image;
+  auto near = [&](double a, double b) { return std::abs(a - b) < kEps; };
+  const bool inside = u >= c.src.x && u < c.src.x + c.src.w && v >= c.src.y && v < c.src.y + c.src.h;
+  const bool edge =
+      near(u, c.src.x) || near(u, c.src.x + c.src.w) || near(v, c.src.y) || near(v, c.src.y + c.src.h);
+  std::vector<std::uint32_t> out;
+  if (!inside || edge) out.push_back(under);
+  if (!inside && !edge) return out;
+  auto texels = [&](double t, int size) {
+    std::vector<int> at{std::clamp(static_cast<int>(std::floor(t)), 0, size - 1)};
+    for (double d : {-kEps, kEps})
+      if (int i = std::clamp(static_cast<int>(std::floor(t + d)), 0, size - 1); i != at[0]) at.push_back(i);
+    return at;
+  };
+  for (int iv : texels(v, img.h))
+    for (int iu : texels(u, img.w)) {
+      const std::uint32_t s = img.px[static_cast<std::size_t>(iv) * img.w + iu], keep = 255 - (s >> 24);
+      std::uint32_t blended = 0;
+      for (int ch = 0; ch < 32; ch += 8) {
+        const std::uint32_t t = ((under >> ch) & 0xFF) * keep + 128;
+        blended |= (((s >> ch) & 0xFF) + ((t + (t >> 8)) >> 8)) << ch;
+      }
+      out.push_back(blended);
+    }
+  return out;
+}
+
+TEST(SoftRaster, EachPixelShowsTheTexelUnderItsCentre) {
+  auto gem = picture(35, 35, 3), narrow = picture(9, 30, 4), wide = picture(90, 20, 8);
+  SoftCommand window = command(wide, Affine2::translate({2.6f, 30.2f}), {0, 0, 70, 25});
+  window.src = {10.5f, 3.25f, 60, 14};
+  const Case draws[] = {
+      // Shrunk as play's gems are, across the boundary between two bands of rows.
+      {"shrunk across bands", command(gem, Affine2::translate({20.37f, 17.61f}), {0, 0, 27.5f, 27.5f})},
+      {"shrunk and flipped",
+       command(gem, Affine2::scale({-1, 1}) * Affine2::translate({-70.2f, 50.3f}), {0, 0, 27.5f, 27.5f})},
+      {"grown", command(gem, Affine2::translate({-6.8f, 3.1f}), {0, 0, 80.3f, 71})},
+      {"narrow picture", command(narrow, Affine2::translate({40.45f, 12.2f}), {0, 0, 13.7f, 60})},
+      {"shrunk to a third", command(wide, Affine2::translate({5.5f, 60.5f}), {0, 0, 29.6f, 6.7f})},
+      {"source window", window},
+      {"clipped",
+       command(gem, Affine2::translate({30.3f, 20.7f}), {0, 0, 50, 50}, {1, 1, 1, 1}, {37, 29, 61, 70})},
+      {"turned", command(gem, turned(27, 45, 8), {0, 0, 40, 44})},
+  };
+  const std::uint32_t under = 0xFF102030u;
+  // The whole frame, and a few areas of it as a partial redraw draws them.
+  const std::vector<std::vector<PixelBox>> redraws{{{0, 0, kW, kH}},
+                                                   {{0, 0, 33, 40}, {41, 20, 70, 33}, {5, 40, 96, 80}}};
+  for (const Case& c : draws)
+    for (const std::vector<PixelBox>& areas : redraws) {
+      SCOPED_TRACE(std::string(c.name) + (areas.size() > 1 ? ", in areas" : ""));
+      std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, under);
+      engine::detail::soft_execute_areas(px.data(), kW, {c.draw}, areas, 1);
+      int wrong = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const bool drawn = std::any_of(areas.begin(), areas.end(), [&](const PixelBox& a) {
+            return x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1;
+          });
+          const bool clipped =
+              x < c.draw.clip_x0 || x >= c.draw.clip_x1 || y < c.draw.clip_y0 || y >= c.draw.clip_y1;
+          const std::vector<std::uint32_t> ok =
+              drawn && !clipped ? expected_at(c.draw, x, y, under) : std::vector<std::uint32_t>{under};
+          const std::uint32_t got = px[static_cast<std::size_t>(y) * kW + x];
+          if (std::find(ok.begin(), ok.end(), got) == ok.end() && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << got << ", expected " << ok[0];
+        }
+      EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(SoftRaster, ThreadsAndStoreChangeNoByte) {
