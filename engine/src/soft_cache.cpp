@@ -29,67 +29,138 @@ std::size_t SoftCommandHash::operator()(const SoftCommand& c) const {
   return h;
 }
 
+SoftCache::Stored* SoftCache::find(const SoftCommand& c, std::size_t hash) const {
+  auto [it, end] = by_hash_.equal_range(hash);
+  for (; it != end; ++it)
+    if (it->second->command == c) return it->second;
+  return nullptr;
+}
+
+SoftCache::Stored* SoftCache::store(const SoftCommand& c, std::size_t hash, std::size_t index) {
+  // (a command drawn twice in a frame comes here twice)
+  if (Stored* e = find(c, hash)) return e;
+  const PixelBox box = soft_box(c);
+  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  const std::size_t size = static_cast<std::size_t>(w) * h * 4;
+  if (bytes_ + size > cap_) return nullptr;
+  auto stored = std::make_unique<Stored>(Stored{c, hash, frame_, index, {}});
+  SoftCached& e = stored->out;
+  e.box = box;
+  e.px.assign(size / 4, 0);
+  SoftTarget t{e.px.data(), w, h, w, box.x0, box.y0, box.x1, box.y1, box.x0, box.y0};
+  soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
+  soft_row_extents(e.px.data(), w, h, e.row_begin, e.row_end);
+  e.runs.build(e.px.data(), w, h);
+  e.row_opaque.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = e.px.data() + static_cast<std::size_t>(y) * w;
+    e.row_opaque[y] = std::all_of(row + e.row_begin[y], row + e.row_end[y],
+                                  [](std::uint32_t p) { return p >= 0xFF000000u; });
+  }
+  bytes_ += size;
+  Stored* made = stored.get();
+  by_hash_.emplace(hash, made);
+  stored_.push_back(std::move(stored));
+  return made;
+}
+
+std::ptrdiff_t SoftCache::once_last_frame(const SoftCommand& c, std::size_t hash) const {
+  if (once_last_.empty()) return -1;
+  const std::size_t mask = once_last_.size() - 1;
+  for (std::size_t k = hash & mask; once_last_[k] != 0; k = (k + 1) & mask) {
+    const std::size_t j = once_last_[k] - 1;
+    if (hash_last_[j] == hash && last_[j] == c) return static_cast<std::ptrdiff_t>(j);
+  }
+  return -1;
+}
+
+void SoftCache::add_once(std::size_t hash, std::size_t index) {
+  const std::size_t mask = once_now_.size() - 1;
+  std::size_t k = hash & mask;
+  while (once_now_[k] != 0) k = (k + 1) & mask;
+  once_now_[k] = static_cast<std::uint32_t>(index + 1);
+  hash_now_[index] = hash;
+}
+
 void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<const SoftCached*>& out) {
   ++frame_;
-  out.assign(commands.size(), nullptr);
-  now_.assign(commands.size(), nullptr);
-  for (std::size_t i = 0; i < commands.size(); ++i) {
+  const std::size_t n = commands.size();
+  out.assign(n, nullptr);
+  known_now_.assign(n, {Known::kNotStored, nullptr});
+  std::size_t table = 16;
+  while (table < 2 * n) table <<= 1;
+  once_now_.assign(table, 0);
+  hash_now_.resize(n);
+  const std::ptrdiff_t last_n = static_cast<std::ptrdiff_t>(last_.size());
+  // How far the last frame's list is shifted against this one where they last agreed.
+  std::ptrdiff_t shift = 0;
+  for (std::size_t i = 0; i < n; ++i) {
     const SoftCommand& c = commands[i];
-    Entries::value_type* kv = i < last_.size() && last_[i] && last_[i]->first == c ? last_[i] : nullptr;
-    if (!kv) {
+    const auto at = static_cast<std::ptrdiff_t>(i);
+    const Known* seen = nullptr;
+    if (at + shift >= 0 && at + shift < last_n && last_[at + shift] == c)
+      seen = &known_last_[at + shift];
+    else if (shift != 0 && at < last_n && last_[at] == c)
+      seen = &known_last_[at], shift = 0;
+    Stored* e = nullptr;
+    std::size_t hash = 0;
+    if (seen) {
+      if (seen->kind == Known::kNotStored) continue;
+      e = seen->stored;
+      if (seen->kind == Known::kOnce) e = store(c, hash = SoftCommandHash{}(c), i);
+    } else {
       // A 1:1 untinted draw already is a blend run, and a solid picture (or a gradient not
       // turned) fills: storing them would only cost memory, and reading it back costs more
       // than filling.
       const bool fills =
           c.image->solid || (c.image->rows_uniform && c.map.b == 0 && c.map.c == 0 && !c.masked);
       if (soft_is_copy(c) || fills || soft_box(c).empty()) continue;
-      kv = &*entries_.try_emplace(c).first;
+      hash = SoftCommandHash{}(c);
+      if ((e = find(c, hash))) {
+        if (e->last_used + 1 == frame_) shift = static_cast<std::ptrdiff_t>(e->last_index) - at;
+      } else if (std::ptrdiff_t j = once_last_frame(c, hash); j >= 0) {
+        shift = j - at;
+        e = store(c, hash, i);
+      }
     }
-    now_[i] = kv;
-    SoftCached& e = kv->second;
-    // (an entry just made was never used: frames count from 1)
-    const bool seen_last_frame = e.last_used != 0 && e.last_used + 1 >= frame_;
-    e.last_used = frame_;
-    if (e.ready) {
-      out[i] = &e;
+    if (!e) {  // seen once only so far (or no room): nothing stored
+      known_now_[i] = {Known::kOnce, nullptr};
+      add_once(hash, i);
       continue;
     }
-    const PixelBox box = soft_box(c);
-    std::size_t size = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0) * 4;
-    if (!seen_last_frame || bytes_ + size > cap_) continue;
-    e.box = box;
-    e.px.assign(size / 4, 0);
-    SoftTarget t{e.px.data(), box.x1 - box.x0, box.y1 - box.y0, box.x1 - box.x0, box.x0,
-                 box.y0,      box.x1,          box.y1,          box.x0,          box.y0};
-    soft_draw(t, *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr);
-    int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    soft_row_extents(e.px.data(), w, h, e.row_begin, e.row_end);
-    e.runs.build(e.px.data(), w, h);
-    e.row_opaque.assign(h, 0);
-    for (int y = 0; y < h; ++y) {
-      const std::uint32_t* row = e.px.data() + static_cast<std::size_t>(y) * w;
-      e.row_opaque[y] = std::all_of(row + e.row_begin[y], row + e.row_end[y],
-                                    [](std::uint32_t p) { return p >= 0xFF000000u; });
-    }
-    e.ready = true;
-    bytes_ += size;
-    out[i] = &e;
+    e->last_used = frame_;
+    e->last_index = i;
+    known_now_[i] = {Known::kStored, e};
+    out[i] = &e->out;
   }
-  // Moving draws are new commands every frame: forget them as soon as they are not repeated.
-  std::erase_if(entries_, [&](const auto& kv) {
-    const SoftCached& e = kv.second;
-    if (e.ready ? frame_ - e.last_used <= static_cast<std::uint64_t>(keep_) : e.last_used == frame_)
-      return false;
-    bytes_ -= e.px.size() * 4;
-    return true;
-  });
-  // Every entry named now was used this frame, so none of them went.
-  std::swap(last_, now_);
+  // Stored outputs not drawn for a while go; every one named now was drawn this frame.
+  for (std::size_t k = 0; k < stored_.size();) {
+    Stored& e = *stored_[k];
+    if (frame_ - e.last_used <= static_cast<std::uint64_t>(keep_)) {
+      ++k;
+      continue;
+    }
+    bytes_ -= e.out.px.size() * 4;
+    for (auto [it, end] = by_hash_.equal_range(e.hash); it != end; ++it)
+      if (it->second == &e) {
+        by_hash_.erase(it);
+        break;
+      }
+    stored_[k] = std::move(stored_.back());
+    stored_.pop_back();
+  }
+  last_ = commands;
+  std::swap(known_last_, known_now_);
+  std::swap(once_last_, once_now_);
+  std::swap(hash_last_, hash_now_);
 }
 
 void SoftCache::clear() {
-  entries_.clear();
+  stored_.clear();
+  by_hash_.clear();
   last_.clear();
+  known_last_.clear();
+  once_last_.clear();
   bytes_ = 0;
 }
 

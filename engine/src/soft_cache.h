@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +20,6 @@ struct SoftCached {
   std::vector<std::int32_t> row_begin, row_end;  // per row, the part that is not clear
   std::vector<std::uint8_t> row_opaque;          // that part hides what is under it: a copy
   SoftRuns runs;                                 // else only these are blended
-  std::uint64_t last_used = 0;
-  bool ready = false;  // seen once only so far: nothing stored
 };
 
 struct SoftCommandHash {
@@ -39,11 +38,38 @@ class SoftCache {
   void clear();
 
  private:
-  using Entries = std::unordered_map<SoftCommand, SoftCached, SoftCommandHash>;
-  Entries entries_;
-  // Per command of the last frame, its entry (null for none): most commands equal the one
-  // at their place in the last frame, and find their entry without hashing.
-  std::vector<Entries::value_type*> last_, now_;
+  struct Stored {
+    SoftCommand command;
+    std::size_t hash;
+    std::uint64_t last_used;
+    std::size_t last_index;  // its place in the frame that last drew it
+    SoftCached out;
+  };
+  // What the last frame knew of the command at each place: nothing to store (a fill, a
+  // copy), seen for the first time, or stored.
+  struct Known {
+    enum Kind : std::uint8_t { kNotStored, kOnce, kStored } kind;
+    Stored* stored;
+  };
+
+  Stored* find(const SoftCommand& c, std::size_t hash) const;
+  Stored* store(const SoftCommand& c, std::size_t hash, std::size_t index);
+  // The command seen for the first time in the last frame that equals c, or -1.
+  std::ptrdiff_t once_last_frame(const SoftCommand& c, std::size_t hash) const;
+  void add_once(std::size_t hash, std::size_t index);
+
+  // Stored outputs only: the commands that move are new every frame and never come here.
+  std::vector<std::unique_ptr<Stored>> stored_;
+  std::unordered_multimap<std::size_t, Stored*> by_hash_;
+  // The last frame's commands in a row, and what was known of each: most commands equal one
+  // at their place there, or at a place shifted by the draws that came or went before them,
+  // and are recognised by one compare in memory read in order.
+  std::vector<SoftCommand> last_;
+  std::vector<Known> known_last_, known_now_;
+  // The commands seen for the first time, by hash, as places in their frame's list (an open
+  // table of place + 1, 0 for empty): the last frame's to look up, this frame's to fill.
+  std::vector<std::uint32_t> once_last_, once_now_;
+  std::vector<std::size_t> hash_last_, hash_now_;  // per place, valid where the table names it
   std::size_t cap_, bytes_ = 0;
   int keep_;
   std::uint64_t frame_ = 0;

@@ -56,7 +56,8 @@ const SoftImage* sparse(int w, int h) {
 const SoftImage* gradient(int w, int h) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    std::fill_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * w, w, 0xFF000000u | static_cast<std::uint32_t>(y * 5) << 8 | 0x40);
+    std::fill_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                0xFF000000u | static_cast<std::uint32_t>(y * 5) << 8 | 0x40);
   return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
@@ -115,7 +116,8 @@ std::vector<Case> cases() {
        command(solid(0xFFFFFFFF), Affine2::translate({-1, -1}), {0, 0, 100, 90}, {0, 0, 0, 0.55f})},
       {"solid opaque", command(solid(0xFF3366AA), Affine2::translate({10.5f, 3}), {0, 0, 40, 50})},
       {"solid turned", command(solid(0x80FF4020), turned(20, 30, 0), {0, 0, 40, 50})},
-      {"sparse 1:1 tinted", command(sparse(90, 70), Affine2::translate({-4, 3}), {0, 0, 90, 70}, {1, 1, 1, 0.7f})},
+      {"sparse 1:1 tinted",
+       command(sparse(90, 70), Affine2::translate({-4, 3}), {0, 0, 90, 70}, {1, 1, 1, 0.7f})},
       {"sparse scaled", command(sparse(90, 70), Affine2::translate({2, 1}), {0, 0, 70, 60})},
       {"gradient scaled and tinted",
        command(gradient(30, 40), Affine2::translate({-3, -2}), {0, 0, 110, 90}, {0.5f, 1, 1, 0.8f})},
@@ -168,6 +170,40 @@ TEST(SoftRaster, StoreIsBoundedAndForgetsWhatMoved) {
   EXPECT_EQ(cache.bytes(), 30u * 20 * 4);
   for (int f = 0; f < 4; ++f) draw({}, &cache);
   EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(SoftRaster, StoreFindsARepeatWhereverItStandsInTheList) {
+  auto pic = picture(37, 23, 5);
+  SoftCommand a = command(pic, turned(10, 20, 15), {0, 0, 40, 30});
+  SoftCommand b = command(pic, Affine2::translate({50.5f, 40}), {0, 0, 25, 15});
+  auto moving = [&](int f) { return command(pic, Affine2::translate({3.0f * f, 60}), {0, 0, 30, 20}); };
+  SoftCache measure;
+  draw({a}, &measure), draw({a}, &measure);
+  const std::size_t A = measure.bytes();
+  measure.clear();
+  draw({b}, &measure), draw({b}, &measure);
+  const std::size_t B = measure.bytes();
+  ASSERT_GT(A, 0u);
+  ASSERT_GT(B, 0u);
+  // Draws that come and go ahead of the repeated ones shift them in the list.
+  struct Frame {
+    std::vector<SoftCommand> draws;
+    std::size_t bytes;
+  } frames[] = {
+      {{a, moving(0)}, 0},
+      {{moving(1), moving(2), a}, A},         // seen again two places on
+      {{a, b, a}, A},                         // the same draw twice is stored once
+      {{moving(3), moving(8), b, a}, A + B},  // seen once, then again a place on
+      {{}, A + B},
+      {{moving(4)}, A + B},
+      {{moving(5), moving(6), moving(7), b, a}, A + B},  // back within the keep window
+  };
+  SoftCache cache;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(&f - frames);
+    EXPECT_EQ(draw(f.draws, &cache), draw(f.draws));
+    EXPECT_EQ(cache.bytes(), f.bytes);
+  }
 }
 
 TEST(SoftRaster, StoreDoesNotTakeAPictureForTheOneFreedWhereItIs) {
