@@ -648,7 +648,9 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   else
     cached.assign(commands.size(), nullptr);
   std::vector<PixelBox> boxes(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) boxes[i] = soft_box(commands[i]);
+  // (a layer of several draws stands at its first, over all their boxes)
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    boxes[i] = cached[i] ? cached[i]->box : soft_box(commands[i]);
 
   // Work is what is left to sample after the stored draws and fills. Waking a helper costs
   // more CPU than it saves until a frame has several times a 540 x 960 screen of it.

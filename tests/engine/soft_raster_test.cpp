@@ -1,8 +1,11 @@
-// Stored draws and partial redraws must give exactly the bytes of drawing everything anew.
+// Stored draws and partial redraws must give exactly the bytes of drawing everything anew
+// (a layer of several draws may round a little apart, and is checked for that).
 #include "soft_raster.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -269,6 +272,63 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       EXPECT_EQ(px, draw(c.after));
     }
   EXPECT_TRUE(engine::detail::soft_damage({back, a}, {back, a}, kW, kH).empty());
+}
+
+// A stack of unchanged draws above a turning one, as a dimmed screen under a dialog: drawn
+// as one layer, a pixel may round a little apart from drawing each in turn (two at most in
+// the last bits), but an area drawn again must match the whole frame, and the layer must
+// fit the store's cap.
+TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
+  auto pic = picture(37, 23, 5), opaque = picture(41, 33, 2, true);
+  SoftCommand back = command(opaque, Affine2::translate({0, 0}), {0, 0, kW, kH});
+  std::vector<SoftCommand> stack{
+      command(pic, Affine2::translate({40.5f, 30}), {0, 0, 20, 15}),  // the first is small
+      command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0, 0, 0, 0.8f}),
+      command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0.1f, 0, 0.2f, 0.78f}),
+      command(opaque, Affine2::translate({10.5f, 8}), {0, 0, 70, 50}, {1, 1, 1, 0.9f}),
+  };
+  for (int k = 0; k < 6; ++k)
+    stack.push_back(command(pic, turned(7.0f * k, 12.0f + 9 * k, 6.0f + 7 * k), {0, 0, 30, 20},
+                            {1, 0.8f, 0.9f, 0.5f + 0.07f * k}));
+  auto frame = [&](int f, bool stacked) {
+    std::vector<SoftCommand> c{back, command(pic, turned(11.0f * f, 30, 0), {0, 0, 60, 50})};
+    if (stacked) c.insert(c.end(), stack.begin(), stack.end());
+    return c;
+  };
+  auto differ = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (int s = 0; s < 32; s += 8)
+        most =
+            std::max(most, std::abs(static_cast<int>(a[i] >> s & 255) - static_cast<int>(b[i] >> s & 255)));
+    return most;
+  };
+  SoftCache damaged, whole;
+  std::vector<std::uint32_t> px = draw(frame(0, false), &damaged);
+  draw(frame(0, false), &whole);
+  // The stack comes, stays, and goes again while the draw under it turns.
+  const bool stacked[] = {true, true, true, true, true, false, false, true, true};
+  for (int f = 1; f <= 9; ++f) {
+    SCOPED_TRACE(f);
+    auto before = frame(f - 1, stacked[std::max(0, f - 2)] && f > 1), after = frame(f, stacked[f - 1]);
+    auto areas = engine::detail::soft_damage(before, after, kW, kH, 16);
+    for (const PixelBox& r : areas)
+      for (int y = r.y0; y < r.y1; ++y)
+        std::fill(px.begin() + y * kW + r.x0, px.begin() + y * kW + r.x1, 0xFF102030u);
+    engine::detail::soft_execute_areas(px.data(), kW, after, areas, 1, &damaged);
+    std::vector<std::uint32_t> full = draw(after, &whole);
+    for (const PixelBox& r : areas)
+      for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) ASSERT_EQ(px[y * kW + x], full[y * kW + x]) << x << "," << y;
+    EXPECT_LE(differ(px, full), 2);
+    EXPECT_LE(differ(full, draw(after)), 2);
+  }
+  EXPECT_GE(whole.bytes(), std::size_t{kW} * kH * 4);  // the layer is kept
+
+  // With no room for it, every draw blends in turn: the bytes of drawing anew.
+  SoftCache small(std::size_t{kW} * kH * 4);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(draw(frame(f, true), &small), draw(frame(f, true)));
+  EXPECT_LE(small.bytes(), std::size_t{kW} * kH * 4);
 }
 
 TEST(SoftRaster, ThreadsAndStoreChangeNoByte) {
