@@ -86,7 +86,7 @@ class SoftCache {
   // table of place + 1, 0 for empty): the last frame's to look up, this frame's to fill.
   std::vector<std::uint32_t> once_last_, once_now_;
   std::vector<std::size_t> hash_last_, hash_now_;  // per place, valid where the table names it
-  std::vector<std::uint8_t> same_;                 // per place: drawn the same last frame
+  std::vector<std::uint8_t> same_;                 // per place: drawn the same last frame (2: in a layer)
   std::vector<std::unique_ptr<Layer>> layers_;
   // Runs [first, last) that could be layers, of the last frame and of this one: a layer is
   // made on its second sight, as a stored output is.
