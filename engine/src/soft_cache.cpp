@@ -31,7 +31,7 @@ void finish(SoftCached& e) {
 }
 
 // Draws in a run that share one layer (fewer blend each in turn).
-constexpr int kLayerDraws = 8;
+constexpr int kLayerDraws = 24;
 
 // What the draws inside a layer get: nothing to blend.
 const SoftCached kInLayer{};
@@ -186,7 +186,8 @@ void SoftCache::layers(const std::vector<SoftCommand>& commands, std::vector<con
     if (same_[a] != 1 || same_[a - 1] != 0) continue;
     std::size_t b = a;
     while (b < n && same_[b] == 1) ++b;
-    if (Layer* l = make_layer(commands, a, b)) use(*l, a, b);
+    if (b - a >= static_cast<std::size_t>(kLayerDraws))
+      if (Layer* l = make_layer(commands, a, b)) use(*l, a, b);
     a = b - 1;
   }
 }
@@ -214,7 +215,8 @@ SoftCache::Layer* SoftCache::make_layer(const std::vector<SoftCommand>& commands
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   const std::size_t size = static_cast<std::size_t>(w) * h * 4;
   if (!seen) runs_now_.push_back({a, b});
-  if (!seen || bytes_ + size > cap_) return nullptr;
+  // Layers take half the store at most, and leave the rest to single draws.
+  if (!seen || bytes_ + size > cap_ || layer_bytes_ + size > cap_ / 2) return nullptr;
   auto made = std::make_unique<Layer>(Layer{{first, last}, a, frame_, {}});
   SoftCached& e = made->out;
   e.box = box;
@@ -236,6 +238,7 @@ SoftCache::Layer* SoftCache::make_layer(const std::vector<SoftCommand>& commands
   }
   finish(e);
   bytes_ += size;
+  layer_bytes_ += size;
   layers_.push_back(std::move(made));
   return layers_.back().get();
 }
@@ -261,6 +264,7 @@ void SoftCache::forget_old() {
   std::erase_if(layers_, [&](const std::unique_ptr<Layer>& l) {
     if (!old(l->last_used)) return false;
     bytes_ -= l->out.px.size() * 4;
+    layer_bytes_ -= l->out.px.size() * 4;
     return true;
   });
 }
@@ -273,7 +277,7 @@ void SoftCache::clear() {
   once_last_.clear();
   layers_.clear();
   runs_last_.clear();
-  bytes_ = 0;
+  bytes_ = layer_bytes_ = 0;
 }
 
 void soft_blend_cached(std::uint32_t* px, int pitch, const SoftCached& e, PixelBox area) {

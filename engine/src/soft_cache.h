@@ -91,7 +91,7 @@ class SoftCache {
   // Runs [first, last) that could be layers, of the last frame and of this one: a layer is
   // made on its second sight, as a stored output is.
   std::vector<std::pair<std::size_t, std::size_t>> runs_last_, runs_now_;
-  std::size_t cap_, bytes_ = 0;
+  std::size_t cap_, bytes_ = 0, layer_bytes_ = 0;
   int keep_;
   std::uint64_t frame_ = 0;
 };

@@ -287,9 +287,9 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
       command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0.1f, 0, 0.2f, 0.78f}),
       command(opaque, Affine2::translate({10.5f, 8}), {0, 0, 70, 50}, {1, 1, 1, 0.9f}),
   };
-  for (int k = 0; k < 6; ++k)
-    stack.push_back(command(pic, turned(7.0f * k, 12.0f + 9 * k, 6.0f + 7 * k), {0, 0, 30, 20},
-                            {1, 0.8f, 0.9f, 0.5f + 0.07f * k}));
+  for (int k = 0; k < 20; ++k)  // as many as a dialog has
+    stack.push_back(command(pic, turned(7.0f * k, 4.0f * k, 3.0f * k), {0, 0, 30, 20},
+                            {1, 0.8f, 0.9f, 0.3f + 0.03f * k}));
   auto frame = [&](int f, bool stacked) {
     std::vector<SoftCommand> c{back, command(pic, turned(11.0f * f, 30, 0), {0, 0, 60, 50})};
     if (stacked) c.insert(c.end(), stack.begin(), stack.end());
