@@ -158,13 +158,12 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
 }
 
 // Compositing the run over clear and the result over the frame rounds otherwise than
-// blending each draw in turn: a pixel may differ by one in its last bit. Whether a run is a
+// blending each draw in turn: a channel may differ by one, rarely two. Whether a run is a
 // layer depends on the draws alone, never on the part of the frame drawn, so an area drawn
 // again gets the bytes the whole frame would have there. Only in the frame a layer comes or
 // goes may the pixels outside the damage keep the other rounding, until next drawn.
-// A layer is made above a draw that changed (the pixels under the run are drawn every
-// frame there), on the run's second sight, and used while its draws stand unchanged where
-// they were.
+// A layer is made above a draw that changed (a run over a still frame is not drawn at all),
+// on the run's second sight, and used while its draws stand unchanged where they were.
 void SoftCache::layers(const std::vector<SoftCommand>& commands, std::vector<const SoftCached*>& out) {
   const std::size_t n = commands.size();
   runs_now_.clear();
