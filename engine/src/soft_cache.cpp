@@ -63,7 +63,7 @@ SoftCache::Stored* SoftCache::store(const SoftCommand& c, std::size_t hash, std:
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   const std::size_t size = static_cast<std::size_t>(w) * h * 4;
   if (bytes_ + size > cap_) return nullptr;
-  auto stored = std::make_unique<Stored>(Stored{c, hash, frame_, index, {}});
+  auto stored = std::make_unique<Stored>(Stored{c, hash, frame_, frame_, index, {}});
   SoftCached& e = stored->out;
   e.box = box;
   e.px.assign(size / 4, 0);
@@ -121,6 +121,10 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
     if (seen) {
       same_[i] = 1;
       if (seen->kind == Known::kNotStored) continue;
+      if (seen->kind == Known::kInLayer) {  // in it again, or stored on its next sight
+        known_now_[i] = {Known::kOnce, nullptr};
+        continue;
+      }
       e = seen->stored;
       if (seen->kind == Known::kOnce) e = store(c, hash = SoftCommandHash{}(c), i);
     } else {
@@ -132,7 +136,7 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
       if (soft_is_copy(c) || fills || soft_box(c).empty()) continue;
       hash = SoftCommandHash{}(c);
       if ((e = find(c, hash))) {
-        if (e->last_used + 1 == frame_) shift = static_cast<std::ptrdiff_t>(e->last_index) - at, same_[i] = 1;
+        if (e->seen + 1 == frame_) shift = static_cast<std::ptrdiff_t>(e->last_index) - at, same_[i] = 1;
       } else if (std::ptrdiff_t j = once_last_frame(c, hash); j >= 0) {
         shift = j - at, same_[i] = 1;
         e = store(c, hash, i);
@@ -143,12 +147,19 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
       add_once(hash, i);
       continue;
     }
-    e->last_used = frame_;
+    e->seen = frame_;
     e->last_index = i;
     known_now_[i] = {Known::kStored, e};
     out[i] = &e->out;
   }
   layers(commands, out);
+  // A draw served by a layer does not keep its own output: when the layer goes, it is
+  // stored again on its next sight.
+  for (std::size_t i = 0; i < n; ++i)
+    if (same_[i] == 2)
+      known_now_[i] = {Known::kInLayer, nullptr};
+    else if (known_now_[i].kind == Known::kStored)
+      known_now_[i].stored->last_used = frame_;
   forget_old();
   last_ = commands;
   std::swap(known_last_, known_now_);

@@ -44,14 +44,15 @@ class SoftCache {
   struct Stored {
     SoftCommand command;
     std::size_t hash;
-    std::uint64_t last_used;
-    std::size_t last_index;  // its place in the frame that last drew it
+    std::uint64_t last_used;  // blended from here (inside a layer it is not: it may go)
+    std::uint64_t seen;       // drawn, alone or in a layer
+    std::size_t last_index;   // its place in the frame that last drew it
     SoftCached out;
   };
   // What the last frame knew of the command at each place: nothing to store (a fill, a
-  // copy), seen for the first time, or stored.
+  // copy), seen for the first time, stored, or drawn in a layer.
   struct Known {
-    enum Kind : std::uint8_t { kNotStored, kOnce, kStored } kind;
+    enum Kind : std::uint8_t { kNotStored, kOnce, kStored, kInLayer } kind;
     Stored* stored;
   };
 

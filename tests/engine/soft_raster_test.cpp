@@ -303,12 +303,12 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
             std::max(most, std::abs(static_cast<int>(a[i] >> s & 255) - static_cast<int>(b[i] >> s & 255)));
     return most;
   };
-  SoftCache damaged, whole;
+  SoftCache damaged(std::size_t{12} << 20, 3), whole(std::size_t{12} << 20, 3);
   std::vector<std::uint32_t> px = draw(frame(0, false), &damaged);
   draw(frame(0, false), &whole);
   // The stack comes, stays, and goes again while the draw under it turns.
-  const bool stacked[] = {true, true, true, true, true, false, false, true, true};
-  for (int f = 1; f <= 9; ++f) {
+  const bool stacked[] = {true, true, true, true, true, false, false, true, true, true, true, true, true};
+  for (int f = 1; f <= static_cast<int>(std::size(stacked)); ++f) {
     SCOPED_TRACE(f);
     auto before = frame(f - 1, stacked[std::max(0, f - 2)] && f > 1), after = frame(f, stacked[f - 1]);
     auto areas = engine::detail::soft_damage(before, after, kW, kH, 16);
@@ -323,7 +323,8 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
     EXPECT_LE(differ(px, full), 2);
     EXPECT_LE(differ(full, draw(after)), 2);
   }
-  EXPECT_GE(whole.bytes(), std::size_t{kW} * kH * 4);  // the layer is kept
+  // The layer and the backdrop's output are kept; the draws in the layer let theirs go.
+  EXPECT_EQ(whole.bytes(), 2u * kW * kH * 4);
 
   // With no room for it, every draw blends in turn: the bytes of drawing anew.
   SoftCache small(std::size_t{kW} * kH * 4);
