@@ -156,7 +156,7 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
   // A draw served by a layer does not keep its own output: when the layer goes, it is
   // stored again on its next sight.
   for (std::size_t i = 0; i < n; ++i)
-    if (same_[i] == 2)
+    if (same_[i] == 2 && known_now_[i].kind != Known::kNotStored)
       known_now_[i] = {Known::kInLayer, nullptr};
     else if (known_now_[i].kind == Known::kStored)
       known_now_[i].stored->last_used = frame_;

@@ -283,6 +283,7 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
   SoftCommand back = command(opaque, Affine2::translate({0, 0}), {0, 0, kW, kH});
   std::vector<SoftCommand> stack{
       command(pic, Affine2::translate({40.5f, 30}), {0, 0, 20, 15}),  // the first is small
+      command(pic, Affine2::translate({200, 30}), {0, 0, 20, 15}),    // off the frame: no pixels
       command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0, 0, 0, 0.8f}),
       command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0.1f, 0, 0.2f, 0.78f}),
       command(opaque, Affine2::translate({10.5f, 8}), {0, 0, 70, 50}, {1, 1, 1, 0.9f}),
@@ -290,9 +291,11 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
   for (int k = 0; k < 20; ++k)  // as many as a dialog has
     stack.push_back(command(pic, turned(7.0f * k, 4.0f * k, 3.0f * k), {0, 0, 30, 20},
                             {1, 0.8f, 0.9f, 0.3f + 0.03f * k}));
-  auto frame = [&](int f, bool stacked) {
+  // 0: no stack, 1: the stack, 2: the stack with its top draw moved (the rest stand still)
+  auto frame = [&](int f, int stacked) {
     std::vector<SoftCommand> c{back, command(pic, turned(11.0f * f, 30, 0), {0, 0, 60, 50})};
     if (stacked) c.insert(c.end(), stack.begin(), stack.end());
+    if (stacked == 2) c.back().map.tx += 5;
     return c;
   };
   auto differ = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -304,13 +307,13 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
     return most;
   };
   SoftCache damaged(std::size_t{12} << 20, 3), whole(std::size_t{12} << 20, 3);
-  std::vector<std::uint32_t> px = draw(frame(0, false), &damaged);
-  draw(frame(0, false), &whole);
-  // The stack comes, stays, and goes again while the draw under it turns.
-  const bool stacked[] = {true, true, true, true, true, false, false, true, true, true, true, true, true};
+  std::vector<std::uint32_t> px = draw(frame(0, 0), &damaged);
+  draw(frame(0, 0), &whole);
+  // The stack comes, stays, goes, and breaks while the draw under it turns.
+  const int stacked[] = {1, 1, 1, 1, 1, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
   for (int f = 1; f <= static_cast<int>(std::size(stacked)); ++f) {
     SCOPED_TRACE(f);
-    auto before = frame(f - 1, stacked[std::max(0, f - 2)] && f > 1), after = frame(f, stacked[f - 1]);
+    auto before = frame(f - 1, f > 1 ? stacked[f - 2] : 0), after = frame(f, stacked[f - 1]);
     auto areas = engine::detail::soft_damage(before, after, kW, kH, 16);
     for (const PixelBox& r : areas)
       for (int y = r.y0; y < r.y1; ++y)
@@ -328,7 +331,7 @@ TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
 
   // With no room for it, every draw blends in turn: the bytes of drawing anew.
   SoftCache small(std::size_t{kW} * kH * 4);
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(draw(frame(f, true), &small), draw(frame(f, true)));
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(draw(frame(f, 1), &small), draw(frame(f, 1)));
   EXPECT_LE(small.bytes(), std::size_t{kW} * kH * 4);
 }
 
