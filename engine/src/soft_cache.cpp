@@ -225,8 +225,9 @@ SoftCache::Layer* SoftCache::make_layer(const std::vector<SoftCommand>& commands
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   const std::size_t size = static_cast<std::size_t>(w) * h * 4;
   if (!seen) runs_now_.push_back({a, b});
-  // Layers take half the store at most, and leave the rest to single draws.
-  if (!seen || bytes_ + size > cap_ || layer_bytes_ + size > cap_ / 2) return nullptr;
+  // Layers take a third of the store at most (the window's peak memory), and leave the
+  // rest to single draws.
+  if (!seen || bytes_ + size > cap_ || layer_bytes_ + size > cap_ / 3) return nullptr;
   auto made = std::make_unique<Layer>(Layer{{first, last}, a, frame_, {}});
   SoftCached& e = made->out;
   e.box = box;
