@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "soft_raster.h"
@@ -33,9 +32,7 @@ class SoftCache {
       : cap_(byte_cap), keep_(keep_frames) {}
 
   // One entry per command: its stored output when the same command was also drawn the
-  // frame before (stored now, on that second sight), else null. A run of unchanged draws
-  // above a changed one may come as one layer: its first entry is the layer, the others
-  // are empty.
+  // frame before (stored now, on that second sight), else null.
   void prepare(const std::vector<SoftCommand>& commands, std::vector<const SoftCached*>& out);
   std::size_t bytes() const { return bytes_; }
   void clear();
@@ -44,25 +41,15 @@ class SoftCache {
   struct Stored {
     SoftCommand command;
     std::size_t hash;
-    std::uint64_t last_used;  // blended from here (inside a layer it is not: it may go)
-    std::uint64_t seen;       // drawn, alone or in a layer
-    std::size_t last_index;   // its place in the frame that last drew it
+    std::uint64_t last_used;
+    std::size_t last_index;  // its place in the frame that last drew it
     SoftCached out;
   };
   // What the last frame knew of the command at each place: nothing to store (a fill, a
-  // copy), seen for the first time, stored, or drawn in a layer.
+  // copy), seen for the first time, or stored.
   struct Known {
-    enum Kind : std::uint8_t { kNotStored, kOnce, kStored, kInLayer } kind;
+    enum Kind : std::uint8_t { kNotStored, kOnce, kStored } kind;
     Stored* stored;
-  };
-
-  // Unchanged draws above a changing one, composited over clear: blended once a frame in
-  // place of each in turn.
-  struct Layer {
-    std::vector<SoftCommand> commands;
-    std::size_t first;  // its place in the frame that last drew it
-    std::uint64_t last_used;
-    SoftCached out;
   };
 
   Stored* find(const SoftCommand& c, std::size_t hash) const;
@@ -70,10 +57,6 @@ class SoftCache {
   // The command seen for the first time in the last frame that equals c, or -1.
   std::ptrdiff_t once_last_frame(const SoftCommand& c, std::size_t hash) const;
   void add_once(std::size_t hash, std::size_t index);
-  // Serves commands [a, b) as one layer where one is kept or may be made.
-  void layers(const std::vector<SoftCommand>& commands, std::vector<const SoftCached*>& out);
-  Layer* make_layer(const std::vector<SoftCommand>& commands, std::size_t a, std::size_t b);
-  void forget_old();
 
   // Stored outputs only: the commands that move are new every frame and never come here.
   std::vector<std::unique_ptr<Stored>> stored_;
@@ -87,12 +70,7 @@ class SoftCache {
   // table of place + 1, 0 for empty): the last frame's to look up, this frame's to fill.
   std::vector<std::uint32_t> once_last_, once_now_;
   std::vector<std::size_t> hash_last_, hash_now_;  // per place, valid where the table names it
-  std::vector<std::uint8_t> same_;                 // per place: drawn the same last frame (2: in a layer)
-  std::vector<std::unique_ptr<Layer>> layers_;
-  // Runs [first, last) that could be layers, of the last frame and of this one: a layer is
-  // made on its second sight, as a stored output is.
-  std::vector<std::pair<std::size_t, std::size_t>> runs_last_, runs_now_;
-  std::size_t cap_, bytes_ = 0, layer_bytes_ = 0;
+  std::size_t cap_, bytes_ = 0;
   int keep_;
   std::uint64_t frame_ = 0;
 };

@@ -853,11 +853,10 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   std::vector<std::int32_t>& columns = kept_columns;
   plans.resize(commands.size());
   columns.clear();
-  // (a layer of several draws stands at its first, over all their boxes)
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const SoftCommand& c = commands[i];
     boxes[i] = cached[i]
-                   ? cached[i]->box
+                   ? soft_box(c)
                    : plan_draw(plans[i], *c.image, c.src, c.map, c.rect, c.tint, c.masked ? &c.mask : nullptr,
                                {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1}, columns);
   }

@@ -1,5 +1,4 @@
-// Stored draws and partial redraws must give exactly the bytes of drawing everything anew
-// (a layer of several draws may round a little apart, and is checked for that).
+// Stored draws and partial redraws must give exactly the bytes of drawing everything anew.
 #include "soft_raster.h"
 
 #include <gtest/gtest.h>
@@ -355,67 +354,6 @@ TEST(SoftRaster, EachPixelShowsTheTexelUnderItsCentre) {
         }
       EXPECT_EQ(wrong, 0);
     }
-}
-
-// A stack of unchanged draws above a turning one, as a dimmed screen under a dialog: drawn
-// as one layer, a pixel may round a little apart from drawing each in turn (two at most in
-// the last bits), but an area drawn again must match the whole frame, and the layer must
-// fit the store's cap.
-TEST(SoftRaster, UnchangedDrawsAboveAChangingOneShareOneLayer) {
-  auto pic = picture(37, 23, 5), opaque = picture(41, 33, 2, true);
-  SoftCommand back = command(opaque, Affine2::translate({0, 0}), {0, 0, kW, kH});
-  std::vector<SoftCommand> stack{
-      command(pic, Affine2::translate({40.5f, 30}), {0, 0, 20, 15}),  // the first is small
-      command(pic, Affine2::translate({200, 30}), {0, 0, 20, 15}),    // off the frame: no pixels
-      command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0, 0, 0, 0.8f}),
-      command(solid(0xFFFFFFFF), Affine2::translate({0, 0}), {0, 0, kW, kH}, {0.1f, 0, 0.2f, 0.78f}),
-      command(opaque, Affine2::translate({10.5f, 8}), {0, 0, 70, 50}, {1, 1, 1, 0.9f}),
-  };
-  for (int k = 0; k < 20; ++k)  // as many as a dialog has
-    stack.push_back(command(pic, turned(7.0f * k, 4.0f * k, 3.0f * k), {0, 0, 30, 20},
-                            {1, 0.8f, 0.9f, 0.3f + 0.03f * k}));
-  // 0: no stack, 1: the stack, 2: the stack with its top draw moved (the rest stand still)
-  auto frame = [&](int f, int stacked) {
-    std::vector<SoftCommand> c{back, command(pic, turned(11.0f * f, 30, 0), {0, 0, 60, 50})};
-    if (stacked) c.insert(c.end(), stack.begin(), stack.end());
-    if (stacked == 2) c.back().map.tx += 5;
-    return c;
-  };
-  auto differ = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      for (int s = 0; s < 32; s += 8)
-        most =
-            std::max(most, std::abs(static_cast<int>(a[i] >> s & 255) - static_cast<int>(b[i] >> s & 255)));
-    return most;
-  };
-  SoftCache damaged(std::size_t{12} << 20, 3), whole(std::size_t{12} << 20, 3);
-  std::vector<std::uint32_t> px = draw(frame(0, 0), &damaged);
-  draw(frame(0, 0), &whole);
-  // The stack comes, stays, goes, and breaks while the draw under it turns.
-  const int stacked[] = {1, 1, 1, 1, 1, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
-  for (int f = 1; f <= static_cast<int>(std::size(stacked)); ++f) {
-    SCOPED_TRACE(f);
-    auto before = frame(f - 1, f > 1 ? stacked[f - 2] : 0), after = frame(f, stacked[f - 1]);
-    auto areas = engine::detail::soft_damage(before, after, kW, kH, 16);
-    for (const PixelBox& r : areas)
-      for (int y = r.y0; y < r.y1; ++y)
-        std::fill(px.begin() + y * kW + r.x0, px.begin() + y * kW + r.x1, 0xFF102030u);
-    engine::detail::soft_execute_areas(px.data(), kW, after, areas, 1, &damaged);
-    std::vector<std::uint32_t> full = draw(after, &whole);
-    for (const PixelBox& r : areas)
-      for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) ASSERT_EQ(px[y * kW + x], full[y * kW + x]) << x << "," << y;
-    EXPECT_LE(differ(px, full), 2);
-    EXPECT_LE(differ(full, draw(after)), 2);
-  }
-  // The layer and the backdrop's output are kept; the draws in the layer let theirs go.
-  EXPECT_EQ(whole.bytes(), 2u * kW * kH * 4);
-
-  // With no room for it, every draw blends in turn: the bytes of drawing anew.
-  SoftCache small(std::size_t{kW} * kH * 4);
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(draw(frame(f, 1), &small), draw(frame(f, 1)));
-  EXPECT_LE(small.bytes(), std::size_t{kW} * kH * 4);
 }
 
 TEST(SoftRaster, ThreadsAndStoreChangeNoByte) {
