@@ -267,10 +267,11 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
                                    const TextRasterRequest& r, const NumberParts& parts) {
   const std::string font_file = fonts.path().string();
   const LayerFonts f{font_file, fill_font, line_font};
-  // Damage numbers and pop-ins go through many sizes and styles: a few MB keep those of a
-  // level, room left for the glyphs and two words of the text being set.
-  kept_glyphs().bound(1024 - 24, 2u << 20);
-  kept_words().bound(256 - 2, 2u << 20);
+  // Damage numbers and pop-ins go through many sizes and styles. A megabyte each keeps the
+  // common ones (room left for the glyphs and two words of the text being set); more held the
+  // sizes of a whole session and grew the window's memory by several MB over ten minutes.
+  kept_glyphs().bound(512 - 24, 1u << 20);
+  kept_words().bound(128 - 2, 1u << 20);
   std::vector<Piece> pieces;
   int width = 0;
   const int o = line_font ? r.outline_px : 0;
