@@ -434,12 +434,11 @@ __attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, c
 // One row of pixels: texel coordinates in 16.16 fixed point, stepping along x. Texels are
 // gathered into a small buffer, then blended as a run.
 void span(std::uint32_t* dst, int n, const SoftImage& img, std::int64_t u, std::int64_t v, std::int64_t du,
-          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t,
-          Columns columns = {}) {
+          std::int64_t dv, int iu_min, int iu_max, int iv_min, int iv_max, const Tint& t) {
   alignas(32) std::uint32_t buf[kChunk + 8];
   if (dv == 0)
     return row_span(dst, n, img, u, std::clamp(static_cast<int>(v >> 16), iv_min, iv_max), du, iu_min, iu_max,
-                    t, columns, buf);
+                    t, {}, buf);
   if (img.solid) return fill_run(dst, n, img.px[0], t);
   // u and v move linearly: when both ends of the span fall inside the picture, every texel
   // between does too, and the per-texel clamps can go.
