@@ -197,38 +197,54 @@ __attribute__((target("avx2"))) inline __m256i div255_epi16x8(__m256i v) {
   return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
 }
 
+// The first n of eight lanes (n < 8): a masked load reads no memory past them.
+__attribute__((target("avx2"))) inline __m256i tail_mask(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 // The same arithmetic as the four-wide loop, eight pixels at a time: the bytes are the same.
-__attribute__((target("avx2"))) void blend_run_avx2(std::uint32_t* dst, const std::uint32_t* src, int n,
-                                                    const Tint& t) {
-  int i = 0;
+__attribute__((target("avx2"))) inline void blend8_avx2(std::uint32_t* dst, const std::uint32_t* src,
+                                                        const Tint& t, __m256i factor) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i full = _mm256_set1_epi16(255);
+  __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+  __m256i alpha = _mm256_srli_epi32(s, 24);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;  // all clear
+  __m256i s_lo = _mm256_unpacklo_epi8(s, zero), s_hi = _mm256_unpackhi_epi8(s, zero);
+  if (!t.plain) {
+    s_lo = div255_epi16x8(_mm256_mullo_epi16(s_lo, factor));
+    s_hi = div255_epi16x8(_mm256_mullo_epi16(s_hi, factor));
+    s = _mm256_packus_epi16(s_lo, s_hi);
+  } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);  // all opaque
+    return;
+  }
+  __m256i a_lo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_lo, 0xFF), 0xFF);
+  __m256i a_hi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_hi, 0xFF), 0xFF);
+  __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  __m256i d_lo =
+      div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, a_lo)));
+  __m256i d_hi =
+      div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, a_hi)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_add_epi8(s, _mm256_packus_epi16(d_lo, d_hi)));
+}
+
+// Short runs are most of a small picture's rows: the last few pixels go through the same
+// eight-wide step, read masked (the lanes past the run read as clear texels, which leave a
+// pixel as it was) and written back one by one, not blended one at a time.
+__attribute__((target("avx2"))) void blend_run_avx2(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                                    const Tint& t) {
   const __m256i factor = _mm256_setr_epi16(t.f[0], t.f[1], t.f[2], t.f[3], t.f[0], t.f[1], t.f[2], t.f[3],
                                            t.f[0], t.f[1], t.f[2], t.f[3], t.f[0], t.f[1], t.f[2], t.f[3]);
-  for (; i + 8 <= n; i += 8) {
-    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    __m256i alpha = _mm256_srli_epi32(s, 24);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;  // all clear
-    __m256i s_lo = _mm256_unpacklo_epi8(s, zero), s_hi = _mm256_unpackhi_epi8(s, zero);
-    if (!t.plain) {
-      s_lo = div255_epi16x8(_mm256_mullo_epi16(s_lo, factor));
-      s_hi = div255_epi16x8(_mm256_mullo_epi16(s_hi, factor));
-      s = _mm256_packus_epi16(s_lo, s_hi);
-    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all opaque
-      continue;
-    }
-    __m256i a_lo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_lo, 0xFF), 0xFF);
-    __m256i a_hi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_hi, 0xFF), 0xFF);
-    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    __m256i d_lo =
-        div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, a_lo)));
-    __m256i d_hi =
-        div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, a_hi)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                        _mm256_add_epi8(s, _mm256_packus_epi16(d_lo, d_hi)));
-  }
-  blend_run_sse2(dst, src, n, t, i);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) blend8_avx2(dst + i, src + i, t, factor);
+  if (i == n) return;
+  const __m256i keep = tail_mask(n - i);
+  alignas(32) std::uint32_t s8[8], d8[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s8), _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), keep));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(d8), _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), keep));
+  blend8_avx2(d8, s8, t, factor);
+  for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
 }
 
 // Texels of a turned picture, eight at a time: u and v in 16.16, every one inside the picture.
@@ -320,7 +336,14 @@ __attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, st
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
                         _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
   }
-  fill_run_sse2(dst, n, s, i);
+  if (i == n) return;
+  // The last few through the same step in a copy (see blend_run_avx2).
+  alignas(32) std::uint32_t d8[8];
+  __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), tail_mask(n - i));
+  __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k));
+  __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(d8), _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
+  for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
 }
 #endif
 
