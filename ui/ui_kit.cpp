@@ -214,15 +214,8 @@ void AddFramesAndBanners(engine::PictureBook& book) {
     art::fill(img, art::circle({120, 120}, 110), art::Paint::solid(Color::hex(0x0B1026, 0.85f)));
     art::fill(img, art::ring({120, 120}, 100, 18), art::Paint::solid(Color::hex(0x2E3D72)));
   });
-  book.add("ui/rays", {1000, 1000}, [](art::Image& img) {
-    for (int i = 0; i < 16; ++i) {
-      float a0 = (i * 22.5f) * engine::kDegToRad, a1 = (i * 22.5f + 9) * engine::kDegToRad;
-      Vec2 c{500, 500};
-      auto ray = art::polygon(
-          {c, c + Vec2{std::cos(a0), std::sin(a0)} * 520, c + Vec2{std::cos(a1), std::sin(a1)} * 520});
-      art::fill(img, ray, art::Paint::radial(c, 500, Color::hex(0x6FA8FF, 0.22f), Color::hex(0x6FA8FF, 0)));
-    }
-  });
+  book.add_rays("ui/rays", {1000, 1000},
+                {.count = 16, .width_deg = 9, .radius = 500, .color = Color::hex(0x6FA8FF, 0.22f)});
   book.add("ui/line", {600, 12}, [](art::Image& img) {
     art::fill(img, art::capsule({6, 6}, {594, 6}, 4),
               art::Paint::linear({0, 0}, Color::hex(0x7FDBFF, 0.2f), {600, 0}, Color::hex(0x7FDBFF)));

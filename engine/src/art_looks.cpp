@@ -1,5 +1,6 @@
 // The house-style looks, composed from the art kit's primitives. Every size is relative to
 // the image, so the same look bakes crisply at any output scale.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/art.h"
@@ -9,6 +10,18 @@ namespace engine::art {
 void backdrop(Image& image, const BackdropLook& look) {
   float h = image.nominal_height();
   fill_all(image, Paint::linear({0, 0}, look.top, {0, h}, look.bottom));
+}
+
+void rays(Image& image, const RaysLook& look) {
+  const Vec2 c{image.nominal_width() / 2, image.nominal_height() / 2};
+  const Color clear{look.color.r, look.color.g, look.color.b, 0};
+  const float step = 360.0f / std::max(look.count, 1), length = look.radius * 1.04f;  // past the fade
+  for (int i = 0; i < look.count; ++i) {
+    const float a0 = i * step * kDegToRad, a1 = (i * step + look.width_deg) * kDegToRad;
+    const Shape ray = polygon(
+        {c, c + Vec2{std::cos(a0), std::sin(a0)} * length, c + Vec2{std::cos(a1), std::sin(a1)} * length});
+    fill(image, ray, Paint::radial(c, look.radius, look.color, clear));
+  }
 }
 
 void dot_pattern(Image& image, float spacing, float r, Color color) {

@@ -22,7 +22,12 @@ PictureBook::PictureBook() {
 }
 
 void PictureBook::add(std::string name, Vec2 size, Recipe recipe, Insets border) {
-  entries_[std::move(name)] = Entry{size, border, std::move(recipe), next_version_++};
+  entries_[std::move(name)] = Entry{size, border, std::move(recipe), next_version_++, {}};
+}
+
+void PictureBook::add_rays(std::string name, Vec2 size, const art::RaysLook& look) {
+  entries_[std::move(name)] =
+      Entry{size, {}, [look](art::Image& img) { art::rays(img, look); }, next_version_++, look};
 }
 
 bool PictureBook::add_file(std::string name, const std::filesystem::path& png, float nominal_scale,

@@ -239,7 +239,8 @@ void Renderer::draw_frame() {
   });
   auto by_order = [](const Item& a, const Item& b) { return a.order < b.order; };
   // Most frames most drawables share an order; a sorted list needs no merge buffer.
-  if (!std::is_sorted(items.begin(), items.end(), by_order)) std::stable_sort(items.begin(), items.end(), by_order);
+  if (!std::is_sorted(items.begin(), items.end(), by_order))
+    std::stable_sort(items.begin(), items.end(), by_order);
   for (auto& item : items) item.drawable->draw(painter);
 
   // The world runs on into the letterbox bars (a screen of another shape sees more of it); the
@@ -399,6 +400,30 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     retire(it->second.soft);
   }
+  if (software && entry->rays) {
+    // Worked out where drawn: no texels baked or kept. Sized as a bake would be, so that
+    // draws map onto it the same way.
+    auto pixels_for = [&](float nominal) {
+      return std::max(1, static_cast<int>(std::ceil(nominal * box.scale - 1e-3f)));
+    };
+    const int w = pixels_for(entry->size.x), h = pixels_for(entry->size.y);
+    const art::RaysLook& look = *entry->rays;
+    const int count = std::clamp(look.count, 1, detail::kMaxRays);
+    const float period = 2 * kPi / static_cast<float>(count);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255)); };
+    const detail::SoftRays rays{w / 2.0f,
+                                h / 2.0f,
+                                look.radius * static_cast<float>(w) / entry->size.x,
+                                count,
+                                std::clamp(look.width_deg * kDegToRad, 0.0f, period),
+                                clamp01(look.color.a),
+                                byte(look.color.r) << 16 | byte(look.color.g) << 8 | byte(look.color.b)};
+    BakedTexture& baked = textures[key];
+    baked = {nullptr, w, h, entry->size, entry->border, entry->version, entry, {}};
+    baked.soft = std::make_shared<detail::SoftImage>(detail::soft_rays_image(w, h, rays));
+    baked.last_used = frame;
+    return &baked;
+  }
   art::Image image(entry->size.x, entry->size.y, box.scale);
   if (entry->recipe) entry->recipe(image);
   auto pixels = image.to_argb8();
@@ -445,9 +470,9 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   }
   if (stand_in) {
     // A new size a few frames after another new size: the text is changing size (a pop-in,
-    // a pulse; a tween's whole-pixel sizes can hold for a frame or two). Laying it out at every size cost more than the rest of the frame's drawing, so
-    // it is drawn scaled down from one of a few sizes a little above it, the first of which
-    // is its size at rest.
+    // a pulse; a tween's whole-pixel sizes can hold for a frame or two). Laying it out at every size cost
+    // more than the rest of the frame's drawing, so it is drawn scaled down from one of a few sizes a little
+    // above it, the first of which is its size at rest.
     TextSizes& sizes = text_sizes[key.substr(sizes_end)];
     const bool changing = sizes.last_miss + 8 >= frame && sizes.last_miss_px != r.px;
     sizes.last_miss = frame;

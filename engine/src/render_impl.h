@@ -28,7 +28,7 @@ struct BakedTexture {
   const PictureBook::Entry* entry = nullptr;  // what it was baked from (the book keeps entries)
   std::shared_ptr<const detail::SoftImage> soft;
   std::uint64_t last_used = 0;  // frame
-  bool ready() const { return texture || (soft && !soft->px.empty()); }
+  bool ready() const { return texture || (soft && (!soft->px.empty() || soft->rays)); }
 };
 
 struct CachedText {

@@ -108,7 +108,8 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
     img.row_uniform[y] = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
   }
-  img.rows_uniform = std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
+  img.rows_uniform =
+      std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
   img.opaque_begin.assign(h, 0);
   img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
@@ -124,6 +125,14 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
       }
     }
   }
+  return img;
+}
+
+SoftImage soft_rays_image(int w, int h, const SoftRays& rays) {
+  SoftImage img;
+  img.w = w;
+  img.h = h;
+  img.rays = rays;
   return img;
 }
 
@@ -241,8 +250,10 @@ __attribute__((target("avx2"))) void blend_run_avx2(std::uint32_t* dst, const st
   if (i == n) return;
   const __m256i keep = tail_mask(n - i);
   alignas(32) std::uint32_t s8[8], d8[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(s8), _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), keep));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(d8), _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), keep));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s8),
+                     _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), keep));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(d8),
+                     _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), keep));
   blend8_avx2(d8, s8, t, factor);
   for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
 }
@@ -575,6 +586,7 @@ struct DrawPlan {
   // column table (see Columns), or -1.
   std::ptrdiff_t columns = -1;
   bool near = false;
+  float px_per_texel = 1;  // output pixels a texel (rays anti-alias one pixel wide)
 };
 
 // Fixed point 16.16 along the row keeps the inner loop integer.
@@ -629,7 +641,7 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
     narrow(u_row, k.a, p.inv_a, p.su0, p.su1, p.ax0, p.ax1);
     if (p.ax0 >= p.ax1) return {};
     p.au = fixed(u_row + k.a * p.ax0);
-    const bool sampled = !img.solid && !img.rows_uniform && !mask && p.du != 0 && p.du != 65536;
+    const bool sampled = !img.solid && !img.rows_uniform && !img.rays && !mask && p.du != 0 && p.du != 65536;
     if (sampled) {
       // Columns outside the picture are trimmed off every row before they are read: clamped
       // here only so that whole groups of eight stay inside it.
@@ -642,6 +654,7 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
       p.near = img.w >= 16 && std::abs(p.du) <= 2 * 65536;
     }
   }
+  p.px_per_texel = static_cast<float>(1 / std::sqrt(std::fabs(static_cast<double>(k.determinant()))));
   p.box = box;
   return box;
 }
@@ -668,6 +681,33 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   }
 }
 
+// Rows of a picture of rays, turned or not, as a turned draw works out its rows. Texels are
+// worked out for the runs of each row where something may show and blended there; the
+// window a partial redraw asks for takes its part of the same row.
+__attribute__((always_inline)) inline void rays_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1) {
+  constexpr int kRaysChunk = 512;
+  alignas(32) std::uint32_t buf[kRaysChunk + 8];
+  std::int32_t runs[2 * kMaxRays];
+  const SoftRaysRows rays(*p.img->rays, p.du, p.dv, p.px_per_texel);
+  const Affine2& k = p.k;
+  for (int y = y0; y < y1; ++y) {
+    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+    int x0 = p.box.x0, x1 = p.box.x1;
+    narrow(u_row, k.a, p.inv_a, p.su0, p.su1, x0, x1);
+    narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, x0, x1);
+    if (x0 >= x1) continue;
+    const std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    const int from = std::max(x0, t.window_x0), to = std::min(x1, t.window_x1);
+    std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch - t.origin_x;
+    for (int at = from; at < to; at += kRaysChunk) {
+      const int n = std::min(kRaysChunk, to - at);
+      const int made = rays.row(buf, runs, at - x0, n, u, v);
+      for (int r = 0; r < made; ++r)
+        blend_run(row + at + runs[2 * r], buf + runs[2 * r], runs[2 * r + 1] - runs[2 * r], p.tint);
+    }
+  }
+}
+
 // Rows [y0, y1) of a planned draw (within its box).
 #if defined(SOFT_RASTER_AVX2)
 __attribute__((target_clones("avx2", "default")))
@@ -675,8 +715,9 @@ __attribute__((target_clones("avx2", "default")))
 void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int32_t* table) {
   y0 = std::max(y0, p.box.y0), y1 = std::min(y1, p.box.y1);
   if (y0 >= y1 || p.box.empty()) return;
-  if (p.aligned && !p.mask) return aligned_rows(t, p, y0, y1, table);
   const SoftImage& img = *p.img;
+  if (img.rays && !p.mask) return rays_rows(t, p, y0, y1);
+  if (p.aligned && !p.mask) return aligned_rows(t, p, y0, y1, table);
   const Affine2& k = p.k;
   const double su0 = p.su0, su1 = p.su1, sv0 = p.sv0, sv1 = p.sv1;
   const double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
@@ -713,10 +754,17 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       continue;
     }
     const RadialMask* mask = p.mask;
+    auto ray_texel = [&](std::int64_t pu, std::int64_t pv) {  // (rays are rarely masked)
+      const SoftRaysRows one(*img.rays, du, dv, p.px_per_texel);
+      std::uint32_t texel[9] = {};
+      std::int32_t runs[2 * kMaxRays];
+      one.row(texel, runs, 0, 1, pu, pv);
+      return texel[0];
+    };
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       int iu = std::clamp(static_cast<int>(u >> 16), p.iu_min, p.iu_max);
       int iv = std::clamp(static_cast<int>(v >> 16), p.iv_min, p.iv_max);
-      std::uint32_t s = img.px[static_cast<std::size_t>(iv) * img.w + iu];
+      std::uint32_t s = img.rays ? ray_texel(u, v) : img.px[static_cast<std::size_t>(iv) * img.w + iu];
       if ((s >> 24) == 0) continue;
       // Angle clockwise from the top of the picture, in texel space.
       double au = (u / 65536.0 - cx) / (su1 - su0), av = (v / 65536.0 - cy) / (sv1 - sv0);
@@ -909,7 +957,8 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   // through memory once a draw (each draw's set-up is paid once a band instead).
   std::vector<PixelBox> bands;
   for (const PixelBox& a : areas)
-    for (int y = a.y0; y < a.y1; y += kBandRows) bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + kBandRows)});
+    for (int y = a.y0; y < a.y1; y += kBandRows)
+      bands.push_back({a.x0, y, a.x1, std::min(a.y1, y + kBandRows)});
   const std::vector<PixelBox>& todo = bands;
   static thread_local std::vector<std::vector<std::uint32_t>> kept_meets;
   std::vector<std::vector<std::uint32_t>>& meets = kept_meets;

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "soft_rays.h"
 
 namespace engine::detail {
 
@@ -67,7 +69,12 @@ struct SoftImage {
   // which reads no texels. `rows_uniform` when every row is.
   std::vector<std::uint8_t> row_uniform;
   bool rows_uniform = false;
+  // Worked out from the rays' geometry where sampled (w x h texels, none of them kept).
+  std::optional<SoftRays> rays;
 };
+
+// A picture of rays of w x h texels (see SoftRays).
+SoftImage soft_rays_image(int w, int h, const SoftRays& rays);
 
 struct SoftTarget {
   std::uint32_t* px = nullptr;

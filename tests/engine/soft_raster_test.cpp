@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art.h"
 #include "engine/random.h"
 #include "soft_cache.h"
 #include "soft_damage.h"
@@ -25,6 +26,7 @@ using engine::detail::RadialMask;
 using engine::detail::SoftCache;
 using engine::detail::SoftCommand;
 using engine::detail::SoftImage;
+using engine::detail::SoftRays;
 
 constexpr int kW = 96, kH = 80;
 
@@ -67,6 +69,13 @@ const SoftImage* gradient(int w, int h) {
 const SoftImage* solid(std::uint32_t argb) {
   std::vector<std::uint32_t> px(16, argb);
   return keep(engine::detail::soft_from_straight(px.data(), 4, 4, 4));
+}
+
+// Sixteen rays fading out at 38 texels from the centre of a 80 x 80 picture.
+const SoftImage* rays() {
+  static const SoftImage* made =
+      keep(engine::detail::soft_rays_image(80, 80, SoftRays{40, 40, 38, 16, 0.157f, 0.8f, 0x6FA8FF}));
+  return made;
 }
 
 SoftCommand command(const SoftImage* img, Affine2 map, Rect rect, Color tint = {1, 1, 1, 1},
@@ -125,6 +134,9 @@ std::vector<Case> cases() {
       {"gradient scaled and tinted",
        command(gradient(30, 40), Affine2::translate({-3, -2}), {0, 0, 110, 90}, {0.5f, 1, 1, 0.8f})},
       {"gradient turned", command(gradient(30, 40), turned(25, 40, -5), {0, 0, 45, 60})},
+      {"rays turned", command(rays(), turned(10, 45, 35) * Affine2::translate({-45, -45}), {0, 0, 90, 90})},
+      {"rays shrunk and tinted",
+       command(rays(), Affine2::translate({20.3f, 10.6f}), {0, 0, 60, 60}, {1, 0.8f, 0.6f, 0.5f})},
   };
 }
 
@@ -235,6 +247,9 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   holed.set_image(*picture(41, 33, 2, true, 20));
   lid_moved.map.ty += 2;
   lid_faded.tint.a = 0.9f;
+  SoftCommand spin = command(rays(), turned(4, 48, 40) * Affine2::translate({-40, -40}), {0, 0, 80, 80});
+  SoftCommand spun = spin;
+  spun.map = turned(4.17f, 48, 40) * Affine2::translate({-40, -40});
   SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
   SoftCommand small_moved = small, small_out = small;
   small_moved.map.tx += 1.3f;
@@ -256,6 +271,7 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       {"the cover faded", {back, small, lid}, {back, small, lid_faded}},
       {"a cover with a hole", {back, small, holed}, {back, small_moved, holed}},
       {"added under a cover", {back, lid}, {back, small, lid}, true},
+      {"rays turned on, under others", {back, spin, top, b}, {back, spun, top, b}},
   };
   for (const Change& c : changes)
     for (bool stored : {false, true}) {
@@ -364,6 +380,78 @@ TEST(SoftRaster, ThreadsAndStoreChangeNoByte) {
   SoftCache cache;
   draw(frame, &cache, 4);
   EXPECT_EQ(draw(frame, &cache, 4), one);
+}
+
+// Rays worked out from their geometry look as their bake does: the same ink, the same
+// places, edges a little crisper.
+TEST(SoftRaster, RaysWorkedOutMatchTheirBake) {
+  const engine::art::RaysLook look{
+      .count = 16, .width_deg = 9, .radius = 45, .color = Color::hex(0x6FA8FF, 0.6f)};
+  constexpr int kSize = 100;  // nominal 100 at one pixel a unit
+  engine::art::Image baked(kSize, kSize);
+  engine::art::rays(baked, look);
+  const auto argb = baked.to_argb8();
+  const SoftImage* bake = keep(engine::detail::soft_from_straight(argb.data(), kSize, kSize, kSize));
+  const SoftImage* geometry = keep(engine::detail::soft_rays_image(
+      kSize, kSize, SoftRays{50, 50, 45, 16, 9 * engine::kDegToRad, 0.6f, 0x6FA8FF}));
+  for (float degrees : {0.0f, 7.5f, 33.0f}) {
+    SCOPED_TRACE(degrees);
+    // Drawn the same way over black, turned about the centre of a 100 x 100 frame.
+    const Affine2 map = turned(degrees, 50, 50) * Affine2::translate({-50, -50});
+    std::vector<std::uint32_t> a(kSize * kSize, 0xFF000000u), b = a;
+    engine::detail::soft_execute(
+        a.data(), kSize, kSize, kSize,
+        {command(bake, map, {0, 0, kSize, kSize}, {1, 1, 1, 1}, {0, 0, kSize, kSize})}, 1);
+    engine::detail::soft_execute(
+        b.data(), kSize, kSize, kSize,
+        {command(geometry, map, {0, 0, kSize, kSize}, {1, 1, 1, 1}, {0, 0, kSize, kSize})}, 1);
+    double ink_a = 0, ink_b = 0, off = 0;
+    int far_off = 0;
+    for (int i = 0; i < kSize * kSize; ++i) {
+      const int da = a[i] & 0xFF, db = b[i] & 0xFF;  // blue carries the most
+      ink_a += da, ink_b += db, off += std::abs(da - db);
+      far_off += std::abs(da - db) > 40;
+    }
+    EXPECT_NEAR(ink_b / ink_a, 1, 0.03);
+    // Levels a pixel on average, and only edge pixels far off: the bake turned samples its
+    // texels to stairs along the edges, which the rays worked out have not.
+    EXPECT_LT(off / (kSize * kSize), degrees == 0 ? 1.0 : 3.0);
+    EXPECT_LT(far_off, kSize * kSize / (degrees == 0 ? 200 : 50));
+  }
+}
+
+// A partial redraw asks for parts of rows: each part must hold the texels of the whole row.
+TEST(SoftRaster, RaysTexelsDoNotDependOnThePartOfTheRowAskedFor) {
+  const SoftRays rays{250, 250, 250, 16, 0.157f, 0.22f, 0x6FA8FF};
+  struct Row {
+    std::int64_t u, v, du, dv;
+  } rows[] = {
+      {0, 250 << 16, 43690, 0},                   // through the centre, magnified
+      {30 << 16, 100 << 16, 42000, 11300},        // turned
+      {480 << 16, 400 << 16, -60000, -26000},     // turned the other way, shrunk
+      {(250 << 16) + 7, 10 << 16, 3, 65536 * 2},  // nearly along a column
+  };
+  constexpr int kN = 600;
+  for (const Row& r : rows) {
+    const engine::detail::SoftRaysRows draw(rays, r.du, r.dv, 1.5f);
+    std::vector<std::uint32_t> whole(kN + 8, 0), part(kN + 8);
+    std::int32_t runs[2 * engine::detail::kMaxRays];
+    std::vector<std::uint32_t> row(kN + 8, 0);
+    int made = draw.row(whole.data(), runs, 0, kN, r.u, r.v);
+    for (int k = 0; k < made; ++k)
+      std::copy(whole.begin() + runs[2 * k], whole.begin() + runs[2 * k + 1], row.begin() + runs[2 * k]);
+    EXPECT_GT(std::count_if(row.begin(), row.end(), [](std::uint32_t p) { return p != 0; }), 0);
+    for (auto [first, n] : {std::pair{0, 37}, std::pair{101, 5}, std::pair{250, 263}, std::pair{599, 1}}) {
+      std::fill(part.begin(), part.end(), 0xDEADBEEFu);
+      made = draw.row(part.data(), runs, first, n, r.u, r.v);
+      std::vector<std::uint32_t> got(n, 0);
+      for (int k = 0; k < made; ++k) {
+        ASSERT_LE(runs[2 * k + 1], n);
+        std::copy(part.begin() + runs[2 * k], part.begin() + runs[2 * k + 1], got.begin() + runs[2 * k]);
+      }
+      EXPECT_EQ(got, std::vector<std::uint32_t>(row.begin() + first, row.begin() + first + n)) << first;
+    }
+  }
 }
 
 }  // namespace

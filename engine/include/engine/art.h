@@ -106,6 +106,18 @@ void backdrop(Image& image, const BackdropLook& look);
 // Transparent tile of soft dots (the moving pattern drawn over the backdrop).
 void dot_pattern(Image& image, float spacing, float dot_radius, Color color);
 
+// Rays from the picture's centre: `count` wedges `width_deg` wide, the first from the +x axis
+// turning towards +y, `color` at the centre fading to nothing at `radius` (nominal units).
+// The software renderer works them out from this geometry where they are drawn, crisp at
+// any size, rather than sampling the baked picture.
+struct RaysLook {
+  int count = 16;
+  float width_deg = 9;
+  float radius = 500;
+  Color color = Color::hex(0x6FA8FF, 0.22f);
+};
+void rays(Image& image, const RaysLook& look);
+
 // A round creature: glow, spikes (or lobes), shaded body, rim, highlight and eyes. The body
 // radius is `kCreatureBody` of the picture's width; spikes and glow use the rest.
 inline constexpr float kCreatureBody = 0.30f;

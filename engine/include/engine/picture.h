@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ class PictureBook : public Context::Service {
     Vec2 size;  // nominal
     Insets border;
     Recipe recipe;
-    std::uint64_t version = 0;  // bumps on re-registration so bakes refresh
+    std::uint64_t version = 0;          // bumps on re-registration so bakes refresh
+    std::optional<art::RaysLook> rays;  // the recipe bakes these (see add_rays)
   };
 
   // The context's book, installed on first use, with the built-in "white" and "spot".
@@ -52,6 +54,9 @@ class PictureBook : public Context::Service {
 
   // Re-registering a name replaces the picture.
   void add(std::string name, Vec2 nominal_size, Recipe recipe, Insets border = {});
+  // Rays (art::rays): baked like any picture for a GPU, worked out from their geometry where
+  // the software renderer draws them.
+  void add_rays(std::string name, Vec2 nominal_size, const art::RaysLook& look);
   // A picture authored as a PNG file (in the repository's assets), its nominal size the
   // file's pixels times `nominal_scale`; resampled to the output scale when baked. False,
   // with the reason in the log, when the file cannot be read.
