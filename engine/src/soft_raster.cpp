@@ -708,6 +708,35 @@ __attribute__((always_inline)) inline void rays_rows(SoftTarget& t, const DrawPl
   }
 }
 
+// Which side of a radial mask's sweep a direction lies on, from the sines of its angles to
+// the sweep's two edges (cross products): an angle worked out for every pixel cost 40 cycles
+// a pixel. Directions within rounding of an edge, or of the centre, are left to the angle.
+class Sweep {
+ public:
+  explicit Sweep(const RadialMask& m) {
+    const double width = std::fabs(m.sweep), start = m.sweep >= 0 ? m.start : m.start - width;
+    constexpr double kRadians = 3.141592653589793 / 180;
+    const double a = start * kRadians, b = (start + width) * kRadians;
+    sin_a_ = std::sin(a), cos_a_ = std::cos(a), sin_b_ = std::sin(b), cos_b_ = std::cos(b);
+    all_ = width >= 360, wide_ = width > 180;
+  }
+  // (au, av): the direction from the centre, v down; angles clockwise from the top. 1 inside,
+  // -1 outside, 0 too near an edge to tell.
+  int side(double au, double av) const {
+    if (all_) return 1;
+    const double from_a = sin_a_ * av + cos_a_ * au;  // |P| sin(angle - a)
+    const double to_b = -cos_b_ * au - sin_b_ * av;   // |P| sin(b - angle)
+    const double near = 1e-9 * (std::fabs(au) + std::fabs(av));
+    if (std::fabs(from_a) <= near || std::fabs(to_b) <= near) return 0;
+    const bool in = wide_ ? (from_a > 0 || to_b > 0) : (from_a > 0 && to_b > 0);
+    return in ? 1 : -1;
+  }
+
+ private:
+  double sin_a_, cos_a_, sin_b_, cos_b_;
+  bool all_, wide_;
+};
+
 // Rows [y0, y1) of a planned draw (within its box).
 #if defined(SOFT_RASTER_AVX2)
 __attribute__((target_clones("avx2", "default")))
@@ -754,6 +783,7 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       continue;
     }
     const RadialMask* mask = p.mask;
+    const Sweep sweep(*mask);
     auto ray_texel = [&](std::int64_t pu, std::int64_t pv) {  // (rays are rarely masked)
       const SoftRaysRows one(*img.rays, du, dv, p.px_per_texel);
       std::uint32_t texel[9] = {};
@@ -768,10 +798,14 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       if ((s >> 24) == 0) continue;
       // Angle clockwise from the top of the picture, in texel space.
       double au = (u / 65536.0 - cx) / (su1 - su0), av = (v / 65536.0 - cy) / (sv1 - sv0);
-      double ang = std::atan2(au, -av) * 57.29577951308232;
-      double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
-      rel = std::fmod(rel + 720.0, 360.0);
-      if (rel > std::fabs(mask->sweep)) continue;
+      const int side = sweep.side(au, av);
+      if (side < 0) continue;
+      if (side == 0) {  // on an edge of the sweep: the angle decides
+        double ang = std::atan2(au, -av) * 57.29577951308232;
+        double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
+        rel = std::fmod(rel + 720.0, 360.0);
+        if (rel > std::fabs(mask->sweep)) continue;
+      }
       at[x - x0] = blend_one(s, at[x - x0], p.tint);
     }
   }

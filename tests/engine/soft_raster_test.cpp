@@ -454,4 +454,32 @@ TEST(SoftRaster, RaysTexelsDoNotDependOnThePartOfTheRowAskedFor) {
   }
 }
 
+// A radial mask keeps the pixels whose angle from the picture's centre (clockwise from the
+// top) lies in its sweep, whichever way and however far it turns.
+TEST(SoftRaster, RadialMaskKeepsItsSweep) {
+  constexpr int kSide = 61;
+  const SoftImage* opaque = solid(0xFFFFFFFF);
+  const RadialMask masks[] = {{30, 250}, {0, 90}, {350, -120}, {10, 360}, {45, 180}, {200, 5}};
+  for (const RadialMask& m : masks) {
+    SCOPED_TRACE(testing::Message() << m.start << " " << m.sweep);
+    SoftCommand c = command(opaque, Affine2::translate({10, 10}), {0, 0, kSide, kSide});
+    c.masked = true, c.mask = m;
+    std::vector<std::uint32_t> px = draw({c});
+    int wrong = 0;
+    for (int y = 10; y < 10 + kSide; ++y)
+      for (int x = 10; x < 10 + kSide; ++x) {
+        // The pixel's centre from the picture's, y down.
+        const double dx = x + 0.5 - (10 + kSide / 2.0), dy = y + 0.5 - (10 + kSide / 2.0);
+        if (std::hypot(dx, dy) < 1) continue;
+        const double angle = std::atan2(dx, -dy) * 180 / M_PI;
+        double rel = std::fmod((m.sweep >= 0 ? angle - m.start : m.start - angle) + 720, 360);
+        const double edge = std::min({rel, std::fabs(rel - std::fabs(m.sweep)), 360 - rel});
+        if (edge < 1.5 && std::fabs(m.sweep) < 360) continue;  // within a pixel of an edge
+        const bool kept = px[static_cast<std::size_t>(y) * kW + x] == 0xFFFFFFFFu;
+        wrong += kept != (rel <= std::fabs(m.sweep));
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
