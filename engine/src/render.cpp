@@ -523,6 +523,19 @@ void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine
   detail::SoftCommand& c = commands.emplace_back();
   c.set_image(*t.soft);
   c.src = src, c.rect = rect, c.map = map, c.tint = tint;
+  // Shrunk to less than half both ways: the picture at half the size, as often as it takes.
+  if (rect.w != 0 && rect.h != 0) {
+    const Affine2 inv = map.inverse();
+    const float sx = src.w / rect.w, sy = src.h / rect.h;
+    float along_x = std::hypot(sx * inv.a, sy * inv.b), along_y = std::hypot(sx * inv.c, sy * inv.d);
+    while (along_x >= 2 && along_y >= 2) {
+      const detail::SoftImage* half = detail::soft_half(*c.image);
+      if (!half) break;
+      c.set_image(*half);
+      c.src = {c.src.x / 2, c.src.y / 2, c.src.w / 2, c.src.h / 2};
+      along_x /= 2, along_y /= 2;
+    }
+  }
   c.masked = mask != nullptr;
   if (mask) c.mask = *mask;
   c.clip_x0 = x0, c.clip_y0 = y0, c.clip_x1 = x1, c.clip_y1 = y1;

@@ -86,6 +86,10 @@ void SoftRuns::build(const std::uint32_t* px, int w, int h) {
   }
 }
 
+namespace {
+void describe(SoftImage& img);
+}  // namespace
+
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
   SoftImage img;
   img.w = w;
@@ -99,6 +103,45 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
       img.opaque = img.opaque && a == 255;
       img.px[y * w + x] = a == 255 ? c : (a << 24) | (scale_pm(c, a) & 0x00FFFFFF);
     }
+  describe(img);
+  return img;
+}
+
+const SoftImage* soft_half(const SoftImage& full) {
+  if (full.px.empty() || full.w < 8 || full.h < 8) return nullptr;
+  if (full.half) return full.half.get();
+  auto half = std::make_shared<SoftImage>();
+  const int w = (full.w + 1) / 2, h = (full.h + 1) / 2;
+  half->w = w, half->h = h;
+  half->px.resize(static_cast<std::size_t>(w) * h);
+  // The mean of each 2 x 2 block (an odd last column or row counts twice), premultiplied.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int x0 = 2 * x, y0 = 2 * y, x1 = std::min(x0 + 1, full.w - 1), y1 = std::min(y0 + 1, full.h - 1);
+      const std::uint32_t q[4] = {full.px[static_cast<std::size_t>(y0) * full.w + x0],
+                                  full.px[static_cast<std::size_t>(y0) * full.w + x1],
+                                  full.px[static_cast<std::size_t>(y1) * full.w + x0],
+                                  full.px[static_cast<std::size_t>(y1) * full.w + x1]};
+      std::uint32_t out = 0;
+      for (int c = 0; c < 32; c += 8) {
+        std::uint32_t sum = 2;
+        for (std::uint32_t t : q) sum += (t >> c) & 0xFF;
+        out |= (sum / 4) << c;
+      }
+      half->px[static_cast<std::size_t>(y) * w + x] = out;
+    }
+  half->opaque =
+      std::all_of(half->px.begin(), half->px.end(), [](std::uint32_t p) { return p >= 0xFF000000u; });
+  describe(*half);
+  full.half = half;
+  return half.get();
+}
+
+namespace {
+
+// What the drawing paths read besides the texels (the texels and `opaque` set).
+void describe(SoftImage& img) {
+  const int w = img.w, h = img.h;
   img.solid = !img.px.empty() &&
               std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
   soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
@@ -125,8 +168,9 @@ SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch)
       }
     }
   }
-  return img;
 }
+
+}  // namespace
 
 SoftImage soft_rays_image(int w, int h, const SoftRays& rays) {
   SoftImage img;

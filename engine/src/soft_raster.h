@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,7 +72,15 @@ struct SoftImage {
   bool rows_uniform = false;
   // Worked out from the rays' geometry where sampled (w x h texels, none of them kept).
   std::optional<SoftRays> rays;
+  // The picture at half the size, made the first time it is drawn shrunk to less than half
+  // (see soft_half); it lives as long as this one.
+  mutable std::shared_ptr<const SoftImage> half;
 };
+
+// The picture at half its size (each texel the mean of a 2 x 2 block), made once; null for a
+// picture too small to halve or without texels. A draw shrunk to less than half samples it
+// instead: nearest texels that far apart read scattered memory and shimmer as they move.
+const SoftImage* soft_half(const SoftImage& full);
 
 // A picture of rays of w x h texels (see SoftRays).
 SoftImage soft_rays_image(int w, int h, const SoftRays& rays);

@@ -141,6 +141,28 @@ TEST_F(RenderTest, TextureWindowScrollsAndFlipMirrors) {
   (void)plain;
 }
 
+TEST_F(RenderTest, APictureShrunkFarShowsTheMeanOfItsTexelsNotSomeOfThem) {
+  // One-texel black and white squares, shown at a quarter of their size: nearest texels
+  // would pick whole squares of one colour; the picture at half and a quarter the size
+  // gives every pixel the grey of the squares it covers.
+  book.add("checker", {400, 400}, [](engine::art::Image& img) {
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        img.blend(x, y, (x + y) % 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1}, 1);
+  });
+  auto& o = context.scene().create("checker");
+  o.add_component<engine::Sprite>(engine::Picture("checker"), Vec2{1, 1});  // 40 texels on 10 pixels
+  renderer.draw_frame();
+  const engine::Vec2 centre = engine::CameraView{}.world_to_screen({0, 0});
+  int off = 0;
+  for (float dx = -30; dx <= 30; dx += 10)
+    for (float dy = -30; dy <= 30; dy += 10) {
+      const Color c = at({centre.x + dx, centre.y + dy});
+      off += std::fabs(c.r - 0.5f) > 0.1f || c.a < 0.99f;
+    }
+  EXPECT_EQ(off, 0);
+}
+
 TEST_F(RenderTest, RotatedSpriteTurnsAboutItsPosition) {
   book.add("top_red", {40, 40}, [](engine::art::Image& img) {
     engine::art::fill_all(img, engine::art::Paint::solid(kBlue));
@@ -204,8 +226,8 @@ TEST_F(RenderTest, ButtonsTintTheirGraphicsAndMasksCanHideTheirOwn) {
   // The inert look is see-through: on the left it lies over itself.
   const float pressed = 0.85f, inert = 0.6f * 0.8f, inert_twice = inert + inert * 0.2f;
   const Case cases[] = {
-      {kNone, 0, 1, 1},        {kPressed, 0, pressed, pressed}, {kInert, 0, inert_twice, inert},
-      {kPressed, 1, 1, pressed}, {kPressed, 2, pressed, 1},     {kSwitchedOff, 0, 1, 1},
+      {kNone, 0, 1, 1},          {kPressed, 0, pressed, pressed},     {kInert, 0, inert_twice, inert},
+      {kPressed, 1, 1, pressed}, {kPressed, 2, pressed, 1},           {kSwitchedOff, 0, 1, 1},
       {kInertHere, 1, 1, inert}, {kInertAboveTheCanvas, 1, 1, inert},
   };
   auto& outer = context.scene().create("outer");
