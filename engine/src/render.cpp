@@ -280,6 +280,13 @@ void Renderer::draw_frame() {
   // Texts and moving draws come and go every frame, and the allocator keeps the pages they
   // freed: handing them back now and then keeps the resident size where the frame needs it.
   if (im.frame % 600 == 0) malloc_trim(0);
+  // A picture's bake paints into a buffer of four floats a pixel (megabytes) that is freed at
+  // once. Once such a block has been freed, the allocator raises the size it maps on its own
+  // to it, so the next bakes came from the heap and stayed resident until the trim: a screen
+  // that bakes a dozen pictures at once rose 9 MB for ten seconds. A fixed size keeps them
+  // mapped and handed back when freed.
+  static const bool mapped_from_512k = mallopt(M_MMAP_THRESHOLD, 512 << 10) != 0;
+  (void)mapped_from_512k;
 #endif
 }
 
@@ -428,10 +435,13 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   if (entry->recipe) entry->recipe(image);
   auto pixels = image.to_argb8();
   if (software) {
+    // The painting's floats (four a pixel) go before the picture is made from its bytes:
+    // a level's new pattern tile held all three at once, the run's peak of memory.
+    const int w = image.width(), h = image.height();
+    image = {};
     BakedTexture& baked = textures[key];
-    baked = {nullptr, image.width(), image.height(), entry->size, entry->border, entry->version, entry, {}};
-    baked.soft = std::make_shared<detail::SoftImage>(
-        detail::soft_from_straight(pixels.data(), image.width(), image.height(), image.width()));
+    baked = {nullptr, w, h, entry->size, entry->border, entry->version, entry, {}};
+    baked.soft = std::make_shared<detail::SoftImage>(detail::soft_from_straight(pixels.data(), w, h, w));
     baked.last_used = frame;
     return &baked;
   }
