@@ -6,9 +6,13 @@
 
 namespace engine::art {
 
+int Image::pixels_for(float nominal, float scale) {
+  return std::max(1, static_cast<int>(std::ceil(nominal * scale - 1e-3f)));
+}
+
 Image::Image(float nominal_w, float nominal_h, float scale)
-    : width_(std::max(1, static_cast<int>(std::ceil(nominal_w * scale - 1e-3f)))),
-      height_(std::max(1, static_cast<int>(std::ceil(nominal_h * scale - 1e-3f)))),
+    : width_(pixels_for(nominal_w, scale)),
+      height_(pixels_for(nominal_h, scale)),
       scale_(scale),
       rgba_(static_cast<std::size_t>(width_) * height_ * 4, 0.0f) {}
 

@@ -98,7 +98,16 @@ Fonts& fonts_for(Context& context, const RendererOptions& options) {
 }  // namespace
 
 Renderer::Renderer(Context& context, std::unique_ptr<Impl> impl)
-    : context_(&context), impl_(std::move(impl)) {}
+    : context_(&context), impl_(std::move(impl)) {
+#if defined(__GLIBC__)
+  // A picture's bake paints into a buffer of four floats a pixel (megabytes) that is freed at
+  // once. Once such a block has been freed, the allocator raises the size it maps on its own
+  // to it, so the next bakes came from the heap and stayed resident until the trim: a screen
+  // that bakes a dozen pictures at once rose 9 MB for ten seconds. A fixed size keeps them
+  // mapped and handed back when freed.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
+}
 
 Renderer::~Renderer() {
   impl_->drop_caches();
@@ -280,13 +289,6 @@ void Renderer::draw_frame() {
   // Texts and moving draws come and go every frame, and the allocator keeps the pages they
   // freed: handing them back now and then keeps the resident size where the frame needs it.
   if (im.frame % 600 == 0) malloc_trim(0);
-  // A picture's bake paints into a buffer of four floats a pixel (megabytes) that is freed at
-  // once. Once such a block has been freed, the allocator raises the size it maps on its own
-  // to it, so the next bakes came from the heap and stayed resident until the trim: a screen
-  // that bakes a dozen pictures at once rose 9 MB for ten seconds. A fixed size keeps them
-  // mapped and handed back when freed.
-  static const bool mapped_from_512k = mallopt(M_MMAP_THRESHOLD, 512 << 10) != 0;
-  (void)mapped_from_512k;
 #endif
 }
 
@@ -410,10 +412,8 @@ BakedTexture* Renderer::Impl::texture_for(std::string_view name) {
   if (software && entry->rays) {
     // Worked out where drawn: no texels baked or kept. Sized as a bake would be, so that
     // draws map onto it the same way.
-    auto pixels_for = [&](float nominal) {
-      return std::max(1, static_cast<int>(std::ceil(nominal * box.scale - 1e-3f)));
-    };
-    const int w = pixels_for(entry->size.x), h = pixels_for(entry->size.y);
+    const int w = art::Image::pixels_for(entry->size.x, box.scale),
+              h = art::Image::pixels_for(entry->size.y, box.scale);
     const art::RaysLook& look = *entry->rays;
     const int count = std::clamp(look.count, 1, detail::kMaxRays);
     const float period = 2 * kPi / static_cast<float>(count);
@@ -537,13 +537,15 @@ void Renderer::Impl::record(const BakedTexture& t, const Rect& src, const Affine
   if (rect.w != 0 && rect.h != 0) {
     const Affine2 inv = map.inverse();
     const float sx = src.w / rect.w, sy = src.h / rect.h;
-    float along_x = std::hypot(sx * inv.a, sy * inv.b), along_y = std::hypot(sx * inv.c, sy * inv.d);
-    while (along_x >= 2 && along_y >= 2) {
+    // Squared texel steps along the output's x and y (every draw asks, every frame).
+    float x2 = sx * inv.a * sx * inv.a + sy * inv.b * sy * inv.b;
+    float y2 = sx * inv.c * sx * inv.c + sy * inv.d * sy * inv.d;
+    while (x2 >= 4 && y2 >= 4) {
       const detail::SoftImage* half = detail::soft_half(*c.image);
       if (!half) break;
       c.set_image(*half);
       c.src = {c.src.x / 2, c.src.y / 2, c.src.w / 2, c.src.h / 2};
-      along_x /= 2, along_y /= 2;
+      x2 /= 4, y2 /= 4;
     }
   }
   c.masked = mask != nullptr;

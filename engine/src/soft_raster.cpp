@@ -87,7 +87,38 @@ void SoftRuns::build(const std::uint32_t* px, int w, int h) {
 }
 
 namespace {
-void describe(SoftImage& img);
+
+// What the drawing paths read besides the texels (the texels and `opaque` set).
+void describe(SoftImage& img) {
+  const int w = img.w, h = img.h;
+  img.solid = !img.px.empty() &&
+              std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
+  soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
+  img.runs.build(img.px.data(), w, h);
+  img.row_uniform.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
+    img.row_uniform[y] = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
+  }
+  img.rows_uniform =
+      std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
+  img.opaque_begin.assign(h, 0);
+  img.opaque_end.assign(h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
+    const int b = img.row_begin[y], e = img.row_end[y];
+    for (int x = b, run = 0; x <= e; ++x) {
+      if (x < e && row[x] >= 0xFF000000u) {
+        ++run;
+      } else if (run > img.opaque_end[y] - img.opaque_begin[y]) {
+        img.opaque_begin[y] = x - run, img.opaque_end[y] = x, run = 0;
+      } else {
+        run = 0;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 SoftImage soft_from_straight(const std::uint32_t* argb, int w, int h, int pitch) {
@@ -136,41 +167,6 @@ const SoftImage* soft_half(const SoftImage& full) {
   full.half = half;
   return half.get();
 }
-
-namespace {
-
-// What the drawing paths read besides the texels (the texels and `opaque` set).
-void describe(SoftImage& img) {
-  const int w = img.w, h = img.h;
-  img.solid = !img.px.empty() &&
-              std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
-  soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
-  img.runs.build(img.px.data(), w, h);
-  img.row_uniform.assign(h, 0);
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    img.row_uniform[y] = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
-  }
-  img.rows_uniform =
-      std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
-  img.opaque_begin.assign(h, 0);
-  img.opaque_end.assign(h, 0);
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    const int b = img.row_begin[y], e = img.row_end[y];
-    for (int x = b, run = 0; x <= e; ++x) {
-      if (x < e && row[x] >= 0xFF000000u) {
-        ++run;
-      } else if (run > img.opaque_end[y] - img.opaque_begin[y]) {
-        img.opaque_begin[y] = x - run, img.opaque_end[y] = x, run = 0;
-      } else {
-        run = 0;
-      }
-    }
-  }
-}
-
-}  // namespace
 
 SoftImage soft_rays_image(int w, int h, const SoftRays& rays) {
   SoftImage img;
@@ -698,7 +694,8 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
       p.near = img.w >= 16 && std::abs(p.du) <= 2 * 65536;
     }
   }
-  p.px_per_texel = static_cast<float>(1 / std::sqrt(std::fabs(static_cast<double>(k.determinant()))));
+  if (img.rays)
+    p.px_per_texel = static_cast<float>(1 / std::sqrt(std::fabs(static_cast<double>(k.determinant()))));
   p.box = box;
   return box;
 }
@@ -795,6 +792,16 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
   const double su0 = p.su0, su1 = p.su1, sv0 = p.sv0, sv1 = p.sv1;
   const double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
   const std::int64_t du = p.du, dv = p.dv;
+  // (what a masked draw asks of every pixel; rays are rarely masked)
+  const Sweep sweep(p.mask ? *p.mask : RadialMask{});
+  std::optional<SoftRaysRows> masked_rays;
+  if (p.mask && img.rays) masked_rays.emplace(*img.rays, du, dv, p.px_per_texel);
+  auto ray_texel = [&](std::int64_t pu, std::int64_t pv) {
+    std::uint32_t texel[9] = {};
+    std::int32_t runs[2 * kMaxRays];
+    masked_rays->row(texel, runs, 0, 1, pu, pv);
+    return texel[0];
+  };
   for (int y = y0; y < y1; ++y) {
     // Texel coordinates at the centre of pixel (0, y), and their step along x.
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
@@ -827,14 +834,6 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       continue;
     }
     const RadialMask* mask = p.mask;
-    const Sweep sweep(*mask);
-    auto ray_texel = [&](std::int64_t pu, std::int64_t pv) {  // (rays are rarely masked)
-      const SoftRaysRows one(*img.rays, du, dv, p.px_per_texel);
-      std::uint32_t texel[9] = {};
-      std::int32_t runs[2 * kMaxRays];
-      one.row(texel, runs, 0, 1, pu, pv);
-      return texel[0];
-    };
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       int iu = std::clamp(static_cast<int>(u >> 16), p.iu_min, p.iu_max);
       int iv = std::clamp(static_cast<int>(v >> 16), p.iv_min, p.iv_max);

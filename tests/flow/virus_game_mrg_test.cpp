@@ -294,8 +294,11 @@ TEST_F(FlowTest, EachSettledLevelAdvancesTheLevelTaskUntilItIsComplete) {
     PlayerDataManager::ResetInstance();  // what is on disk
     EXPECT_EQ(level_task().dangqianJindu, std::min<double>(level, target));
     EXPECT_EQ(level_task().iswancheng, level >= target);
-    for (const auto& t : record().newTaskList)
-      if (t.renwuId != 2) EXPECT_EQ(t.dangqianJindu, 0) << t.renwuId;
+    for (const auto& t : record().newTaskList) {
+      if (t.renwuId != 2) {
+        EXPECT_EQ(t.dangqianJindu, 0) << t.renwuId;
+      }
+    }
     // Back into play without the title in between (the spawner of this fixture has no viruses
     // and would end a level of its own on the title).
     raise(VirusGameState::GameOver);

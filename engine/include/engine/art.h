@@ -21,6 +21,9 @@ class Image {
   // A transparent picture of nominal size w x h, with `scale` pixels per nominal unit.
   Image(float nominal_w, float nominal_h, float scale = 1);
 
+  // Pixels an image of `nominal` units has at `scale` (at least one).
+  static int pixels_for(float nominal, float scale);
+
   int width() const { return width_; }
   int height() const { return height_; }
   float scale() const { return scale_; }
