@@ -259,7 +259,9 @@ void Renderer::draw_frame() {
   painter.pop_clip();
   if (im.software) {
     // The same draws give the same pixels, so a still screen costs the walk alone.
-    im.changed = !im.whole_frame_drawn || im.commands != im.last_commands;
+    im.changed =
+        !im.whole_frame_drawn || !std::equal(im.commands.begin(), im.commands.end(), im.last_commands.begin(),
+                                             im.last_commands.end(), detail::soft_same_pixels);
     if (im.changed) {
       const int w = im.surface->w, h = im.surface->h;
       // Only what changed is drawn again, and each area as the whole frame would have it.

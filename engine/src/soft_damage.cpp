@@ -37,8 +37,10 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   // (a sprite that moved), else every draw on either side.
   const std::size_t n0 = before.size(), n1 = after.size();
   std::size_t head = 0, tail = 0;
-  while (head < n0 && head < n1 && before[head] == after[head]) ++head;
-  while (tail < n0 - head && tail < n1 - head && before[n0 - 1 - tail] == after[n1 - 1 - tail]) ++tail;
+  while (head < n0 && head < n1 && soft_same_pixels(before[head], after[head])) ++head;
+  while (tail < n0 - head && tail < n1 - head &&
+         soft_same_pixels(before[n0 - 1 - tail], after[n1 - 1 - tail]))
+    ++tail;
   const bool paired = n0 == n1;
 
   // Opaque draws that are the same in both frames hide a change under them: a pixel inside
@@ -49,7 +51,7 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   };
   std::vector<Cover> covers;
   for (std::size_t i = paired ? head : n1 - tail; i < n1; ++i) {
-    if (paired && i < n1 - tail && !(before[i] == after[i])) continue;
+    if (paired && i < n1 - tail && !soft_same_pixels(before[i], after[i])) continue;
     PixelBox b = soft_opaque_box(after[i]);
     if (!b.empty()) covers.push_back({i, b});
   }
@@ -78,7 +80,7 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   };
   if (paired) {
     for (std::size_t i = head; i < n0 - tail; ++i)
-      if (!(before[i] == after[i])) add(before[i], i), add(after[i], i);
+      if (!soft_same_pixels(before[i], after[i])) add(before[i], i), add(after[i], i);
   } else {
     // Old draws in the middle sit before the first kept draw at the end.
     for (std::size_t i = head; i < n0 - tail; ++i) add(before[i], n1 - tail - 1);

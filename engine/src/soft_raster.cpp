@@ -700,11 +700,18 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   return box;
 }
 
+// The texel row that row y of a draw not turned samples, or -1 where the row misses it.
+inline int aligned_row(const DrawPlan& p, int y) {
+  const Affine2& k = p.k;
+  const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
+  if (v_row < p.sv0 || v_row >= p.sv1) return -1;
+  return std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
+}
+
 // Rows of a draw neither turned nor masked: its columns, the u at the first of them and the
 // texel column of each are planned, so a row works out its v alone.
 __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1,
                                                         const std::int32_t* table) {
-  const Affine2& k = p.k;
   // A window narrower than the clip steps in from the same start, so the texels it keeps
   // are the ones the whole row would have had.
   const int step_in = p.ax0 < t.window_x0 ? t.window_x0 - p.ax0 : 0;
@@ -714,9 +721,8 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   const Columns columns = p.columns >= 0 ? Columns{table + p.columns + step_in, p.near} : Columns{};
   alignas(32) std::uint32_t buf[kChunk + 8];
   for (int y = y0; y < y1; ++y) {
-    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
-    if (v_row < p.sv0 || v_row >= p.sv1) continue;
-    const int iv = std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
+    const int iv = aligned_row(p, y);
+    if (iv < 0) continue;
     std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
     row_span(at, x1 - x0, *p.img, u, iv, p.du, p.iu_min, p.iu_max, p.tint, columns, buf);
   }
@@ -939,6 +945,37 @@ class BandPool {
 };
 
 }  // namespace
+
+bool soft_same_pixels(const SoftCommand& a, const SoftCommand& b) {
+  if (a == b) return true;
+  // Only a draw moved by less than a pixel, neither scaled along its rows nor turned, can
+  // land on the same texels everywhere.
+  const Affine2 &m = a.map, &n = b.map;
+  if (a.image_id != b.image_id || a.masked || b.masked || a.src != b.src || a.rect != b.rect ||
+      a.tint != b.tint || a.clip_x0 != b.clip_x0 || a.clip_y0 != b.clip_y0 || a.clip_x1 != b.clip_x1 ||
+      a.clip_y1 != b.clip_y1 || m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d ||
+      std::fabs(m.tx - n.tx) >= 1 || std::fabs(m.ty - n.ty) >= 1)
+    return false;
+  // (the same picture: `a`'s may be gone by now, `b`'s is not)
+  const SoftImage& img = *b.image;
+  if (img.rays) return false;
+  DrawPlan pa, pb;
+  std::vector<std::int32_t> no_columns;
+  const PixelBox clip{b.clip_x0, b.clip_y0, b.clip_x1, b.clip_y1};
+  const PixelBox box_a = plan_draw(pa, img, a.src, a.map, a.rect, a.tint, nullptr, clip, no_columns),
+                 box_b = plan_draw(pb, img, b.src, b.map, b.rect, b.tint, nullptr, clip, no_columns);
+  if (box_a.empty() || box_b.empty()) return box_a.empty() && box_b.empty();
+  // With a step of exactly one texel a pixel, a row's texels follow from the whole texel of
+  // its first pixel (see row_span). The boxes, rounded outwards, may differ by a row where
+  // the rows drawn do not.
+  if (!pa.aligned || !pb.aligned || pa.du != 65536 || pb.du != 65536 || pa.ax0 != pb.ax0 ||
+      pa.ax1 != pb.ax1 || pa.au >> 16 != pb.au >> 16)
+    return false;
+  auto row = [](const DrawPlan& p, int y) { return y >= p.box.y0 && y < p.box.y1 ? aligned_row(p, y) : -1; };
+  for (int y = std::min(box_a.y0, box_b.y0); y < std::max(box_a.y1, box_b.y1); ++y)
+    if (row(pa, y) != row(pb, y)) return false;
+  return true;
+}
 
 bool covers_opaquely(const SoftCommand& c, int w, int h) {
   const SoftImage& img = *c.image;

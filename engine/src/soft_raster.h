@@ -150,6 +150,10 @@ struct SoftCommand {
 // before does not show (the clear before it can be skipped).
 bool covers_opaquely(const SoftCommand& command, int w, int h);
 
+// The two commands paint the same pixels: equal, or one moved by less than a pixel onto the
+// same texels (a slow scroll changes the screen only when it crosses a texel).
+bool soft_same_pixels(const SoftCommand& a, const SoftCommand& b);
+
 // The pixels a command may paint (its bounding box within its clip).
 PixelBox soft_box(const SoftCommand& command);
 // Pixels the command surely paints with opaque texels (empty when it cannot tell): whatever

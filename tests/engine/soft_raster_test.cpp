@@ -250,6 +250,11 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   SoftCommand spin = command(rays(), turned(4, 48, 40) * Affine2::translate({-40, -40}), {0, 0, 80, 80});
   SoftCommand spun = spin;
   spun.map = turned(4.17f, 48, 40) * Affine2::translate({-40, -40});
+  // A 1:1 picture moved by less than a pixel: onto the same texels, then across one.
+  SoftCommand dots = command(sparse(90, 70), Affine2::translate({-4, 3}), {0, 0, 90, 70});
+  SoftCommand dots_nudged = dots, dots_crossed = dots;
+  dots_nudged.map.tx -= 0.2f, dots_nudged.map.ty += 0.3f;
+  dots_crossed.map.ty += 0.6f;
   SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
   SoftCommand small_moved = small, small_out = small;
   small_moved.map.tx += 1.3f;
@@ -272,6 +277,8 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       {"a cover with a hole", {back, small, holed}, {back, small_moved, holed}},
       {"added under a cover", {back, lid}, {back, small, lid}, true},
       {"rays turned on, under others", {back, spin, top, b}, {back, spun, top, b}},
+      {"nudged onto the same texels", {back, dots, top}, {back, dots_nudged, top}, true},
+      {"nudged across a texel", {back, dots, top}, {back, dots_crossed, top}},
   };
   for (const Change& c : changes)
     for (bool stored : {false, true}) {
