@@ -784,24 +784,18 @@ class Sweep {
   bool all_, wide_;
 };
 
-// Rows [y0, y1) of a planned draw (within its box).
-#if defined(SOFT_RASTER_AVX2)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int32_t* table) {
-  y0 = std::max(y0, p.box.y0), y1 = std::min(y1, p.box.y1);
-  if (y0 >= y1 || p.box.empty()) return;
+// Rows of a masked draw (a radial fill), pixel by pixel: the sweep and, for rays, their rows
+// are set up once a call, out of the way of the draws that have no mask.
+void masked_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1) {
   const SoftImage& img = *p.img;
-  if (img.rays && !p.mask) return rays_rows(t, p, y0, y1);
-  if (p.aligned && !p.mask) return aligned_rows(t, p, y0, y1, table);
   const Affine2& k = p.k;
   const double su0 = p.su0, su1 = p.su1, sv0 = p.sv0, sv1 = p.sv1;
   const double cx = (su0 + su1) / 2, cy = (sv0 + sv1) / 2;
   const std::int64_t du = p.du, dv = p.dv;
-  // (what a masked draw asks of every pixel; rays are rarely masked)
-  const Sweep sweep(p.mask ? *p.mask : RadialMask{});
+  const RadialMask& mask = *p.mask;
+  const Sweep sweep(mask);
   std::optional<SoftRaysRows> masked_rays;
-  if (p.mask && img.rays) masked_rays.emplace(*img.rays, du, dv, p.px_per_texel);
+  if (img.rays) masked_rays.emplace(*img.rays, du, dv, p.px_per_texel);
   auto ray_texel = [&](std::int64_t pu, std::int64_t pv) {
     std::uint32_t texel[9] = {};
     std::int32_t runs[2 * kMaxRays];
@@ -809,11 +803,10 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
     return texel[0];
   };
   for (int y = y0; y < y1; ++y) {
-    // Texel coordinates at the centre of pixel (0, y), and their step along x.
     double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
     int x0, x1;
     std::int64_t u, v;
-    if (p.aligned) {  // and masked
+    if (p.aligned) {
       if (v_row < sv0 || v_row >= sv1) continue;
       x0 = p.ax0, x1 = p.ax1;
       u = p.au, v = fixed(v_row + k.b * x0);
@@ -825,21 +818,11 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       if (x0 >= x1) continue;
       u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
     }
-    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
-    // A window narrower than the clip steps in from the same start, so the texels it keeps
-    // are the ones the whole row would have had.
-    if (x0 < t.window_x0) {
-      u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0);
-      at += t.window_x0 - x0;
-      x0 = t.window_x0;
-    }
+    // (stepping in from the same start, as draw_rows does)
+    if (x0 < t.window_x0) u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0), x0 = t.window_x0;
     x1 = std::min(x1, t.window_x1);
     if (x0 >= x1) continue;
-    if (!p.mask) {
-      span(at, x1 - x0, img, u, v, du, dv, p.iu_min, p.iu_max, p.iv_min, p.iv_max, p.tint);
-      continue;
-    }
-    const RadialMask* mask = p.mask;
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       int iu = std::clamp(static_cast<int>(u >> 16), p.iu_min, p.iu_max);
       int iv = std::clamp(static_cast<int>(v >> 16), p.iv_min, p.iv_max);
@@ -851,12 +834,42 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
       if (side < 0) continue;
       if (side == 0) {  // on an edge of the sweep: the angle decides
         double ang = std::atan2(au, -av) * 57.29577951308232;
-        double rel = mask->sweep >= 0 ? ang - mask->start : mask->start - ang;
+        double rel = mask.sweep >= 0 ? ang - mask.start : mask.start - ang;
         rel = std::fmod(rel + 720.0, 360.0);
-        if (rel > std::fabs(mask->sweep)) continue;
+        if (rel > std::fabs(mask.sweep)) continue;
       }
       at[x - x0] = blend_one(s, at[x - x0], p.tint);
     }
+  }
+}
+
+// Rows [y0, y1) of a planned draw (within its box).
+#if defined(SOFT_RASTER_AVX2)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int32_t* table) {
+  y0 = std::max(y0, p.box.y0), y1 = std::min(y1, p.box.y1);
+  if (y0 >= y1 || p.box.empty()) return;
+  const SoftImage& img = *p.img;
+  if (p.mask) return masked_rows(t, p, y0, y1);
+  if (img.rays) return rays_rows(t, p, y0, y1);
+  if (p.aligned) return aligned_rows(t, p, y0, y1, table);
+  const Affine2& k = p.k;
+  for (int y = y0; y < y1; ++y) {
+    // Texel coordinates at the centre of pixel (0, y), and their step along x.
+    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+    int x0 = p.box.x0, x1 = p.box.x1;
+    narrow(u_row, k.a, p.inv_a, p.su0, p.su1, x0, x1);
+    narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, x0, x1);
+    if (x0 >= x1) continue;
+    std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    // A window narrower than the clip steps in from the same start, so the texels it keeps
+    // are the ones the whole row would have had.
+    if (x0 < t.window_x0) u += p.du * (t.window_x0 - x0), v += p.dv * (t.window_x0 - x0), x0 = t.window_x0;
+    x1 = std::min(x1, t.window_x1);
+    if (x0 >= x1) continue;
+    std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
+    span(at, x1 - x0, img, u, v, p.du, p.dv, p.iu_min, p.iu_max, p.iv_min, p.iv_max, p.tint);
   }
 }
 
