@@ -581,18 +581,60 @@ PixelBox soft_opaque_box(const SoftCommand& c) {
     return {};
   if (c.src.w <= 0 || c.src.h <= 0 || c.rect.w == 0 || c.rect.h == 0 || c.map.determinant() == 0) return {};
   // Every texel the draw may sample, edge texels of a fractional window included.
-  int iu0 = std::max(0, static_cast<int>(std::floor(c.src.x))),
-      iu1 = std::min(img.w, static_cast<int>(std::ceil(c.src.x + c.src.w)));
-  int iv0 = std::max(0, static_cast<int>(std::floor(c.src.y))),
-      iv1 = std::min(img.h, static_cast<int>(std::ceil(c.src.y + c.src.h)));
+  const int iu0 = std::max(0, static_cast<int>(std::floor(c.src.x))),
+            iu1 = std::min(img.w, static_cast<int>(std::ceil(c.src.x + c.src.w)));
+  const int iv0 = std::max(0, static_cast<int>(std::floor(c.src.y))),
+            iv1 = std::min(img.h, static_cast<int>(std::ceil(c.src.y + c.src.h)));
   if (iu0 >= iu1 || iv0 >= iv1) return {};
-  for (int v = iv0; v < iv1; ++v)
-    if (img.opaque_begin[v] > iu0 || img.opaque_end[v] < iu1) return {};
-  // A pixel whose centre lies half a pixel inside the edges is painted whatever the rounding.
-  PixelBox box = soft_box(c);
-  PixelBox inner = box_within(c.map, c.rect, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
-  return {std::max(box.x0, inner.x0 + 1), std::max(box.y0, inner.y0 + 1), std::min(box.x1, inner.x1 - 1),
-          std::min(box.y1, inner.y1 - 1)};
+  // What lies inside a picture's soft or rounded outline is opaque: a rectangle of texels
+  // that are, the largest of three tried (a panel's left or right edge piece is opaque in
+  // some columns on every row, a top or bottom piece on some rows all across, a framed
+  // picture around its middle row).
+  struct Texels {
+    int u0, v0, u1, v1;
+    double area() const { return u0 < u1 && v0 < v1 ? static_cast<double>(u1 - u0) * (v1 - v0) : 0; }
+  };
+  auto run_of = [&](int v) {
+    return std::pair{std::max(iu0, img.opaque_begin[v]), std::min(iu1, img.opaque_end[v])};
+  };
+  Texels columns{iu0, iv0, iu1, iv1}, across{iu0, iv0, iu0, iv0};
+  for (int v = iv0, first = iv0; v < iv1; ++v) {
+    const auto [b, e] = run_of(v);
+    columns.u0 = std::max(columns.u0, b), columns.u1 = std::min(columns.u1, e);
+    if (b > iu0 || e < iu1) first = v + 1;
+    if (v + 1 - first > across.v1 - across.v0) across = {iu0, first, iu1, v + 1};
+  }
+  const int mid = (iv0 + iv1) / 2;
+  Texels middle{run_of(mid).first, mid, run_of(mid).second, mid + 1};
+  auto holds = [&](int v) { return run_of(v).first <= middle.u0 && run_of(v).second >= middle.u1; };
+  if (middle.u0 < middle.u1) {
+    while (middle.v0 > iv0 && holds(middle.v0 - 1)) --middle.v0;
+    while (middle.v1 < iv1 && holds(middle.v1)) ++middle.v1;
+  }
+  Texels best = columns;
+  for (const Texels& t : {across, middle})
+    if (t.area() > best.area()) best = t;
+  if (best.area() == 0) return {};
+  const Rect texels{static_cast<float>(best.u0), static_cast<float>(best.v0),
+                    static_cast<float>(best.u1 - best.u0), static_cast<float>(best.v1 - best.v0)};
+  // Within the window the draw samples, in its local space.
+  const float x0 = std::max(texels.x, c.src.x), x1 = std::min(texels.x + texels.w, c.src.x + c.src.w);
+  const float y0 = std::max(texels.y, c.src.y), y1 = std::min(texels.y + texels.h, c.src.y + c.src.h);
+  if (x0 >= x1 || y0 >= y1) return {};
+  const float kx = c.rect.w / c.src.w, ky = c.rect.h / c.src.h;
+  const Rect local{c.rect.x + (x0 - c.src.x) * kx, c.rect.y + (y0 - c.src.y) * ky, (x1 - x0) * kx,
+                   (y1 - y0) * ky};
+  // A pixel is painted from the rectangle when its centre lies inside it by more than the
+  // rounding of the texel steps (a hundredth of a texel across a row) and of the corners.
+  const Vec2 p0 = c.map.apply(local.min()), p1 = c.map.apply(local.max());
+  const double mx = 0.01 + 0.01 * std::fabs(static_cast<double>(kx) * c.map.a),
+               my = 0.01 + 0.01 * std::fabs(static_cast<double>(ky) * c.map.d);
+  auto first = [](double edge, double m) { return static_cast<int>(std::ceil(edge + m - 0.5)); };
+  auto end = [](double edge, double m) { return static_cast<int>(std::floor(edge - m - 0.5)) + 1; };
+  const PixelBox box = soft_box(c);
+  return {std::max(box.x0, first(std::min(p0.x, p1.x), mx)),
+          std::max(box.y0, first(std::min(p0.y, p1.y), my)), std::min(box.x1, end(std::max(p0.x, p1.x), mx)),
+          std::min(box.y1, end(std::max(p0.y, p1.y), my))};
 }
 
 bool soft_is_copy(const SoftCommand& c) {

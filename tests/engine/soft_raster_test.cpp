@@ -57,6 +57,19 @@ const SoftImage* sparse(int w, int h) {
   return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
 }
 
+// Opaque inside a soft frame two texels wide, like a panel.
+const SoftImage* framed(int w, int h) {
+  engine::Random rng(11);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+      const std::uint32_t a = edge >= 2 ? 255 : edge == 1 ? 128 : 0;
+      argb[static_cast<std::size_t>(y) * w + x] = a << 24 | static_cast<std::uint32_t>(rng.range(0, 1 << 24));
+    }
+  return keep(engine::detail::soft_from_straight(argb.data(), w, h, w));
+}
+
 // Rows of one colour each, like a backdrop's gradient.
 const SoftImage* gradient(int w, int h) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
@@ -255,6 +268,18 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
   SoftCommand dots_nudged = dots, dots_crossed = dots;
   dots_nudged.map.tx -= 0.2f, dots_nudged.map.ty += 0.3f;
   dots_crossed.map.ty += 0.6f;
+  // A framed panel over the middle, and its left edge alone stretched down the side (a piece
+  // of a nine-slice): what is under their opaque insides does not show.
+  SoftCommand panel = command(framed(30, 24), Affine2::translate({14.3f, 9.6f}), {0, 0, 60, 48});
+  SoftCommand edge = command(framed(30, 24), Affine2::translate({2, 4}), {0, 0, 16, 70});
+  edge.src = {0, 6, 4, 12};
+  SoftCommand inside = command(pic, Affine2::translate({30, 25}), {0, 0, 20, 15});
+  SoftCommand inside_moved = inside, at_edge = command(pic, Affine2::translate({9, 30}), {0, 0, 12, 10});
+  inside_moved.map.tx += 4.6f;
+  SoftCommand at_edge_moved = at_edge, beside = command(pic, Affine2::translate({11.5f, 30}), {0, 0, 5, 8});
+  at_edge_moved.map.ty += 1.5f;
+  SoftCommand beside_moved = beside;
+  beside_moved.map.ty += 3;
   SoftCommand small = command(pic, Affine2::translate({30, 20}), {0, 0, 20, 15});
   SoftCommand small_moved = small, small_out = small;
   small_moved.map.tx += 1.3f;
@@ -278,6 +303,9 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       {"added under a cover", {back, lid}, {back, small, lid}, true},
       {"rays turned on, under others", {back, spin, top, b}, {back, spun, top, b}},
       {"nudged onto the same texels", {back, dots, top}, {back, dots_nudged, top}, true},
+      {"under a framed panel's inside", {back, inside, panel}, {back, inside_moved, panel}, true},
+      {"under a framed panel's edge", {back, at_edge, panel}, {back, at_edge_moved, panel}},
+      {"under an edge piece's opaque side", {back, beside, edge}, {back, beside_moved, edge}, true},
       {"nudged across a texel", {back, dots, top}, {back, dots_crossed, top}},
   };
   for (const Change& c : changes)
@@ -333,6 +361,35 @@ std::vector<std::uint32_t> expected_at(const SoftCommand& c, int x, int y, std::
       out.push_back(blended);
     }
   return out;
+}
+
+// Where a draw says it paints opaquely, nothing under it shows: drawn over black and over
+// white, those pixels come out the same. Pieces of a framed panel at fractional places and
+// scales, stretched far, mirrored.
+TEST(SoftRaster, OpaqueBoxesHideWhatIsUnder) {
+  engine::Random rng(3);
+  const SoftImage* panel = framed(30, 24);
+  const SoftImage* full = picture(13, 9, 4, true);
+  int boxes = 0;
+  for (int i = 0; i < 300; ++i) {
+    SoftCommand c = command(rng.range(0, 2) ? panel : full,
+                            Affine2::translate({rng.range(-10.0f, 60.0f), rng.range(-10.0f, 50.0f)}),
+                            {0, 0, rng.range(1.0f, 90.0f), rng.range(1.0f, 80.0f)});
+    const float sx = rng.range(0.0f, c.image->w - 1.0f), sy = rng.range(0.0f, c.image->h - 1.0f);
+    if (rng.range(0, 2)) c.src = {sx, sy, rng.range(0.5f, c.image->w - sx), rng.range(0.5f, c.image->h - sy)};
+    if (rng.range(0, 4) == 0) c.map = c.map * Affine2::scale({-1, 1}), c.rect.x = -c.rect.w;
+    const PixelBox box = engine::detail::soft_opaque_box(c);
+    if (box.empty()) continue;
+    ++boxes;
+    std::vector<std::uint32_t> black(static_cast<std::size_t>(kW) * kH, 0xFF000000u),
+        white(black.size(), ~0u);
+    engine::detail::soft_execute(black.data(), kW, kH, kW, {c}, 1);
+    engine::detail::soft_execute(white.data(), kW, kH, kW, {c}, 1);
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x)
+        ASSERT_EQ(black[y * kW + x], white[y * kW + x]) << "draw " << i << " at " << x << "," << y;
+  }
+  EXPECT_GT(boxes, 100);
 }
 
 TEST(SoftRaster, EachPixelShowsTheTexelUnderItsCentre) {
