@@ -1,6 +1,7 @@
 #include "soft_damage.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace engine::detail {
@@ -49,11 +50,14 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
     std::size_t index;  // in `after`
     PixelBox box;
   };
-  std::vector<Cover> covers;
+  // Per band, the covers that reach into it, in their order.
+  std::vector<std::vector<Cover>> covers(bands);
   for (std::size_t i = paired ? head : n1 - tail; i < n1; ++i) {
     if (paired && i < n1 - tail && !soft_same_pixels(before[i], after[i])) continue;
     PixelBox b = soft_opaque_box(after[i]);
-    if (!b.empty()) covers.push_back({i, b});
+    b.y0 = std::max(b.y0, 0), b.y1 = std::min(b.y1, h);
+    if (b.empty()) continue;
+    for (int k = b.y0 / band; k <= (b.y1 - 1) / band; ++k) covers[k].push_back({i, b});
   }
 
   // `index` orders the change among the draws of `after`: covers past it hide it.
@@ -65,8 +69,11 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
     for (int i = b.y0 / band; i <= (b.y1 - 1) / band; ++i) {
       const int y0 = std::max(b.y0, i * band), y1 = std::min(b.y1, (i + 1) * band);
       left.assign(1, {b.x0, b.x1});
-      for (const Cover& cover : covers) {
-        if (cover.index <= index || cover.box.y0 > y0 || cover.box.y1 < y1) continue;
+      const std::vector<Cover>& here = covers[i];
+      auto above = std::upper_bound(here.begin(), here.end(), index,
+                                    [](std::size_t at, const Cover& c) { return at < c.index; });
+      for (const Cover& cover : std::span(above, here.end())) {
+        if (cover.box.y0 > y0 || cover.box.y1 < y1) continue;
         cut.clear();
         for (const Span& s : left) {
           if (s.first < cover.box.x0) cut.push_back({s.first, std::min(s.second, cover.box.x0)});

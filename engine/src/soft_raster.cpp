@@ -1,9 +1,11 @@
 #include "soft_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -575,25 +577,21 @@ PixelBox soft_box(const SoftCommand& c) {
   return box_within(c.map, c.rect, {c.clip_x0, c.clip_y0, c.clip_x1, c.clip_y1});
 }
 
-PixelBox soft_opaque_box(const SoftCommand& c) {
-  const SoftImage& img = *c.image;
-  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0 || img.opaque_begin.empty())
-    return {};
-  if (c.src.w <= 0 || c.src.h <= 0 || c.rect.w == 0 || c.rect.h == 0 || c.map.determinant() == 0) return {};
-  // Every texel the draw may sample, edge texels of a fractional window included.
-  const int iu0 = std::max(0, static_cast<int>(std::floor(c.src.x))),
-            iu1 = std::min(img.w, static_cast<int>(std::ceil(c.src.x + c.src.w)));
-  const int iv0 = std::max(0, static_cast<int>(std::floor(c.src.y))),
-            iv1 = std::min(img.h, static_cast<int>(std::ceil(c.src.y + c.src.h)));
-  if (iu0 >= iu1 || iv0 >= iv1) return {};
-  // What lies inside a picture's soft or rounded outline is opaque: a rectangle of texels
-  // that are, the largest of three tried (a panel's left or right edge piece is opaque in
-  // some columns on every row, a top or bottom piece on some rows all across, a framed
-  // picture around its middle row).
-  struct Texels {
-    int u0, v0, u1, v1;
-    double area() const { return u0 < u1 && v0 < v1 ? static_cast<double>(u1 - u0) * (v1 - v0) : 0; }
-  };
+namespace {
+
+// Texels [u0, u1) x [v0, v1) of a picture.
+struct Texels {
+  int u0, v0, u1, v1;
+  double area() const { return u0 < u1 && v0 < v1 ? static_cast<double>(u1 - u0) * (v1 - v0) : 0; }
+  bool operator==(const Texels&) const = default;
+};
+
+// What lies inside a picture's soft or rounded outline is opaque: a rectangle of the window's
+// texels that are, the largest of three tried (a panel's left or right edge piece is opaque
+// in some columns on every row, a top or bottom piece on some rows all across, a framed
+// picture around its middle row).
+Texels opaque_texels(const SoftImage& img, Texels window) {
+  const int iu0 = window.u0, iu1 = window.u1, iv0 = window.v0, iv1 = window.v1;
   auto run_of = [&](int v) {
     return std::pair{std::max(iu0, img.opaque_begin[v]), std::min(iu1, img.opaque_end[v])};
   };
@@ -614,6 +612,44 @@ PixelBox soft_opaque_box(const SoftCommand& c) {
   Texels best = columns;
   for (const Texels& t : {across, middle})
     if (t.area() > best.area()) best = t;
+  return best;
+}
+
+// The opaque texels among those a draw may sample (edge texels of a fractional window
+// included), or none.
+Texels opaque_texels_of(const SoftImage& img, Rect src) {
+  const int iu0 = std::max(0, static_cast<int>(std::floor(src.x))),
+            iu1 = std::min(img.w, static_cast<int>(std::ceil(src.x + src.w)));
+  const int iv0 = std::max(0, static_cast<int>(std::floor(src.y))),
+            iv1 = std::min(img.h, static_cast<int>(std::ceil(src.y + src.h)));
+  if (img.opaque_begin.empty() || iu0 >= iu1 || iv0 >= iv1) return {};
+  return opaque_texels(img, {iu0, iv0, iu1, iv1});
+}
+
+}  // namespace
+
+PixelBox soft_opaque_box(const SoftCommand& c) {
+  if (c.masked || c.tint != Color{1, 1, 1, 1} || c.map.b != 0 || c.map.c != 0) return {};
+  if (c.src.w <= 0 || c.src.h <= 0 || c.rect.w == 0 || c.rect.h == 0 || c.map.determinant() == 0) return {};
+  // Every frame asks it of every draw above the first change, mostly of the same windows of
+  // the same pictures: kept in a small table by picture and window, so that the picture
+  // itself (gone cold while the window slept) is read only when it is new. A picture's id is
+  // never reused, so an entry cannot go stale; a clash only works it out again.
+  struct Entry {
+    std::uint64_t image = 0;
+    Rect src;
+    Texels opaque{};
+  };
+  static thread_local std::array<Entry, 1024> kept;
+  std::uint64_t h = c.image_id * 0x9E3779B97F4A7C15ull;
+  for (float f : {c.src.x, c.src.y, c.src.w, c.src.h}) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    h = (h ^ bits) * 0x100000001B3ull;
+  }
+  Entry& e = kept[(h >> 32) % kept.size()];
+  if (e.image != c.image_id || e.src != c.src) e = {c.image_id, c.src, opaque_texels_of(*c.image, c.src)};
+  const Texels best = e.opaque;
   if (best.area() == 0) return {};
   const Rect texels{static_cast<float>(best.u0), static_cast<float>(best.v0),
                     static_cast<float>(best.u1 - best.u0), static_cast<float>(best.v1 - best.v0)};
