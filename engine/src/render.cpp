@@ -174,6 +174,7 @@ std::uint64_t Renderer::frames_drawn() const { return impl_->frame; }
 bool Renderer::last_frame_changed() const { return impl_->changed; }
 std::size_t Renderer::stored_draw_bytes() const { return impl_->soft_cache.bytes(); }
 std::size_t Renderer::baked_pictures() const { return impl_->textures.size(); }
+std::uint64_t Renderer::texts_laid_out() const { return impl_->texts_laid_out; }
 double Renderer::last_redrawn_share() const {
   const Impl& im = *impl_;
   if (!im.surface) return 0;
@@ -482,11 +483,16 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   }
   if (stand_in) {
     // A new size a few frames after another new size: the text is changing size (a pop-in,
-    // a pulse; a tween's whole-pixel sizes can hold for a frame or two). Laying it out at every size cost
-    // more than the rest of the frame's drawing, so it is drawn scaled down from one of a few sizes a little
-    // above it, the first of which is its size at rest.
+    // a pulse). Laying it out at every size cost more than the rest of the frame's drawing, so
+    // it is drawn scaled down from one of a few sizes a little above it, the first of which is
+    // its size at rest, until it has held one size for a few frames (an eased tween's last
+    // whole-pixel sizes hold for two frames each: each was laid out for nothing).
+    constexpr int kSettledFrames = 3;
     TextSizes& sizes = text_sizes[key.substr(sizes_end)];
-    const bool changing = sizes.last_miss + 8 >= frame && sizes.last_miss_px != r.px;
+    const bool recent = sizes.seen && sizes.last_miss + 8 >= frame;
+    sizes.seen = true;
+    sizes.held = recent && sizes.last_miss_px == r.px ? sizes.held + 1 : 0;
+    const bool changing = recent && (sizes.last_miss_px != r.px || sizes.held < kSettledFrames);
     sizes.last_miss = frame;
     sizes.last_miss_px = r.px;
     if (changing) {
@@ -502,6 +508,7 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   CachedText& entry = texts[key];
   entry.last_used = frame;
   SDL_Surface* s = detail::rasterise_text(*fonts, r);
+  ++texts_laid_out;
   if (!s) return nullptr;
   if (software) {
     entry.baked = {nullptr, s->w, s->h,    {static_cast<float>(s->w), static_cast<float>(s->h)},

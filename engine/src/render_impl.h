@@ -42,6 +42,8 @@ struct CachedText {
 struct TextSizes {
   std::uint64_t last_miss = 0;
   int last_miss_px = 0;
+  int held = 0;       // frames in a row missed at that size since the one before
+  bool seen = false;  // missed before (the first miss of a text is laid out at its size)
 };
 
 // Picture names are short: compared in line, a name costs less than a call to the library's
@@ -72,6 +74,7 @@ struct Renderer::Impl {
   CameraView camera;
   Fonts* fonts = nullptr;
   std::uint64_t frame = 0;
+  std::uint64_t texts_laid_out = 0;
   std::unordered_map<std::string, BakedTexture, std::hash<std::string>, ShortNameEqual> textures;
   std::unordered_map<std::string, CachedText> texts;
   std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes

@@ -336,6 +336,37 @@ TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
   EXPECT_GT(dark_edge, 4);
 }
 
+// An eased pop-in: growing, past its size and back, its last whole-pixel sizes held for two
+// frames each. Laid out at a first size, at a couple of sizes it is drawn scaled down from
+// and at the size it settles at, where it ends as a text that never moved.
+TEST_F(RenderTest, ATextChangingSizeIsLaidOutAtAFewSizesAndSettlesAtItsOwn) {
+  auto combo = [](engine::Context& c) -> engine::GameObject& {
+    auto& o = c.scene().create("combo");
+    o.transform().set_position({0, 1, 0});
+    auto& text = o.add_component<engine::WorldText>("12 Combo");
+    text.style.size = 80;
+    text.style.outline = 6;
+    return o;
+  };
+  renderer.resize(540, 960);
+  engine::GameObject& o = combo(context);
+  const float scales[] = {0.6f, 0.8f, 1.0f, 1.15f, 1.1f, 1.1f, 1.05f, 1.05f, 1.02f, 1.02f, 1, 1, 1, 1, 1, 1};
+  for (float s : scales) {
+    o.transform().set_local_scale({s, s, 1});
+    renderer.draw_frame();
+  }
+  EXPECT_LE(renderer.texts_laid_out(), 5u);  // of eight sizes
+  engine::Context still;
+  auto& other = engine::Renderer::install_headless(still, 540, 960);
+  combo(still);
+  other.draw_frame();
+  for (int y = 400; y < 560; y += 3)
+    for (int x = 100; x < 440; ++x) {
+      const Color a = renderer.pixel(x, y), b = other.pixel(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+    }
+}
+
 TEST_F(RenderTest, PicturesFromFilesAreResampledToTheOutput) {
   // A PNG of our own: a frame of the renderer, red on the left, blue on the right.
   auto file =

@@ -70,8 +70,12 @@ struct Letterbox {
   // frame's width and the whole height, so that on a taller screen full-screen pieces (the
   // dims behind dialogs) cover the bars above and below. Beside the frame (a wider screen)
   // the interface stays out: panels wait there, out of sight, to slide in.
-  Rect canvas_area() const { return {0, -offset.y / scale, kReferenceWidth, kReferenceHeight + 2 * offset.y / scale}; }
-  Rect interface_clip(int output_h) const { return {offset.x, 0, kReferenceWidth * scale, static_cast<float>(output_h)}; }
+  Rect canvas_area() const {
+    return {0, -offset.y / scale, kReferenceWidth, kReferenceHeight + 2 * offset.y / scale};
+  }
+  Rect interface_clip(int output_h) const {
+    return {offset.x, 0, kReferenceWidth * scale, static_cast<float>(output_h)};
+  }
 };
 
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
@@ -172,6 +176,8 @@ class Renderer : public Context::Service {
   std::size_t baked_pictures() const;
   static constexpr std::uint64_t kKeepPictureFrames = 3600;
   double last_redrawn_share() const;
+  // Texts laid out (rasterised) since the start: a text changing size is laid out at a few.
+  std::uint64_t texts_laid_out() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }
