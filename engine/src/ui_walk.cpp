@@ -42,8 +42,13 @@ void visit(GameObject& object, const UiNode& parent, UiVisitor& visitor) {
     node.interactable = node.interactable && g->interactable;
   }
   if (m && m->enabled()) node.mask = m;
-  if (visitor.enter(node))
-    for (GameObject* child : object.children()) visit(*child, node, visitor);
+  if (visitor.enter(node)) {
+    // Hidden screens wait among the children: skipped by their flags, not read.
+    const std::vector<GameObject*>& children = object.children();
+    const std::vector<std::uint8_t>& awake = object.children_awake();
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (awake[i]) visit(*children[i], node, visitor);
+  }
   visitor.leave(node);
 }
 
@@ -70,8 +75,15 @@ void walk_interface(Context& context, UiVisitor& visitor) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](UiCanvas* a, UiCanvas* b) { return a->sort_order < b->sort_order; });
   for (UiCanvas* canvas : canvases) {
-    UiNode root{&canvas->game_object(), canvas->area, {}, 1, true, interactable_above(canvas->game_object()),
-                nullptr, nullptr, false};
+    UiNode root{&canvas->game_object(),
+                canvas->area,
+                {},
+                1,
+                true,
+                interactable_above(canvas->game_object()),
+                nullptr,
+                nullptr,
+                false};
     visit(canvas->game_object(), root, visitor);
   }
 }
