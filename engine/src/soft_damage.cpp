@@ -1,7 +1,6 @@
 #include "soft_damage.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace engine::detail {
@@ -72,7 +71,8 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
       const std::vector<Cover>& here = covers[i];
       auto above = std::upper_bound(here.begin(), here.end(), index,
                                     [](std::size_t at, const Cover& c) { return at < c.index; });
-      for (const Cover& cover : std::span(above, here.end())) {
+      for (; above != here.end(); ++above) {
+        const Cover& cover = *above;
         if (cover.box.y0 > y0 || cover.box.y1 < y1) continue;
         cut.clear();
         for (const Span& s : left) {

@@ -806,6 +806,23 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   }
 }
 
+// Where row y of a turned draw meets its picture: columns [x0, x1) and the texel point the
+// centre of x0 samples, 16.16; false where it misses.
+struct TurnedRow {
+  int x0, x1;
+  std::int64_t u, v;
+};
+__attribute__((always_inline)) inline bool turned_row(const DrawPlan& p, int y, TurnedRow& r) {
+  const Affine2& k = p.k;
+  const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+  r.x0 = p.box.x0, r.x1 = p.box.x1;
+  narrow(u_row, k.a, p.inv_a, p.su0, p.su1, r.x0, r.x1);
+  narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, r.x0, r.x1);
+  if (r.x0 >= r.x1) return false;
+  r.u = fixed(u_row + k.a * r.x0), r.v = fixed(v_row + k.b * r.x0);
+  return true;
+}
+
 // Rows of a picture of rays, turned or not, as a turned draw works out its rows. Texels are
 // worked out for the runs of each row where something may show and blended there; the
 // window a partial redraw asks for takes its part of the same row.
@@ -814,14 +831,11 @@ __attribute__((always_inline)) inline void rays_rows(SoftTarget& t, const DrawPl
   alignas(32) std::uint32_t buf[kRaysChunk + 8];
   std::int32_t runs[2 * kMaxRays];
   const SoftRaysRows rays(*p.img->rays, p.du, p.dv, p.px_per_texel);
-  const Affine2& k = p.k;
   for (int y = y0; y < y1; ++y) {
-    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
-    int x0 = p.box.x0, x1 = p.box.x1;
-    narrow(u_row, k.a, p.inv_a, p.su0, p.su1, x0, x1);
-    narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, x0, x1);
-    if (x0 >= x1) continue;
-    const std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    TurnedRow r;
+    if (!turned_row(p, y, r)) continue;
+    const int x0 = r.x0, x1 = r.x1;
+    const std::int64_t u = r.u, v = r.v;
     const int from = std::max(x0, t.window_x0), to = std::min(x1, t.window_x1);
     std::uint32_t* row = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch - t.origin_x;
     for (int at = from; at < to; at += kRaysChunk) {
@@ -889,12 +903,9 @@ void masked_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1) {
       x0 = p.ax0, x1 = p.ax1;
       u = p.au, v = fixed(v_row + k.b * x0);
     } else {
-      double u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
-      x0 = p.box.x0, x1 = p.box.x1;
-      narrow(u_row, k.a, p.inv_a, su0, su1, x0, x1);
-      narrow(v_row, k.b, p.inv_b, sv0, sv1, x0, x1);
-      if (x0 >= x1) continue;
-      u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+      TurnedRow r;
+      if (!turned_row(p, y, r)) continue;
+      x0 = r.x0, x1 = r.x1, u = r.u, v = r.v;
     }
     // (stepping in from the same start, as draw_rows does)
     if (x0 < t.window_x0) u += du * (t.window_x0 - x0), v += dv * (t.window_x0 - x0), x0 = t.window_x0;
@@ -932,15 +943,11 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
   if (p.mask) return masked_rows(t, p, y0, y1);
   if (img.rays) return rays_rows(t, p, y0, y1);
   if (p.aligned) return aligned_rows(t, p, y0, y1, table);
-  const Affine2& k = p.k;
   for (int y = y0; y < y1; ++y) {
-    // Texel coordinates at the centre of pixel (0, y), and their step along x.
-    const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
-    int x0 = p.box.x0, x1 = p.box.x1;
-    narrow(u_row, k.a, p.inv_a, p.su0, p.su1, x0, x1);
-    narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, x0, x1);
-    if (x0 >= x1) continue;
-    std::int64_t u = fixed(u_row + k.a * x0), v = fixed(v_row + k.b * x0);
+    TurnedRow r;
+    if (!turned_row(p, y, r)) continue;
+    int x0 = r.x0, x1 = r.x1;
+    std::int64_t u = r.u, v = r.v;
     // A window narrower than the clip steps in from the same start, so the texels it keeps
     // are the ones the whole row would have had.
     if (x0 < t.window_x0) u += p.du * (t.window_x0 - x0), v += p.dv * (t.window_x0 - x0), x0 = t.window_x0;
