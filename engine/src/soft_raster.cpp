@@ -1058,7 +1058,9 @@ bool soft_same_pixels(const SoftCommand& a, const SoftCommand& b) {
   const SoftImage& img = *b.image;
   if (img.rays) return false;
   DrawPlan pa, pb;
-  std::vector<std::int32_t> no_columns;
+  // (a scaled draw plans its column table before it can be told apart: kept for its memory)
+  static thread_local std::vector<std::int32_t> no_columns;
+  no_columns.clear();
   const PixelBox clip{b.clip_x0, b.clip_y0, b.clip_x1, b.clip_y1};
   const PixelBox box_a = plan_draw(pa, img, a.src, a.map, a.rect, a.tint, nullptr, clip, no_columns),
                  box_b = plan_draw(pb, img, b.src, b.map, b.rect, b.tint, nullptr, clip, no_columns);
