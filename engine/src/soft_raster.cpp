@@ -583,7 +583,6 @@ namespace {
 struct Texels {
   int u0, v0, u1, v1;
   double area() const { return u0 < u1 && v0 < v1 ? static_cast<double>(u1 - u0) * (v1 - v0) : 0; }
-  bool operator==(const Texels&) const = default;
 };
 
 // What lies inside a picture's soft or rounded outline is opaque: a rectangle of the window's
