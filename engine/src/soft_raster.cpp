@@ -1176,12 +1176,25 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   static thread_local std::vector<std::vector<std::uint32_t>> kept_meets;
   std::vector<std::vector<std::uint32_t>>& meets = kept_meets;
   sort_into_bands(areas, boxes, kBandRows, meets);
+  // A draw that paints a whole band with opaque texels hides every draw of the band before it
+  // (a dialog's panel over the moving title): the band starts from the last such draw.
+  static thread_local std::vector<PixelBox> kept_opaque;
+  std::vector<PixelBox>& opaque = kept_opaque;
+  opaque.resize(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) opaque[i] = soft_opaque_box(commands[i]);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
     for (int b = next++; b < count; b = next++) {
       const PixelBox& area = todo[b];
-      for (std::uint32_t i : meets[b]) {
+      const std::vector<std::uint32_t>& here = meets[b];
+      std::size_t from = here.size();
+      while (from > 0) {
+        const PixelBox& o = opaque[here[--from]];
+        if (o.x0 <= area.x0 && o.y0 <= area.y0 && o.x1 >= area.x1 && o.y1 >= area.y1) break;
+      }
+      for (std::size_t k = from; k < here.size(); ++k) {
+        const std::uint32_t i = here[k];
         if (cached[i]) {
           soft_blend_cached(px, pitch, *cached[i], area);
           continue;

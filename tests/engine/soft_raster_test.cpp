@@ -392,6 +392,35 @@ TEST(SoftRaster, OpaqueBoxesHideWhatIsUnder) {
   EXPECT_GT(boxes, 100);
 }
 
+// A band starts from the last draw that paints all of it opaquely: what the list draws at
+// once must be what its draws give one after another, with panels covering some bands whole,
+// some in part and some not at all.
+TEST(SoftRaster, DrawsHiddenUnderAnOpaqueDrawChangeNoByte) {
+  engine::Random rng(5);
+  const SoftImage* panel = framed(30, 24);
+  const SoftImage* pic = picture(37, 23, 5);
+  const SoftImage* full = picture(13, 9, 4, true);
+  for (int scene = 0; scene < 40; ++scene) {
+    std::vector<SoftCommand> list{command(full, Affine2::translate({0, 0}), {0, 0, kW, kH})};
+    for (int i = 0; i < 8; ++i) {
+      const int kind = rng.range(0, 3);
+      const SoftImage* img = kind == 0 ? panel : kind == 1 ? full : pic;
+      const float w = kind == 2 ? rng.range(5.0f, 40.0f) : rng.range(20.0f, 1.3f * kW);
+      const float h = kind == 2 ? rng.range(5.0f, 30.0f) : rng.range(20.0f, 1.3f * kH);
+      list.push_back(
+          command(img, Affine2::translate({rng.range(-20.0f, kW - 10.0f), rng.range(-20.0f, kH - 10.0f)}),
+                  {0, 0, w, h}, rng.range(0, 4) ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0.6f}));
+    }
+    std::vector<std::uint32_t> one_by_one(static_cast<std::size_t>(kW) * kH, 0xFF102030u);
+    for (const SoftCommand& c : list) engine::detail::soft_execute(one_by_one.data(), kW, kH, kW, {c}, 1);
+    for (bool stored : {false, true}) {
+      SCOPED_TRACE("scene " + std::to_string(scene) + (stored ? ", stored draws" : ""));
+      SoftCache store;
+      EXPECT_EQ(draw(list, stored ? &store : nullptr), one_by_one);
+    }
+  }
+}
+
 TEST(SoftRaster, EachPixelShowsTheTexelUnderItsCentre) {
   auto gem = picture(35, 35, 3), narrow = picture(9, 30, 4), wide = picture(90, 20, 8);
   SoftCommand window = command(wide, Affine2::translate({2.6f, 30.2f}), {0, 0, 70, 25});
