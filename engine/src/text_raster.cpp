@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,7 +62,8 @@ void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
 // font's digits share one advance and do not kern among themselves), and a fixed word before
 // or after it from its own masks, laid out whole once.
 bool number_char(char c) {
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '%' || c == '/' || c == ':';
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '%' || c == '/' ||
+         c == ':';
 }
 
 // Scripts whose letters the main face sets one by one, without marks to place or joins to make.
@@ -112,20 +115,19 @@ struct GlyphKey {
   }
 };
 
+// A glyph's or a word's coverage, a byte a pixel: the font library's surfaces held the same
+// alpha beside three bytes of white, four times the memory the kept masks are bounded by.
+struct Coverage {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> a;
+};
+
 struct GlyphMasks {
-  SDL_Surface* fill = nullptr;
-  SDL_Surface* line = nullptr;  // the outline's, when outlined
+  std::unique_ptr<Coverage> fill;
+  std::unique_ptr<Coverage> line;  // the outline's, when outlined
   double advance = 0;
-  GlyphMasks() = default;
-  GlyphMasks(const GlyphMasks&) = delete;
-  GlyphMasks& operator=(const GlyphMasks&) = delete;
-  ~GlyphMasks() {
-    SDL_FreeSurface(fill);
-    SDL_FreeSurface(line);
-  }
-  std::size_t bytes() const {
-    return (fill ? fill->h * fill->pitch : 0) + (line ? line->h * line->pitch : 0);
-  }
+  std::uint64_t used = 0;  // when last placed (see Kept)
+  std::size_t bytes() const { return (fill ? fill->a.size() : 0) + (line ? line->a.size() : 0); }
 };
 
 // A word beside a number, kept with where it meets each digit or sign: for a word before the
@@ -147,20 +149,42 @@ struct WordMasks {
   std::map<char, int> seam;
 };
 
-// Masks kept by what they depend on, bounded in count and bytes; emptied only between texts,
-// as a text holds its masks until it is drawn.
+// Masks kept by what they depend on, bounded in count and bytes; trimmed only between texts,
+// as a text holds its masks until it is drawn. Past the bound the least recently used go,
+// down to three quarters of it: emptying the lot had a level's pop-ins, at a dozen sizes,
+// push out the health numbers' digits every few seconds, and every digit was stroked anew.
 template <class Key, class Masks>
 struct Kept {
   std::map<Key, Masks> masks;
   std::size_t bytes = 0;
+  std::uint64_t tick = 0;
+  Masks& use(Masks& m) {
+    used_of(m) = ++tick;
+    return m;
+  }
   void bound(std::size_t most, std::size_t most_bytes) {
     if (masks.size() <= most && bytes <= most_bytes) return;
-    masks.clear();
-    bytes = 0;
+    std::vector<std::pair<std::uint64_t, typename std::map<Key, Masks>::iterator>> order;
+    order.reserve(masks.size());
+    for (auto it = masks.begin(); it != masks.end(); ++it) order.emplace_back(used_of(it->second), it);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [used, it] : order) {
+      if (masks.size() <= most * 3 / 4 && bytes <= most_bytes * 3 / 4) break;
+      bytes -= std::min(bytes, bytes_of(it->second));
+      masks.erase(it);
+    }
   }
+
+ private:
+  static std::uint64_t& used_of(GlyphMasks& m) { return m.used; }
+  static std::uint64_t& used_of(WordMasks& m) { return m.masks.used; }
+  static std::size_t bytes_of(const GlyphMasks& m) { return m.bytes(); }
+  static std::size_t bytes_of(const WordMasks& m) { return m.masks.bytes(); }
 };
 
 // Per thread, as each renderer draws on its own.
+thread_local std::size_t masks_made = 0;
+
 Kept<GlyphKey, GlyphMasks>& kept_glyphs() {
   thread_local Kept<GlyphKey, GlyphMasks> kept;
   return kept;
@@ -171,12 +195,24 @@ Kept<WordKey, WordMasks>& kept_words() {
   return kept;
 }
 
-SDL_Surface* white_mask(TTF_Font* f, const char* text) {
+std::unique_ptr<Coverage> white_mask(TTF_Font* f, const char* text) {
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
-  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = m;
+  }
+  if (!s) return nullptr;
+  auto out = std::make_unique<Coverage>();
+  out->w = s->w, out->h = s->h;
+  out->a.resize(static_cast<std::size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      out->a[static_cast<std::size_t>(y) * s->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+  }
   SDL_FreeSurface(s);
-  return m;
+  return out;
 }
 
 int line_width(TTF_Font* f, const std::string& text) {
@@ -187,7 +223,8 @@ int line_width(TTF_Font* f, const std::string& text) {
 // A glyph reaching left of its origin would be cut where a whole line has room for it.
 bool starts_at_origin(TTF_Font* f, char32_t c) {
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  return TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0 && minx >= 0;
+  return TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0 &&
+         minx >= 0;
 }
 
 // The faces a text is set in: the fill's and, when outlined, the outline's.
@@ -200,8 +237,10 @@ struct LayerFonts {
 const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, char c) {
   Kept<GlyphKey, GlyphMasks>& kept = kept_glyphs();
   GlyphKey key{f.file, r.px, f.line ? r.outline_px : 0, r.bold, c};
-  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.fill ? &it->second : nullptr;
-  GlyphMasks& g = kept.masks[key];
+  if (auto it = kept.masks.find(key); it != kept.masks.end())
+    return kept.use(it->second).fill ? &it->second : nullptr;
+  GlyphMasks& g = kept.use(kept.masks[key]);
+  ++masks_made;
   if (!starts_at_origin(f.fill, static_cast<unsigned char>(c))) return nullptr;
   // The pen's step as a line lays it out, emboldening included and in fractions of a pixel:
   // nine of the glyph less one, over eight.
@@ -218,8 +257,9 @@ const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, c
 WordMasks* word_masks(const LayerFonts& f, const TextRasterRequest& r, std::string_view word, bool after) {
   Kept<WordKey, WordMasks>& kept = kept_words();
   WordKey key{f.file, std::string(word), r.px, f.line ? r.outline_px : 0, r.bold, after};
-  if (auto it = kept.masks.find(key); it != kept.masks.end()) return it->second.masks.fill ? &it->second : nullptr;
-  WordMasks& w = kept.masks[key];
+  if (auto it = kept.masks.find(key); it != kept.masks.end())
+    return kept.use(it->second).masks.fill ? &it->second : nullptr;
+  WordMasks& w = kept.use(kept.masks[key]);
   if (!starts_at_origin(f.fill, utf8_to_utf32(word).front()) || (w.width = line_width(f.fill, key.word)) < 0)
     return nullptr;
   if (f.line && !(w.masks.line = white_mask(f.line, key.word.c_str()))) return nullptr;
@@ -249,13 +289,13 @@ SDL_Surface* line_mask(const std::vector<Piece>& pieces, bool outline, int w, in
   if (!m) return nullptr;
   SDL_FillRect(m, nullptr, 0);
   for (const Piece& p : pieces) {
-    SDL_Surface* g = outline ? p.masks->line : p.masks->fill;
+    const Coverage* g = outline ? p.masks->line.get() : p.masks->fill.get();
     for (int y = 0; y < std::min(g->h, h); ++y) {
-      auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(g->pixels) + y * g->pitch);
+      const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
       auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m->pixels) + y * m->pitch);
       for (int x = std::max(0, -p.x); x < g->w && p.x + x < w; ++x) {
         // Glyphs that touch (outlines do) share coverage rather than stack it.
-        const Uint32 a = std::max(src[x] >> 24, dst[p.x + x] >> 24);
+        const Uint32 a = std::max(Uint32{src[x]}, dst[p.x + x] >> 24);
         dst[p.x + x] = a << 24 | 0xFFFFFF;
       }
     }
@@ -306,7 +346,8 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
   // Where a whole layout might break the line, it is laid out whole.
   if (r.wrap_px > 0 && width + 1 > r.wrap_px) return nullptr;
   const int height = TTF_FontHeight(fill_font);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
   // The whole outline first, then the fill over it, as a line laid out whole is drawn.
@@ -323,6 +364,8 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
 }
 
 }  // namespace
+
+std::size_t glyph_masks_made() { return masks_made; }
 
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
   NumberParts parts;
@@ -367,10 +410,11 @@ SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& r) {
             : r.align == TextAlign::Center ? (width - widths[i]) / 2
                                            : width - widths[i];
     int y = static_cast<int>(i) * step;
-      // A line the main font cannot draw whole goes to its fallback face, outline included.
+    // A line the main font cannot draw whole goes to its fallback face, outline included.
     int face = fonts.face_for(lines[i]);
     auto* fill = face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, 0, face)) : fill_font;
-    auto* line = line_font && face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px, face)) : line_font;
+    auto* line =
+        line_font && face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px, face)) : line_font;
     if (!fill) continue;
     if (line)
       if (SDL_Surface* s = TTF_RenderUTF8_Blended(line, lines[i].c_str(), white)) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/text.h"
@@ -26,5 +27,8 @@ struct TextRasterRequest {
 // masks; anything else is laid out whole by the font library.
 SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request);
 SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& request);
+
+// Glyph masks made on this thread so far (each one rendered, and stroked when outlined).
+std::size_t glyph_masks_made();
 
 }  // namespace engine::detail

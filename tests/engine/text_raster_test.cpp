@@ -117,4 +117,26 @@ TEST(TextRaster, NumbersAndWordsAtEverySizeStayWhole) {
     }
 }
 
-}  // namespace
+// A health number drawn all along while pop-ins go through size after size: its digits stay
+// kept, and only the pop-ins' new sizes make masks (at most one each).
+TEST(TextRaster, MasksInUseOutliveAFloodOfSizes) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  engine::detail::TextRasterRequest health, popin;
+  health.utf8 = "1234567890";
+  health.px = 28;
+  health.outline_px = popin.outline_px = 2;
+  popin.utf8 = "77";
+  ink(engine::detail::rasterise_text(fonts, health));
+  const std::size_t before = engine::detail::glyph_masks_made();
+  int sizes = 0;
+  for (int round = 0; round < 2; ++round)
+    for (int px = 8; px < 120; ++px, ++sizes) {
+      popin.px = px + 200 * round;  // never the same size twice
+      ink(engine::detail::rasterise_text(fonts, popin));
+      ink(engine::detail::rasterise_text(fonts, health));
+    }
+  EXPECT_LE(engine::detail::glyph_masks_made() - before, static_cast<std::size_t>(sizes));
+}
+
+ }  // namespace
