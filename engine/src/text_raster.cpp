@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -15,45 +16,62 @@ namespace engine::detail {
 
 namespace {
 
+// A glyph's or a word's coverage, a byte a pixel: the font library's surfaces held the same
+// alpha beside three bytes of white, four times the memory the kept masks are bounded by.
+struct Coverage {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> a;
+};
+
 // Straight-alpha "over" of a coverage mask in one colour.
-void composite(SDL_Surface* dst, SDL_Surface* mask, int ox, int oy, Color c) {
-  SDL_Surface* m = mask->format->format == SDL_PIXELFORMAT_ARGB8888
-                       ? mask
-                       : SDL_ConvertSurfaceFormat(mask, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!m) return;
-  float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
+void composite(SDL_Surface* dst, const Coverage& mask, int ox, int oy, Color c) {
+  const float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
   // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
   const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
                      static_cast<Uint32>(std::lround(cb));
-  Uint32 alpha[256];
-  for (int a = 0; a < 256; ++a) alpha[a] = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
-  for (int y = 0; y < m->h; ++y) {
-    int dy = y + oy;
-    if (dy < 0 || dy >= dst->h) continue;
-    auto* src_row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m->pixels) + y * m->pitch);
-    auto* dst_row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
-    for (int x = 0; x < m->w; ++x) {
-      int dx = x + ox;
-      if (dx < 0 || dx >= dst->w) continue;
-      const Uint32 a = alpha[src_row[x] >> 24];
+  // (kept from the last text of the same alpha: nearly all are opaque)
+  thread_local float table_alpha = -1;
+  thread_local Uint32 alpha[256];
+  if (!(table_alpha == c.a)) {
+    for (int a = 0; a < 256; ++a) alpha[a] = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
+    table_alpha = c.a;
+  }
+  // A partial pixel over a partial one is worked out in floats. A text has few such pairs
+  // (its fill's edge over its outline's, the same few values along every glyph): each is
+  // worked out once.
+  struct Mixed {
+    int a = -1;
+    Uint32 d = 0, out = 0;
+  };
+  std::array<Mixed, 256> mixed;
+  const int x0 = std::max(0, -ox), x1 = std::min(mask.w, dst->w - ox);
+  for (int y = std::max(0, -oy); y < std::min(mask.h, dst->h - oy); ++y) {
+    const std::uint8_t* src = mask.a.data() + static_cast<std::size_t>(y) * mask.w;
+    auto* dst_row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + oy) * dst->pitch);
+    for (int x = x0; x < x1; ++x) {
+      const Uint32 a = alpha[src[x]];
       if (a == 0) continue;
-      Uint32 d = dst_row[dx];
+      const Uint32 d = dst_row[x + ox];
       if ((d >> 24) == 0 || a == 255) {
-        dst_row[dx] = a << 24 | rgb;
+        dst_row[x + ox] = a << 24 | rgb;
         continue;
       }
-      float sa = (src_row[x] >> 24) / 255.0f * c.a;
-      float da = (d >> 24) / 255.0f;
-      float oa = sa + da * (1 - sa);
-      float k = da * (1 - sa);
-      auto ch = [&](float s, int shift) {
-        return static_cast<Uint32>(std::lround((s * sa + ((d >> shift) & 0xFF) * k) / oa));
-      };
-      dst_row[dx] =
-          static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0);
+      Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ src[x] * 0x9Du) & 0xFF];
+      if (m.a != src[x] || m.d != d) {
+        const float sa = src[x] / 255.0f * c.a;
+        const float da = (d >> 24) / 255.0f;
+        const float oa = sa + da * (1 - sa);
+        const float k = da * (1 - sa);
+        auto ch = [&](float s, int shift) {
+          return static_cast<Uint32>(std::lround((s * sa + ((d >> shift) & 0xFF) * k) / oa));
+        };
+        m = {
+            src[x], d,
+            static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0)};
+      }
+      dst_row[x + ox] = m.out;
     }
   }
-  if (m != mask) SDL_FreeSurface(m);
 }
 
 // Counters, damage numbers and "224 Combo"s are new texts every frame or two, and laying one
@@ -113,13 +131,6 @@ struct GlyphKey {
   bool operator<(const GlyphKey& o) const {
     return std::tie(font, px, outline, bold, c) < std::tie(o.font, o.px, o.outline, o.bold, o.c);
   }
-};
-
-// A glyph's or a word's coverage, a byte a pixel: the font library's surfaces held the same
-// alpha beside three bytes of white, four times the memory the kept masks are bounded by.
-struct Coverage {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> a;
 };
 
 struct GlyphMasks {
@@ -195,8 +206,8 @@ Kept<WordKey, WordMasks>& kept_words() {
   return kept;
 }
 
-std::unique_ptr<Coverage> white_mask(TTF_Font* f, const char* text) {
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
+// The coverage of a text the font library rendered in white (and freed here).
+std::unique_ptr<Coverage> coverage_of(SDL_Surface* s) {
   if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -213,6 +224,10 @@ std::unique_ptr<Coverage> white_mask(TTF_Font* f, const char* text) {
   }
   SDL_FreeSurface(s);
   return out;
+}
+
+std::unique_ptr<Coverage> white_mask(TTF_Font* f, const char* text) {
+  return coverage_of(TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255}));
 }
 
 int line_width(TTF_Font* f, const std::string& text) {
@@ -284,20 +299,16 @@ struct Piece {
 };
 
 // One layer's masks in one mask, as the font library sets a line's glyphs side by side.
-SDL_Surface* line_mask(const std::vector<Piece>& pieces, bool outline, int w, int h) {
-  SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!m) return nullptr;
-  SDL_FillRect(m, nullptr, 0);
+Coverage line_mask(const std::vector<Piece>& pieces, bool outline, int w, int h) {
+  Coverage m{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h, 0)};
   for (const Piece& p : pieces) {
     const Coverage* g = outline ? p.masks->line.get() : p.masks->fill.get();
+    const int x0 = std::max(0, -p.x), x1 = std::min(g->w, w - p.x);
     for (int y = 0; y < std::min(g->h, h); ++y) {
       const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
-      auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m->pixels) + y * m->pitch);
-      for (int x = std::max(0, -p.x); x < g->w && p.x + x < w; ++x) {
-        // Glyphs that touch (outlines do) share coverage rather than stack it.
-        const Uint32 a = std::max(Uint32{src[x]}, dst[p.x + x] >> 24);
-        dst[p.x + x] = a << 24 | 0xFFFFFF;
-      }
+      std::uint8_t* dst = m.a.data() + static_cast<std::size_t>(y) * w + p.x;
+      // Glyphs that touch (outlines do) share coverage rather than stack it.
+      for (int x = x0; x < x1; ++x) dst[x] = std::max(dst[x], src[x]);
     }
   }
   return m;
@@ -352,14 +363,8 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
   SDL_FillRect(out, nullptr, 0);
   // The whole outline first, then the fill over it, as a line laid out whole is drawn.
   if (line_font)
-    if (SDL_Surface* m = line_mask(pieces, true, width + 2 * o, height + 2 * o)) {
-      composite(out, m, 0, 0, r.outline_color);
-      SDL_FreeSurface(m);
-    }
-  if (SDL_Surface* m = line_mask(pieces, false, width, height)) {
-    composite(out, m, o, o, r.color);
-    SDL_FreeSurface(m);
-  }
+    composite(out, line_mask(pieces, true, width + 2 * o, height + 2 * o), 0, 0, r.outline_color);
+  composite(out, line_mask(pieces, false, width, height), o, o, r.color);
   return out;
 }
 
@@ -403,7 +408,6 @@ SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& r) {
       SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
-  SDL_Color white{255, 255, 255, 255};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     int x = r.align == TextAlign::Left     ? 0
@@ -417,14 +421,8 @@ SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& r) {
         line_font && face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px, face)) : line_font;
     if (!fill) continue;
     if (line)
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(line, lines[i].c_str(), white)) {
-        composite(out, s, x, y, r.outline_color);
-        SDL_FreeSurface(s);
-      }
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fill, lines[i].c_str(), white)) {
-      composite(out, s, x + o, y + o, r.color);
-      SDL_FreeSurface(s);
-    }
+      if (auto m = white_mask(line, lines[i].c_str())) composite(out, *m, x, y, r.outline_color);
+    if (auto m = white_mask(fill, lines[i].c_str())) composite(out, *m, x + o, y + o, r.color);
   }
   return out;
 }
