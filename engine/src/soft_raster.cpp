@@ -1180,8 +1180,11 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   // (a dialog's panel over the moving title): the band starts from the last such draw.
   static thread_local std::vector<PixelBox> kept_opaque;
   std::vector<PixelBox>& opaque = kept_opaque;
-  opaque.resize(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) opaque[i] = soft_opaque_box(commands[i]);
+  // (asked only of the draws some band meets: a still screen's few changed areas meet few)
+  opaque.assign(commands.size(), PixelBox{0, 0, -1, -1});
+  for (std::size_t b = 0; b < todo.size(); ++b)
+    for (std::uint32_t i : meets[b])
+      if (opaque[i].x1 < 0) opaque[i] = soft_opaque_box(commands[i]);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
