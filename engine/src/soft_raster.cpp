@@ -1180,11 +1180,17 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   // (a dialog's panel over the moving title): the band starts from the last such draw.
   static thread_local std::vector<PixelBox> kept_opaque;
   std::vector<PixelBox>& opaque = kept_opaque;
-  // (asked only of the draws some band meets: a still screen's few changed areas meet few)
-  opaque.assign(commands.size(), PixelBox{0, 0, -1, -1});
+  // (asked only of the draws whose box holds a whole band: few do, a level's sprites none)
+  auto holds = [](const PixelBox& o, const PixelBox& a) {
+    return o.x0 <= a.x0 && o.y0 <= a.y0 && o.x1 >= a.x1 && o.y1 >= a.y1;
+  };
+  opaque.assign(commands.size(), PixelBox{});
+  static thread_local std::vector<std::uint8_t> kept_asked;
+  std::vector<std::uint8_t>& asked = kept_asked;
+  asked.assign(commands.size(), 0);
   for (std::size_t b = 0; b < todo.size(); ++b)
     for (std::uint32_t i : meets[b])
-      if (opaque[i].x1 < 0) opaque[i] = soft_opaque_box(commands[i]);
+      if (!asked[i] && holds(boxes[i], todo[b])) asked[i] = 1, opaque[i] = soft_opaque_box(commands[i]);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {
@@ -1193,8 +1199,7 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
       const std::vector<std::uint32_t>& here = meets[b];
       std::size_t from = here.size();
       while (from > 0) {
-        const PixelBox& o = opaque[here[--from]];
-        if (o.x0 <= area.x0 && o.y0 <= area.y0 && o.x1 >= area.x1 && o.y1 >= area.y1) break;
+        if (holds(opaque[here[--from]], area)) break;
       }
       for (std::size_t k = from; k < here.size(); ++k) {
         const std::uint32_t i = here[k];
