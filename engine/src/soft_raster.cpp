@@ -318,8 +318,14 @@ __attribute__((target("avx2"))) void gather_avx2(std::uint32_t* buf, int n, cons
     uu = _mm256_add_epi32(uu, du8);
     vv = _mm256_add_epi32(vv, dv8);
   }
-  for (std::int32_t uu1 = u + du * i, vv1 = v + dv * i; i < n; ++i, uu1 += du, vv1 += dv)
-    buf[i] = px[(vv1 >> 16) * w + (uu1 >> 16)];
+  if (i == n) return;
+  // The last few through one masked gather (`buf` has room for eight): lanes past the end
+  // read nothing.
+  const __m256i index =
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), width), _mm256_srai_epi32(uu, 16));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(buf + i),
+                      _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(px),
+                                                  index, tail_mask(n - i), 4));
 }
 
 // Texels of one source row at columns worked out beforehand. Eight neighbouring columns of a
@@ -351,10 +357,9 @@ __attribute__((target("avx2"))) void gather_columns_avx2(std::uint32_t* buf, int
                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)), 4));
 }
 
-bool has_avx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
-}
+// Asked for every run a frame draws: read once at start, not through a guarded static.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+inline bool has_avx2() { return kHasAvx2; }
 #endif
 
 // One premultiplied colour over n pixels: what blend_run gives for a run of equal texels.

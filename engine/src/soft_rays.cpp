@@ -129,10 +129,8 @@ __attribute__((target("avx2"))) void texels_avx2(const Consts& k, const Line* li
   }
 }
 
-bool has_avx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
-}
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+inline bool has_avx2() { return kHasAvx2; }
 #endif
 
 }  // namespace
