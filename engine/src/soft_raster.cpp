@@ -769,10 +769,12 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
       // here only so that whole groups of eight stay inside it.
       p.columns = static_cast<std::ptrdiff_t>(table.size());
       const int n = p.ax1 - p.ax0;
-      for (int i = 0; i < n + 8; ++i) {
-        const std::int64_t u = p.au + p.du * std::min(i, n - 1);
-        table.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(u >> 16, 0, img.w - 1)));
-      }
+      table.resize(table.size() + n + 8);
+      std::int32_t* at = table.data() + p.columns;
+      std::int64_t u = p.au;
+      for (int i = 0; i < n; ++i, u += p.du)
+        at[i] = static_cast<std::int32_t>(std::clamp<std::int64_t>(u >> 16, 0, img.w - 1));
+      std::fill(at + n, at + n + 8, at[n - 1]);
       p.near = img.w >= 16 && std::abs(p.du) <= 2 * 65536;
     }
   }
