@@ -405,6 +405,18 @@ __attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, st
 }
 #endif
 
+#if defined(SOFT_RASTER_AVX2)
+// An opaque colour over a row: the backdrop's every row, most of a frame's pixels.
+__attribute__((target("avx2"))) void fill_opaque_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(s));
+  int i = 0;
+  for (; i + 32 <= n; i += 32)
+    for (int k = 0; k < 32; k += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), v);
+  for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
+  for (; i < n; ++i) dst[i] = s;
+}
+#endif
+
 void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
   if (!t.plain) {
     std::uint32_t out = 0;
@@ -412,10 +424,10 @@ void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
     s = out;
   }
   if (s < 0x01000000u) return;  // clear (premultiplied: nothing shows)
-  if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
 #if defined(SOFT_RASTER_AVX2)
-  if (has_avx2()) return fill_run_avx2(dst, n, s);
+  if (has_avx2()) return s >= 0xFF000000u ? fill_opaque_avx2(dst, n, s) : fill_run_avx2(dst, n, s);
 #endif
+  if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
   fill_run_sse2(dst, n, s);
 }
 
