@@ -266,10 +266,12 @@ void Renderer::draw_frame() {
     if (im.changed) {
       const int w = im.surface->w, h = im.surface->h;
       // Only what changed is drawn again, and each area as the whole frame would have it.
-      if (im.whole_frame_drawn)
-        im.damage = detail::soft_damage(im.last_commands, im.commands, w, h);
-      else
+      if (im.whole_frame_drawn) {
+        im.damage = detail::soft_damage(im.last_commands, im.commands, w, h, 32, &im.opaque_boxes);
+      } else {
         im.damage.assign(1, {0, 0, w, h});
+        im.opaque_boxes.clear();
+      }
       im.whole_frame_drawn = true;
       if (im.commands.empty() || !detail::covers_opaquely(im.commands.front(), w, h))
         for (const detail::PixelBox& a : im.damage) {

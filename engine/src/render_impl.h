@@ -104,6 +104,7 @@ struct Renderer::Impl {
   void evict_texts();
   std::vector<detail::SoftCommand> commands;       // software draws of this frame
   std::vector<detail::SoftCommand> last_commands;  // of the frame on the surface now
+  std::vector<detail::PixelBox> opaque_boxes;      // of last_commands, where worked out (see soft_damage)
   bool whole_frame_drawn = false;                  // the surface holds last_commands everywhere
   std::vector<detail::PixelBox> damage;            // what the last drawn frame changed
   detail::SoftCache soft_cache;

@@ -1,6 +1,7 @@
 #include "soft_damage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace engine::detail {
@@ -30,7 +31,8 @@ void add_span(std::vector<Span>& spans, int x0, int x1) {
 }  // namespace
 
 std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
-                                  const std::vector<SoftCommand>& after, int w, int h, int band) {
+                                  const std::vector<SoftCommand>& after, int w, int h, int band,
+                                  std::vector<PixelBox>* opaque) {
   const int bands = (h + band - 1) / band;
   std::vector<std::vector<Span>> spans(bands);
   // Draws kept at both ends in the same order; between them, pairs where the counts agree
@@ -42,6 +44,20 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
          soft_same_pixels(before[n0 - 1 - tail], after[n1 - 1 - tail]))
     ++tail;
   const bool paired = n0 == n1;
+  // Whether each pair in the middle paints the same pixels, asked once.
+  std::vector<std::uint8_t> same(paired ? n1 : 0, 0);
+  if (paired)
+    for (std::size_t i = head; i < n1 - tail; ++i) same[i] = soft_same_pixels(before[i], after[i]);
+  // The opaque box of after[i], kept from the last frame where the draw is the very same.
+  constexpr PixelBox kUnknown{0, 0, -1, -1};
+  const bool known = opaque && opaque->size() == n0;
+  std::vector<PixelBox> boxes(n1, kUnknown);
+  auto opaque_box = [&](std::size_t i) {
+    // (`after` at i is `before` at j in the draws kept at both ends and in the pairs)
+    const std::size_t j = i >= n1 - tail ? i + n0 - n1 : i;
+    if (known && (*opaque)[j].x1 >= 0 && before[j] == after[i]) return boxes[i] = (*opaque)[j];
+    return boxes[i] = soft_opaque_box(after[i]);
+  };
 
   // Opaque draws that are the same in both frames hide a change under them: a pixel inside
   // one shows that draw and what comes after it, and any change after it counts on its own.
@@ -52,8 +68,8 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   // Per band, the covers that reach into it, in their order.
   std::vector<std::vector<Cover>> covers(bands);
   for (std::size_t i = paired ? head : n1 - tail; i < n1; ++i) {
-    if (paired && i < n1 - tail && !soft_same_pixels(before[i], after[i])) continue;
-    PixelBox b = soft_opaque_box(after[i]);
+    if (paired && i < n1 - tail && !same[i]) continue;
+    PixelBox b = opaque_box(i);
     b.y0 = std::max(b.y0, 0), b.y1 = std::min(b.y1, h);
     if (b.empty()) continue;
     for (int k = b.y0 / band; k <= (b.y1 - 1) / band; ++k) covers[k].push_back({i, b});
@@ -87,7 +103,7 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
   };
   if (paired) {
     for (std::size_t i = head; i < n0 - tail; ++i)
-      if (!soft_same_pixels(before[i], after[i])) add(before[i], i), add(after[i], i);
+      if (!same[i]) add(before[i], i), add(after[i], i);
   } else {
     // Old draws in the middle sit before the first kept draw at the end.
     for (std::size_t i = head; i < n0 - tail; ++i) add(before[i], n1 - tail - 1);
@@ -114,6 +130,7 @@ std::vector<PixelBox> soft_damage(const std::vector<SoftCommand>& before,
     open = std::move(next);
   }
   areas.insert(areas.end(), open.begin(), open.end());
+  if (opaque) *opaque = std::move(boxes);
   return areas;
 }
 

@@ -316,6 +316,16 @@ TEST(SoftRaster, RedrawingOnlyTheDamageGivesTheWholeFrame) {
       std::vector<std::uint32_t> px = draw(c.before, cache);
       auto areas = engine::detail::soft_damage(c.before, c.after, kW, kH, 16);
       EXPECT_EQ(areas.empty(), c.hidden);
+      // Opaque boxes carried from the frame before change nothing, and come out as the
+      // after frame's own wherever they were worked out.
+      std::vector<PixelBox> carried;
+      for (const SoftCommand& d : c.before) carried.push_back(engine::detail::soft_opaque_box(d));
+      EXPECT_EQ(engine::detail::soft_damage(c.before, c.after, kW, kH, 16, &carried), areas);
+      ASSERT_EQ(carried.size(), c.after.size());
+      for (std::size_t i = 0; i < carried.size(); ++i) {
+        if (carried[i].x1 < 0) continue;  // not worked out
+        EXPECT_EQ(carried[i], engine::detail::soft_opaque_box(c.after[i])) << i;
+      }
       for (const PixelBox& r : areas)
         for (int y = r.y0; y < r.y1; ++y)
           std::fill(px.begin() + y * kW + r.x0, px.begin() + y * kW + r.x1, 0xFF102030u);
