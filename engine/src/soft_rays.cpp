@@ -135,9 +135,16 @@ inline bool has_avx2() { return kHasAvx2; }
 
 }  // namespace
 
-SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t dv, float px_per_texel)
-    : rays_(rays), du_(du * kFixed), dv_(dv * kFixed), px_(px_per_texel), margin_(1 / px_per_texel) {
+SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t dv, float px_per_texel,
+                           bool narrow)
+    : rays_(rays),
+      du_(du * kFixed),
+      dv_(dv * kFixed),
+      px_(px_per_texel),
+      margin_(1 / px_per_texel),
+      narrow_(narrow) {
   rays_.count = std::clamp(rays_.count, 0, kMaxRays);
+  cos_half_width_ = std::cos(rays_.width / 2.0), sin_half_width_ = std::sin(rays_.width / 2.0);
   const double period = kTau / std::max(rays_.count, 1);
   for (int r = 0; r < rays_.count; ++r) {
     const double a0 = r * period, a1 = a0 + rays_.width;
@@ -147,6 +154,7 @@ SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t d
     e.b0 = -du_ * e.sin0 + dv_ * e.cos0;
     e.b1 = du_ * e.sin1 - dv_ * e.cos1;
     e.inv_b0 = e.b0 != 0 ? 1 / e.b0 : 0, e.inv_b1 = e.b1 != 0 ? 1 / e.b1 : 0;
+    e.cos_mid = std::cos(a0 + rays_.width / 2.0), e.sin_mid = std::sin(a0 + rays_.width / 2.0);
   }
 }
 
@@ -170,6 +178,34 @@ int SoftRaysRows::row(std::uint32_t* out, std::int32_t* runs, int first, int n, 
   lo = static_cast<int>(lo) - (lo < 0), hi = static_cast<int>(hi) + 1;  // whole pixels, none lost
   hi = std::min(hi, static_cast<double>(first + n));
 
+  // A part of a row far from the centre meets only the rays within its angle, widened by how
+  // far outside an edge a pixel may still be taken (a strip beside a dialog meets one or two;
+  // every ray had worked out its crossings on every row). A ray is passed over only when no
+  // pixel of [lo, hi] can be in its span, so no texel changes.
+  double cos_reach = -2;  // rays whose middle is farther than this from the window's: none
+  double at_x = 1, at_y = 0;
+  if (narrow_ && rays_.width < kTau / 4) {
+    const double ax = x0 + du_ * lo, ay = y0 + dv_ * lo, bx = x0 + du_ * hi, by = y0 + dv_ * hi;
+    const double dx = bx - ax, dy = by - ay, dd = dx * dx + dy * dy;
+    const double t = dd > 0 ? std::clamp(-(ax * dx + ay * dy) / dd, 0.0, 1.0) : 0.0;
+    const double nx = ax + t * dx, ny = ay + t * dy, near = std::sqrt(nx * nx + ny * ny);
+    const double m = margin_ + 4 * std::sqrt(du_ * du_ + dv_ * dv_);
+    // The angle the window spans, how far outside an edge a pixel may be taken at its nearest,
+    // and half a ray, added by their sines and cosines (each less than a right angle).
+    const double sin_widen = m / std::max(near, 1e-300);
+    if (sin_widen < 0.25 && sin_widen < sin_half_width_) {
+      const double la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
+      const double span = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);  // cos of the whole
+      const double ch = std::sqrt((1 + span) / 2), sh = std::sqrt((1 - span) / 2);
+      const double cw = std::sqrt(1 - sin_widen * sin_widen);
+      const double c1 = ch * cw - sh * sin_widen, s1 = sh * cw + ch * sin_widen;
+      const double c2 = c1 * cos_half_width_ - s1 * sin_half_width_;
+      at_x = ax / la + bx / lb, at_y = ay / la + by / lb;
+      const double lm = std::sqrt(at_x * at_x + at_y * at_y);
+      if (lm > 1e-6 && c2 > -0.999) cos_reach = (c2 - 1e-6) * lm;
+    }
+  }
+
   // Each ray's pixels (those one pixel or less outside its edges, where the cover is not
   // yet nothing), as a range of i.
   struct Span {
@@ -180,6 +216,7 @@ int SoftRaysRows::row(std::uint32_t* out, std::int32_t* runs, int first, int n, 
   int count = 0;
   for (int r = 0; r < rays_.count; ++r) {
     const Edges& e = edges_[r];
+    if (e.cos_mid * at_x + e.sin_mid * at_y < cos_reach) continue;
     const double a0 = -x0 * e.sin0 + y0 * e.cos0, a1 = x0 * e.sin1 - y0 * e.cos1;
     double l = lo, h = hi;
     bool none = false;

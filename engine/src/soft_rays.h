@@ -27,7 +27,10 @@ struct SoftRays {
 // (edges are anti-aliased one output pixel wide).
 class SoftRaysRows {
  public:
-  SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t dv, float px_per_texel);
+  // `narrow`: a part of a row far from the centre passes over the rays it cannot meet (the
+  // same texels either way; off only to check that).
+  SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t dv, float px_per_texel,
+               bool narrow = true);
 
   // Pixels i in [first, first + n) of the row whose pixel 0 samples (u, v): writes the
   // premultiplied texels of the runs where something may show into out[i - first] (out holds
@@ -39,11 +42,14 @@ class SoftRaysRows {
  private:
   struct Edges {  // a ray's two edges: the distance inside each is a + b i along a row
     double sin0, cos0, sin1, cos1;
-    double b0, b1;          // (the same on every row)
-    double inv_b0, inv_b1;  // 0 where b is
+    double b0, b1;            // (the same on every row)
+    double inv_b0, inv_b1;    // 0 where b is
+    double cos_mid, sin_mid;  // the direction of its middle
   };
   SoftRays rays_;
   double du_, dv_, px_, margin_;
+  double cos_half_width_, sin_half_width_;
+  bool narrow_;
   std::array<Edges, kMaxRays> edges_;
 };
 

@@ -557,6 +557,39 @@ TEST(SoftRaster, RaysTexelsDoNotDependOnThePartOfTheRowAskedFor) {
   }
 }
 
+// A part of a row far from the centre passes over the rays it cannot meet: random rays, rows
+// at every angle, scale and distance, and windows of every width give the texels of working
+// out every ray (fails if the rays' edges are not widened by the pixels a span may take).
+TEST(SoftRaster, RaysPassedOverChangeNoTexel) {
+  engine::Random rng(11);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int count = rng.range(1, engine::detail::kMaxRays + 1);
+    const float period = 6.2831853f / static_cast<float>(count);
+    const SoftRays rays{250,  250,     rng.range(60.0f, 250.0f), count, rng.range(0.02f, 0.9f) * period,
+                        0.8f, 0x6FA8FF};
+    const double angle = rng.range(0.0f, 6.2831853f), step = rng.range(0.3f, 2.5f);
+    const auto du = static_cast<std::int64_t>(std::cos(angle) * step * 65536),
+               dv = static_cast<std::int64_t>(std::sin(angle) * step * 65536);
+    const float px = rng.range(0.5f, 3.0f);
+    const engine::detail::SoftRaysRows narrowed(rays, du, dv, px), every(rays, du, dv, px, false);
+    const int first = rng.range(0, 500), n = rng.range(1, 120);
+    // The window's middle at a point inside the rays' circle, at any angle and distance.
+    const double at = rng.range(0.0f, 6.2831853f), far = rng.range(0.0f, rays.radius);
+    const double mid = first + n / 2.0;
+    const auto u = static_cast<std::int64_t>((rays.cx + far * std::cos(at)) * 65536 - mid * du),
+               v = static_cast<std::int64_t>((rays.cy + far * std::sin(at)) * 65536 - mid * dv);
+    auto texels = [&](const engine::detail::SoftRaysRows& draw) {
+      std::vector<std::uint32_t> out(n + 8), got(n, 0);
+      std::int32_t runs[2 * engine::detail::kMaxRays];
+      const int made = draw.row(out.data(), runs, first, n, u, v);
+      for (int k = 0; k < made; ++k)
+        std::copy(out.begin() + runs[2 * k], out.begin() + runs[2 * k + 1], got.begin() + runs[2 * k]);
+      return got;
+    };
+    ASSERT_EQ(texels(narrowed), texels(every)) << "trial " << trial;
+  }
+}
+
 // A radial mask keeps the pixels whose angle from the picture's centre (clockwise from the
 // top) lies in its sweep, whichever way and however far it turns.
 TEST(SoftRaster, RadialMaskKeepsItsSweep) {
