@@ -1203,13 +1203,11 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
   auto holds = [](const PixelBox& o, const PixelBox& a) {
     return o.x0 <= a.x0 && o.y0 <= a.y0 && o.x1 >= a.x1 && o.y1 >= a.y1;
   };
-  opaque.assign(commands.size(), PixelBox{});
-  static thread_local std::vector<std::uint8_t> kept_asked;
-  std::vector<std::uint8_t>& asked = kept_asked;
-  asked.assign(commands.size(), 0);
+  constexpr PixelBox kNotAsked{0, 0, -1, -1};  // holds no band (a box that came out as it is asked again)
+  opaque.assign(commands.size(), kNotAsked);
   for (std::size_t b = 0; b < todo.size(); ++b)
     for (std::uint32_t i : meets[b])
-      if (!asked[i] && holds(boxes[i], todo[b])) asked[i] = 1, opaque[i] = soft_opaque_box(commands[i]);
+      if (opaque[i] == kNotAsked && holds(boxes[i], todo[b])) opaque[i] = soft_opaque_box(commands[i]);
   std::atomic<int> next{0};
   const int count = static_cast<int>(todo.size());
   std::function<void()> work = [&] {

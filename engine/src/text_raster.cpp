@@ -255,7 +255,6 @@ const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, c
   if (auto it = kept.masks.find(key); it != kept.masks.end())
     return kept.use(it->second).fill ? &it->second : nullptr;
   GlyphMasks& g = kept.use(kept.masks[key]);
-  ++masks_made;
   if (!starts_at_origin(f.fill, static_cast<unsigned char>(c))) return nullptr;
   // The pen's step as a line lays it out, emboldening included and in fractions of a pixel:
   // nine of the glyph less one, over eight.
@@ -263,6 +262,7 @@ const GlyphMasks* glyph_masks(const LayerFonts& f, const TextRasterRequest& r, c
   const int one = line_width(f.fill, text), many = line_width(f.fill, std::string(9, c));
   if (one < 0 || many < 0) return nullptr;
   g.advance = (many - one) / 8.0;
+  ++masks_made;
   if (f.line && !(g.line = white_mask(f.line, text))) return nullptr;
   g.fill = white_mask(f.fill, text);
   kept.bytes += g.bytes();
@@ -306,9 +306,9 @@ Coverage line_mask(const std::vector<Piece>& pieces, bool outline, int w, int h)
     const int x0 = std::max(0, -p.x), x1 = std::min(g->w, w - p.x);
     for (int y = 0; y < std::min(g->h, h); ++y) {
       const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
-      std::uint8_t* dst = m.a.data() + static_cast<std::size_t>(y) * w + p.x;
+      std::uint8_t* row = m.a.data() + static_cast<std::size_t>(y) * w;
       // Glyphs that touch (outlines do) share coverage rather than stack it.
-      for (int x = x0; x < x1; ++x) dst[x] = std::max(dst[x], src[x]);
+      for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], src[x]);
     }
   }
   return m;
