@@ -135,6 +135,40 @@ inline bool has_avx2() { return kHasAvx2; }
 
 }  // namespace
 
+namespace {
+
+// The sines and cosines of every ray's edges and middle: the same for every draw of one picture,
+// and a draw's rows are set up once for each band they cross (a hundred a frame of the title).
+struct RayAngles {
+  int count = -1;
+  float width = 0;
+  double cos_half_width = 1, sin_half_width = 0;
+  std::array<std::array<double, 6>, kMaxRays> edge;  // sin0, cos0, sin1, cos1, cos_mid, sin_mid
+};
+
+const RayAngles& angles_of(int count, float width) {
+  static thread_local std::array<RayAngles, 4> kept;
+  static thread_local std::size_t next = 0;
+  for (const RayAngles& a : kept)
+    if (a.count == count && a.width == width) return a;
+  RayAngles& a = kept[next++ % kept.size()];
+  a.count = count, a.width = width;
+  a.cos_half_width = std::cos(width / 2.0), a.sin_half_width = std::sin(width / 2.0);
+  const double period = kTau / std::max(count, 1);
+  for (int r = 0; r < count; ++r) {
+    const double a0 = r * period, a1 = a0 + width;
+    a.edge[r] = {std::sin(a0),
+                 std::cos(a0),
+                 std::sin(a1),
+                 std::cos(a1),
+                 std::cos(a0 + width / 2.0),
+                 std::sin(a0 + width / 2.0)};
+  }
+  return a;
+}
+
+}  // namespace
+
 SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t dv, float px_per_texel,
                            bool narrow)
     : rays_(rays),
@@ -144,17 +178,16 @@ SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t d
       margin_(1 / px_per_texel),
       narrow_(narrow) {
   rays_.count = std::clamp(rays_.count, 0, kMaxRays);
-  cos_half_width_ = std::cos(rays_.width / 2.0), sin_half_width_ = std::sin(rays_.width / 2.0);
-  const double period = kTau / std::max(rays_.count, 1);
+  const RayAngles& angles = angles_of(rays_.count, rays_.width);
+  cos_half_width_ = angles.cos_half_width, sin_half_width_ = angles.sin_half_width;
   for (int r = 0; r < rays_.count; ++r) {
-    const double a0 = r * period, a1 = a0 + rays_.width;
     Edges& e = edges_[r];
-    e.sin0 = std::sin(a0), e.cos0 = std::cos(a0), e.sin1 = std::sin(a1), e.cos1 = std::cos(a1);
+    const std::array<double, 6>& t = angles.edge[r];
+    e.sin0 = t[0], e.cos0 = t[1], e.sin1 = t[2], e.cos1 = t[3], e.cos_mid = t[4], e.sin_mid = t[5];
     // Inside the first edge is towards larger angles, inside the second towards smaller.
     e.b0 = -du_ * e.sin0 + dv_ * e.cos0;
     e.b1 = du_ * e.sin1 - dv_ * e.cos1;
     e.inv_b0 = e.b0 != 0 ? 1 / e.b0 : 0, e.inv_b1 = e.b1 != 0 ? 1 / e.b1 : 0;
-    e.cos_mid = std::cos(a0 + rays_.width / 2.0), e.sin_mid = std::sin(a0 + rays_.width / 2.0);
   }
 }
 
