@@ -417,18 +417,25 @@ __attribute__((target("avx2"))) void fill_opaque_avx2(std::uint32_t* dst, int n,
 }
 #endif
 
-void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
-  if (!t.plain) {
-    std::uint32_t out = 0;
-    for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
-    s = out;
-  }
+inline std::uint32_t tinted(std::uint32_t s, const Tint& t) {
+  if (t.plain) return s;
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) out |= div255(((s >> (8 * c)) & 0xFF) * t.f[c]) << (8 * c);
+  return out;
+}
+
+// A colour already tinted over n pixels.
+void fill_tinted(std::uint32_t* dst, int n, std::uint32_t s) {
   if (s < 0x01000000u) return;  // clear (premultiplied: nothing shows)
 #if defined(SOFT_RASTER_AVX2)
   if (has_avx2()) return s >= 0xFF000000u ? fill_opaque_avx2(dst, n, s) : fill_run_avx2(dst, n, s);
 #endif
   if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
   fill_run_sse2(dst, n, s);
+}
+
+void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
+  fill_tinted(dst, n, tinted(s, t));
 }
 
 void blend_run(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
@@ -450,6 +457,36 @@ constexpr int kChunk = 256;  // texels fetched at a time
 
 // One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
 // along x. Texels that are not 1:1 are fetched into `buf` (kChunk + 8 long), then blended.
+// The part of a span of n pixels stepping du from texel point u that lands on the texels
+// [lo, hi) (16.16): its first pixel and how many; false when none does.
+__attribute__((always_inline)) inline bool trim_span(std::int64_t lo, std::int64_t hi, std::int64_t u,
+                                                     std::int64_t du, int n, std::int64_t& skip, int& count) {
+  skip = 0, count = n;
+  if (lo >= hi) return false;
+  if (du > 0) {
+    if (u >= hi) return false;
+    skip = u < lo ? (lo - u + du - 1) / du : 0;
+    const std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
+    if (keep <= skip) return false;
+    count = static_cast<int>(keep - skip);
+  } else if (du < 0) {
+    if (u < lo) return false;
+    skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
+    const std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
+    if (keep <= skip) return false;
+    count = static_cast<int>(keep - skip);
+  }
+  return du != 0 || (u >= lo && u < hi);
+}
+
+// The texels [lo, hi) of row iv that a span may land on (16.16): the row's visible ones.
+inline std::int64_t row_lo(const SoftImage& img, int iv, int iu_min) {
+  return static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+}
+inline std::int64_t row_hi(const SoftImage& img, int iv, int iu_max) {
+  return static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;
+}
+
 __attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, const SoftImage& img,
                                                     std::int64_t u, int iv, std::int64_t du, int iu_min,
                                                     int iu_max, const Tint& t, Columns columns,
@@ -457,29 +494,12 @@ __attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, c
   // One source row for the whole span.
   const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
   // Only the part of the span that lands on the row's visible texels.
-  std::int64_t lo = static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
-  std::int64_t hi = static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;  // exclusive
-  if (lo >= hi) return;
-  if (du > 0) {
-    if (u >= hi) return;
-    std::int64_t skip = u < lo ? (lo - u + du - 1) / du : 0;
-    std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
-    if (keep <= skip) return;
-    dst += skip;
-    u += du * skip;
-    columns.at += columns.at ? skip : 0;
-    n = static_cast<int>(keep - skip);
-  } else if (du < 0) {
-    if (u < lo) return;
-    std::int64_t skip = u >= hi ? (u - (hi - 1) + (-du) - 1) / (-du) : 0;
-    std::int64_t keep = u + du * (n - 1) < lo ? (u - lo) / (-du) + 1 : n;
-    if (keep <= skip) return;
-    dst += skip;
-    u += du * skip;
-    columns.at += columns.at ? skip : 0;
-    n = static_cast<int>(keep - skip);
-  }
-  if (du == 0 && (u < lo || u >= hi)) return;
+  const std::int64_t lo = row_lo(img, iv, iu_min), hi = row_hi(img, iv, iu_max);
+  std::int64_t skip;
+  if (!trim_span(lo, hi, u, du, n, skip, n)) return;
+  dst += skip;
+  u += du * skip;
+  columns.at += columns.at ? skip : 0;
   if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv]))
     return fill_run(dst, n, src[lo >> 16], t);
   if (du == 65536) {
@@ -814,6 +834,21 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   const int x0 = p.ax0 + step_in, x1 = std::min(p.ax1, t.window_x1);
   if (x0 >= x1) return;
   const std::int64_t u = p.au + p.du * step_in;
+  if (p.img->solid) {
+    // (a dimmed screen, a bar) Every row lands on the same texels in the same colour: the
+    // columns and the tint are worked out once.
+    const SoftImage& img = *p.img;
+    std::int64_t skip;
+    int n;
+    if (!trim_span(row_lo(img, 0, p.iu_min), row_hi(img, 0, p.iu_max), u, p.du, x1 - x0, skip, n)) return;
+    const std::uint32_t s = tinted(img.px[0], p.tint);
+    for (int y = y0; y < y1; ++y) {
+      if (aligned_row(p, y) < 0) continue;
+      fill_tinted(t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x) + skip, n,
+                  s);
+    }
+    return;
+  }
   const Columns columns = p.columns >= 0 ? Columns{table + p.columns + step_in, p.near} : Columns{};
   alignas(32) std::uint32_t buf[kChunk + 8];
   for (int y = y0; y < y1; ++y) {
