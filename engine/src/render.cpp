@@ -509,7 +509,7 @@ BakedTexture* Renderer::Impl::text_texture(const detail::TextRasterRequest& r, c
   }
   CachedText& entry = texts[key];
   entry.last_used = frame;
-  SDL_Surface* s = detail::rasterise_text(*fonts, r, &entry.laid_out);
+  SDL_Surface* s = detail::rasterise_text(*fonts, r);
   ++texts_laid_out;
   if (!s) return nullptr;
   if (software) {
@@ -568,36 +568,15 @@ void Renderer::Impl::evict_texts() {
   // Texts that change every frame (timers) would pile up; keep what was used lately.
   if (frame % 30 != 0) return;
   constexpr std::uint64_t kKeep = 30;
-  // Words laid out by the font library cost a hundred times a number placed from kept glyphs,
-  // and a panel that pops up again (a choice between waves) asks for the same ones: the most
-  // recently used of them are kept for longer, up to a bound in bytes.
-  constexpr std::size_t kKeptWordBytes = std::size_t{1} << 20;
-  idle_words.clear();
-  auto drop = [&](auto it) {
-    // (headless texts hold only their own pixels)
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    retire(it->second.baked.soft);
-    return texts.erase(it);
-  };
   for (auto it = texts.begin(); it != texts.end();) {
-    const std::uint64_t idle = frame - it->second.last_used;
-    if (idle <= kKeep) {
-      ++it;
-    } else if (it->second.laid_out && idle <= Renderer::kKeepPictureFrames) {
-      idle_words.push_back({it->second.last_used, &it->first});
-      ++it;
+    if (frame - it->second.last_used > kKeep) {
+      // (headless texts hold only their own pixels)
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      retire(it->second.baked.soft);
+      it = texts.erase(it);
     } else {
-      it = drop(it);
+      ++it;
     }
-  }
-  std::sort(idle_words.begin(), idle_words.end(),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::size_t bytes = 0;
-  for (const auto& [last_used, key] : idle_words) {
-    auto it = texts.find(*key);
-    const BakedTexture& baked = it->second.baked;
-    bytes += static_cast<std::size_t>(baked.w) * baked.h * 4;
-    if (bytes > kKeptWordBytes) drop(it);
   }
   std::erase_if(text_sizes, [&](const auto& entry) { return frame - entry.second.last_miss > kKeep; });
   // Pictures are baked when first drawn; one not drawn for a minute (a screen left, a colour

@@ -35,7 +35,6 @@ struct CachedText {
   SDL_Texture* texture = nullptr;
   BakedTexture baked;
   std::uint64_t last_used = 0;
-  bool laid_out = false;  // by the font library (see detail::rasterise_text)
 };
 
 // The sizes one text (string and style) was last asked for at, to tell a text that changes
@@ -78,8 +77,6 @@ struct Renderer::Impl {
   std::uint64_t texts_laid_out = 0;
   std::unordered_map<std::string, BakedTexture, std::hash<std::string>, ShortNameEqual> textures;
   std::unordered_map<std::string, CachedText> texts;
-  // (evict_texts' list of words not drawn lately, by last use; kept for its memory)
-  std::vector<std::pair<std::uint64_t, const std::string*>> idle_words;
   std::unordered_map<std::string, TextSizes> text_sizes;  // by the text's key without its sizes
   std::set<std::string> missing_logged;
   PictureBook* book = nullptr;

@@ -372,8 +372,7 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
 
 std::size_t glyph_masks_made() { return masks_made; }
 
-SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r, bool* laid_out) {
-  if (laid_out) *laid_out = false;
+SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r) {
   NumberParts parts;
   if (split_number(r.utf8, &parts) && fonts.face_for(r.utf8) == 0) {
     auto* fill = static_cast<TTF_Font*>(fonts.font(r.px, r.bold));
@@ -381,7 +380,6 @@ SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& r, bool* laid
     if (fill && (line || r.outline_px <= 0))
       if (SDL_Surface* s = rasterise_from_glyphs(fonts, fill, line, r, parts)) return s;
   }
-  if (laid_out) *laid_out = true;
   return rasterise_text_laid_out(fonts, r);
 }
 

@@ -25,9 +25,7 @@ struct TextRasterRequest {
 // Null for an empty text or a failed font. A one-line number (digits and a few signs), alone
 // or with words beside it that need no shaping ("224 Combo", "Stage 2/5"), is placed from kept
 // masks; anything else is laid out whole by the font library.
-// `laid_out` (when given) tells whether it went through the font library, which costs a hundred
-// times what placing kept masks does.
-SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request, bool* laid_out = nullptr);
+SDL_Surface* rasterise_text(Fonts& fonts, const TextRasterRequest& request);
 SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& request);
 
 // Glyph masks made on this thread so far (each one rendered, and stroked when outlined).

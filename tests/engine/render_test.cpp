@@ -336,51 +336,6 @@ TEST_F(RenderTest, WorldTextDrawsWhiteOverItsOutline) {
   EXPECT_GT(dark_edge, 4);
 }
 
-// A panel that pops up again asks for the words it showed before: those are kept past the 30
-// frames a number is, the most recently used first, up to a bound in bytes.
-TEST_F(RenderTest, WordsComeBackWithoutALayoutNumbersAndTheOldestWordsDoNot) {
-  renderer.resize(540, 960);
-  auto text = [&](const char* name, const char* utf8, float size) -> engine::GameObject& {
-    auto& o = context.scene().create(name);
-    o.transform().set_position({0, 1, 0});
-    o.add_component<engine::WorldText>(utf8).style.size = size;
-    return o;
-  };
-  auto show_once = [&](engine::GameObject& o) {
-    o.set_active(true);
-    renderer.draw_frame();
-    o.set_active(false);
-  };
-  auto laid_out_again = [&](engine::GameObject& o) {
-    const std::uint64_t before = renderer.texts_laid_out();
-    show_once(o);
-    return renderer.texts_laid_out() - before;
-  };
-  auto idle = [&](int frames) {
-    for (int i = 0; i < frames; ++i) renderer.draw_frame();
-  };
-  engine::GameObject& title = text("title", "Choose a power-up", 60);
-  engine::GameObject& number = text("number", "1234", 60);
-  show_once(title);
-  show_once(number);
-  idle(120);
-  EXPECT_EQ(laid_out_again(title), 0u);
-  EXPECT_EQ(laid_out_again(number), 1u);
-  // Words enough to pass the bound (no digits: a number with words beside it is placed from
-  // glyphs), each shown once after the first.
-  std::vector<engine::GameObject*> words;
-  for (int i = 0; i < 40; ++i) {
-    const std::string name = "word" + std::to_string(i);
-    const std::string words_of_it =
-        std::string("Power ") + static_cast<char>('A' + i % 26) + static_cast<char>('a' + i / 26);
-    words.push_back(&text(name.c_str(), words_of_it.c_str(), 120));
-    show_once(*words.back());
-  }
-  idle(60);
-  EXPECT_EQ(laid_out_again(*words.back()), 0u);
-  EXPECT_EQ(laid_out_again(*words.front()), 1u);
-}
-
 // An eased pop-in: growing, past its size and back, its last whole-pixel sizes held for two
 // frames each. Laid out at a first size, at a couple of sizes it is drawn scaled down from
 // and at the size it settles at, where it ends as a text that never moved.
