@@ -455,8 +455,6 @@ struct Columns {
 
 constexpr int kChunk = 256;  // texels fetched at a time
 
-// One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
-// along x. Texels that are not 1:1 are fetched into `buf` (kChunk + 8 long), then blended.
 // The part of a span of n pixels stepping du from texel point u that lands on the texels
 // [lo, hi) (16.16): its first pixel and how many; false when none does.
 __attribute__((always_inline)) inline bool trim_span(std::int64_t lo, std::int64_t hi, std::int64_t u,
@@ -487,6 +485,8 @@ inline std::int64_t row_hi(const SoftImage& img, int iv, int iu_max) {
   return static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;
 }
 
+// One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
+// along x. Texels that are not 1:1 are fetched into `buf` (kChunk + 8 long), then blended.
 __attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, const SoftImage& img,
                                                     std::int64_t u, int iv, std::int64_t du, int iu_min,
                                                     int iu_max, const Tint& t, Columns columns,

@@ -133,10 +133,6 @@ const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 inline bool has_avx2() { return kHasAvx2; }
 #endif
 
-}  // namespace
-
-namespace {
-
 // The sines and cosines of every ray's edges and middle: the same for every draw of one picture,
 // and a draw's rows are set up once for each band they cross (a hundred a frame of the title).
 struct RayAngles {
