@@ -95,20 +95,24 @@ void describe(SoftImage& img) {
   const int w = img.w, h = img.h;
   img.solid = !img.px.empty() &&
               std::all_of(img.px.begin(), img.px.end(), [&](std::uint32_t p) { return p == img.px[0]; });
-  soft_row_extents(img.px.data(), w, h, img.row_begin, img.row_end);
+  std::vector<std::int32_t> row_begin, row_end;
+  soft_row_extents(img.px.data(), w, h, row_begin, row_end);
   img.runs.build(img.px.data(), w, h);
-  img.row_uniform.assign(h, 0);
+  img.rows.assign(h + 1, {0, 0, 0, 0});
+  img.rows_uniform = true;
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    img.row_uniform[y] = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
+    const bool uniform = std::all_of(row, row + w, [&](std::uint32_t p) { return p == row[0]; });
+    img.rows_uniform = img.rows_uniform && uniform;
+    img.rows[y] = {row_begin[y], row_end[y], uniform && row_begin[y] < row_end[y] ? row[0] : 0u,
+                   img.runs.first[y]};
   }
-  img.rows_uniform =
-      std::all_of(img.row_uniform.begin(), img.row_uniform.end(), [](std::uint8_t u) { return u != 0; });
+  img.rows[h].runs = img.runs.first[h];
   img.opaque_begin.assign(h, 0);
   img.opaque_end.assign(h, 0);
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
-    const int b = img.row_begin[y], e = img.row_end[y];
+    const int b = row_begin[y], e = row_end[y];
     for (int x = b, run = 0; x <= e; ++x) {
       if (x < e && row[x] >= 0xFF000000u) {
         ++run;
@@ -477,12 +481,12 @@ __attribute__((always_inline)) inline bool trim_span(std::int64_t lo, std::int64
   return du != 0 || (u >= lo && u < hi);
 }
 
-// The texels [lo, hi) of row iv that a span may land on (16.16): the row's visible ones.
-inline std::int64_t row_lo(const SoftImage& img, int iv, int iu_min) {
-  return static_cast<std::int64_t>(std::max(img.row_begin[iv], iu_min)) << 16;
+// The texels [lo, hi) of a row that a span may land on (16.16): the row's visible ones.
+inline std::int64_t row_lo(const SoftImage::Row& row, int iu_min) {
+  return static_cast<std::int64_t>(std::max(row.begin, iu_min)) << 16;
 }
-inline std::int64_t row_hi(const SoftImage& img, int iv, int iu_max) {
-  return static_cast<std::int64_t>(std::min(img.row_end[iv], iu_max + 1)) << 16;
+inline std::int64_t row_hi(const SoftImage::Row& row, int iu_max) {
+  return static_cast<std::int64_t>(std::min(row.end, iu_max + 1)) << 16;
 }
 
 // One row of a draw not turned: texels from source row iv, u in 16.16 fixed point stepping
@@ -494,22 +498,28 @@ __attribute__((always_inline)) inline void row_span(std::uint32_t* dst, int n, c
   // One source row for the whole span.
   const std::uint32_t* src = img.px.data() + static_cast<std::size_t>(iv) * img.w;
   // Only the part of the span that lands on the row's visible texels.
-  const std::int64_t lo = row_lo(img, iv, iu_min), hi = row_hi(img, iv, iu_max);
+  const SoftImage::Row& row = img.rows[iv];
+  const std::int64_t lo = row_lo(row, iu_min), hi = row_hi(row, iu_max);
   std::int64_t skip;
   if (!trim_span(lo, hi, u, du, n, skip, n)) return;
   dst += skip;
   u += du * skip;
   columns.at += columns.at ? skip : 0;
-  if (img.solid || (!img.row_uniform.empty() && img.row_uniform[iv]))
-    return fill_run(dst, n, src[lo >> 16], t);
+  // (a row that shows and is of one colour has it here: its texels are not read)
+  if (row.colour != 0) return fill_run(dst, n, row.colour, t);
   if (du == 65536) {
     int iu0 = static_cast<int>(u >> 16);
-    if (t.plain && img.opaque)
+    if (t.plain && img.opaque) {
       std::copy(src + iu0, src + iu0 + n, dst);
-    else if (img.runs.empty())
+    } else if (img.runs.empty()) {
       blend_run(dst, src + iu0, n, t);
-    else
-      img.runs.each(iv, iu0, iu0 + n, [&](int b, int e) { blend_run(dst + (b - iu0), src + b, e - b, t); });
+    } else {
+      const std::int32_t* pairs = img.runs.pairs.data();
+      for (int i = row.runs, last = (&row)[1].runs; i < last; i += 2) {
+        const int b = std::max(pairs[i], iu0), e = std::min(pairs[i + 1], iu0 + n);
+        if (b < e) blend_run(dst + (b - iu0), src + b, e - b, t);
+      }
+    }
     return;
   }
   if (columns.at) {
@@ -840,7 +850,8 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
     const SoftImage& img = *p.img;
     std::int64_t skip;
     int n;
-    if (!trim_span(row_lo(img, 0, p.iu_min), row_hi(img, 0, p.iu_max), u, p.du, x1 - x0, skip, n)) return;
+    if (!trim_span(row_lo(img.rows[0], p.iu_min), row_hi(img.rows[0], p.iu_max), u, p.du, x1 - x0, skip, n))
+      return;
     const std::uint32_t s = tinted(img.px[0], p.tint);
     for (int y = y0; y < y1; ++y) {
       if (aligned_row(p, y) < 0) continue;

@@ -59,16 +59,24 @@ struct SoftImage {
   std::vector<std::uint32_t> px;
   bool opaque = false;  // every pixel has full alpha: untinted 1:1 rows are plain copies
   bool solid = false;   // every pixel is the same: rows are fills
-  // Per row, the first and one past the last texel that is not clear: spans skip the rest.
-  std::vector<std::int32_t> row_begin, row_end;
+  // Per row, what a draw reads of it before its texels, side by side: a draw's rows walk one
+  // stream of memory (cold after the window slept between frames), not three or four.
+  struct Row {
+    // The first and one past the last texel that is not clear: spans skip the rest.
+    std::int32_t begin, end;
+    // Every texel of the row is this colour, which shows: a row not turned is a fill, which
+    // reads no texels. 0 otherwise (a row that is clear has no texels to fill).
+    std::uint32_t colour;
+    // The row's first pair in `runs.pairs`; the next row's (one more Row at the end) ends it.
+    std::int32_t runs;
+  };
+  std::vector<Row> rows;  // h + 1 of them (the last only ends the runs), or none
   // Per row, the longest run of opaque texels: what a draw surely hides.
   std::vector<std::int32_t> opaque_begin, opaque_end;
   // The runs of texels that are not clear (see SoftRuns): a sparse picture blended 1:1
   // touches only those.
   SoftRuns runs;
-  // Per row, every texel is the same (a vertical gradient): a row not turned is a fill,
-  // which reads no texels. `rows_uniform` when every row is.
-  std::vector<std::uint8_t> row_uniform;
+  // Every row is of one colour (a vertical gradient; see Row::colour).
   bool rows_uniform = false;
   // Worked out from the rays' geometry where sampled (w x h texels, none of them kept).
   std::optional<SoftRays> rays;

@@ -177,7 +177,7 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
     auto sampled = std::make_shared<SoftImage>(*c.draw.image);
     sampled->solid = false;
     sampled->runs = {};
-    sampled->row_uniform.clear();
+    for (SoftImage::Row& row : sampled->rows) row.colour = 0;
     sampled->rows_uniform = false;
     frame[1].set_image(*sampled);
     EXPECT_EQ(draw(frame), direct);
