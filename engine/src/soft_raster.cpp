@@ -738,6 +738,9 @@ struct DrawPlan {
   const RadialMask* mask = nullptr;
   Tint tint{true, {}};
   Affine2 k;     // output pixel -> texel
+  // What each row works out from k, as doubles once a draw: a row's v and u are
+  // kd * (y + 0.5) + kty + kb_half and kc * (y + 0.5) + ktx + ka_half.
+  double kd = 0, kty = 0, kb_half = 0, kc = 0, ktx = 0, ka_half = 0;
   PixelBox box;  // within the clip; empty when nothing shows
   double su0 = 0, su1 = 0, sv0 = 0, sv1 = 0, inv_a = 0, inv_b = 0;
   int iu_min = 0, iu_max = 0, iv_min = 0, iv_max = 0;
@@ -752,6 +755,29 @@ struct DrawPlan {
   bool near = false;
   float px_per_texel = 1;  // output pixels a texel (rays anti-alias one pixel wide)
 };
+
+// A small picture's texels and rows asked for from memory while the frame's other draws are
+// planned: after the window slept between frames they have left the core's caches, and a
+// draw's rows otherwise wait for them one after another.
+inline void prefetch(const DrawPlan& p) {
+  const SoftImage& img = *p.img;
+  if (img.px.empty()) return;
+  constexpr std::size_t kMaxBytes = 64 * 1024;
+  const int rows = p.iv_max - p.iv_min + 1;
+  if (p.aligned && !img.rows.empty() && !img.solid) {
+    const char* at = reinterpret_cast<const char*>(img.rows.data() + p.iv_min);
+    const std::size_t bytes = static_cast<std::size_t>(rows + 1) * sizeof(SoftImage::Row);
+    if (bytes <= kMaxBytes)
+      for (std::size_t b = 0; b < bytes + 63; b += 64) __builtin_prefetch(at + b);
+  }
+  if (img.solid || (p.aligned && img.rows_uniform)) return;
+  const int cols = p.iu_max - p.iu_min + 1;
+  if (static_cast<std::size_t>(rows) * cols * 4 > kMaxBytes) return;
+  for (int v = p.iv_min; v <= p.iv_max; ++v) {
+    const char* row = reinterpret_cast<const char*>(img.px.data() + static_cast<std::size_t>(v) * img.w + p.iu_min);
+    for (int b = 0; b < cols * 4 + 63; b += 64) __builtin_prefetch(row + b);
+  }
+}
 
 // Fixed point 16.16 along the row keeps the inner loop integer.
 inline std::int64_t fixed(double v) { return static_cast<std::int64_t>(std::floor(v * 65536.0 + 0.5)); }
@@ -784,6 +810,7 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   Affine2 local_to_texel{
       src.w / rect.w, 0, 0, src.h / rect.h, src.x - rect.x * src.w / rect.w, src.y - rect.y * src.h / rect.h};
   const Affine2 k = p.k = local_to_texel * inv;
+  p.kd = k.d, p.kty = k.ty, p.kb_half = k.b * 0.5, p.kc = k.c, p.ktx = k.tx, p.ka_half = k.a * 0.5;
 
   const PixelBox box = box_within(m, rect, clip);
   if (box.empty()) return {};
@@ -823,13 +850,14 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   if (img.rays)
     p.px_per_texel = static_cast<float>(1 / std::sqrt(std::fabs(static_cast<double>(k.determinant()))));
   p.box = box;
+  prefetch(p);
   return box;
 }
 
 // The texel row that row y of a draw not turned samples, or -1 where the row misses it.
 inline int aligned_row(const DrawPlan& p, int y) {
   const Affine2& k = p.k;
-  const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5;
+  const double v_row = p.kd * (y + 0.5) + p.kty + p.kb_half;
   if (v_row < p.sv0 || v_row >= p.sv1) return -1;
   return std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
 }
@@ -862,11 +890,14 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   }
   const Columns columns = p.columns >= 0 ? Columns{table + p.columns + step_in, p.near} : Columns{};
   alignas(32) std::uint32_t buf[kChunk + 8];
-  for (int y = y0; y < y1; ++y) {
-    const int iv = aligned_row(p, y);
-    if (iv < 0) continue;
+  // (the next row's texel row is worked out before this row is drawn: its arithmetic runs
+  // alongside the drawing instead of after it)
+  for (int y = y0, iv = aligned_row(p, y0); y < y1; ++y) {
+    const int here = iv;
+    iv = y + 1 < y1 ? aligned_row(p, y + 1) : -1;
+    if (here < 0) continue;
     std::uint32_t* at = t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x);
-    row_span(at, x1 - x0, *p.img, u, iv, p.du, p.iu_min, p.iu_max, p.tint, columns, buf);
+    row_span(at, x1 - x0, *p.img, u, here, p.du, p.iu_min, p.iu_max, p.tint, columns, buf);
   }
 }
 
@@ -878,7 +909,7 @@ struct TurnedRow {
 };
 __attribute__((always_inline)) inline bool turned_row(const DrawPlan& p, int y, TurnedRow& r) {
   const Affine2& k = p.k;
-  const double v_row = k.d * (y + 0.5) + k.ty + k.b * 0.5, u_row = k.c * (y + 0.5) + k.tx + k.a * 0.5;
+  const double v_row = p.kd * (y + 0.5) + p.kty + p.kb_half, u_row = p.kc * (y + 0.5) + p.ktx + p.ka_half;
   r.x0 = p.box.x0, r.x1 = p.box.x1;
   narrow(u_row, k.a, p.inv_a, p.su0, p.su1, r.x0, r.x1);
   narrow(v_row, k.b, p.inv_b, p.sv0, p.sv1, r.x0, r.x1);
@@ -1007,9 +1038,14 @@ void draw_rows(SoftTarget& t, const DrawPlan& p, int y0, int y1, const std::int3
   if (p.mask) return masked_rows(t, p, y0, y1);
   if (img.rays) return rays_rows(t, p, y0, y1);
   if (p.aligned) return aligned_rows(t, p, y0, y1, table);
+  // (the next row's set-up is worked out before this row is drawn, as in aligned_rows)
+  TurnedRow next;
+  bool next_shows = turned_row(p, y0, next);
   for (int y = y0; y < y1; ++y) {
-    TurnedRow r;
-    if (!turned_row(p, y, r)) continue;
+    const TurnedRow r = next;
+    const bool shows = next_shows;
+    next_shows = y + 1 < y1 && turned_row(p, y + 1, next);
+    if (!shows) continue;
     int x0 = r.x0, x1 = r.x1;
     std::int64_t u = r.u, v = r.v;
     // A window narrower than the clip steps in from the same start, so the texels it keeps
