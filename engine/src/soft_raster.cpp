@@ -467,8 +467,11 @@ __attribute__((always_inline)) inline bool trim_span(std::int64_t lo, std::int64
   if (lo >= hi) return false;
   if (du > 0) {
     if (u >= hi) return false;
-    skip = u < lo ? (lo - u + du - 1) / du : 0;
-    const std::int64_t keep = u + du * (n - 1) >= hi ? (hi - 1 - u) / du + 1 : n;
+    // (a quotient of numbers that are not negative; a step of one texel a pixel, the most
+    // common, shifts instead of dividing)
+    auto over = [du](std::int64_t x) { return du == 65536 ? x >> 16 : x / du; };
+    skip = u < lo ? over(lo - u + du - 1) : 0;
+    const std::int64_t keep = u + du * (n - 1) >= hi ? over(hi - 1 - u) + 1 : n;
     if (keep <= skip) return false;
     count = static_cast<int>(keep - skip);
   } else if (du < 0) {
