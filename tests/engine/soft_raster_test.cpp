@@ -184,6 +184,28 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
   }
 }
 
+TEST(SoftRaster, EachRowKnowsItsVisibleTexelsItsColourAndItsRuns) {
+  // A clear row, a row of one colour, a row of two texels with a clear one between.
+  const std::vector<std::uint32_t> argb{0, 0, 0, 0, 0xFF112233u, 0xFF112233u, 0xFF112233u, 0xFF112233u,
+                                        0, 0xFFFF0000u, 0, 0x80FF0000u};
+  const SoftImage img = engine::detail::soft_from_straight(argb.data(), 4, 3, 4);
+  ASSERT_EQ(img.rows.size(), 4u);  // one more, which ends the last row's runs
+  EXPECT_EQ(img.rows[0].begin, img.rows[0].end);
+  EXPECT_EQ(img.rows[0].colour, 0u);  // nothing to fill
+  EXPECT_EQ(img.rows[1].begin, 0);
+  EXPECT_EQ(img.rows[1].end, 4);
+  EXPECT_EQ(img.rows[1].colour, 0xFF112233u);
+  EXPECT_EQ(img.rows[2].begin, 1);
+  EXPECT_EQ(img.rows[2].end, 4);
+  EXPECT_EQ(img.rows[2].colour, 0u);  // not of one colour: sampled
+  EXPECT_FALSE(img.rows_uniform);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(img.rows[y].runs, img.runs.first[y]);
+    EXPECT_EQ(img.rows[y + 1].runs, img.runs.first[y + 1]);
+  }
+  EXPECT_EQ(img.rows[3].runs, static_cast<std::int32_t>(img.runs.pairs.size()));
+}
+
 TEST(SoftRaster, StoreIsBoundedAndForgetsWhatMoved) {
   auto pic = picture(37, 23, 5);
   SoftCache cache(64 * 64 * 4, 2);
