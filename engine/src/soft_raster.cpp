@@ -741,13 +741,13 @@ struct DrawPlan {
   const RadialMask* mask = nullptr;
   Tint tint{true, {}};
   Affine2 k;     // output pixel -> texel
-  // What each row works out from k, as doubles once a draw: a row's v and u are
-  // kd * (y + 0.5) + kty + kb_half and kc * (y + 0.5) + ktx + ka_half.
-  double kd = 0, kty = 0, kb_half = 0, kc = 0, ktx = 0, ka_half = 0;
   PixelBox box;  // within the clip; empty when nothing shows
   double su0 = 0, su1 = 0, sv0 = 0, sv1 = 0, inv_a = 0, inv_b = 0;
   int iu_min = 0, iu_max = 0, iv_min = 0, iv_max = 0;
   std::int64_t du = 0, dv = 0;
+  // What each row works out from k, as doubles once a draw: a row's v and u are
+  // kd * (y + 0.5) + kty + kb_half and kc * (y + 0.5) + ktx + ka_half.
+  double kd = 0, kty = 0, kb_half = 0, kc = 0, ktx = 0, ka_half = 0;
   // Not turned: every row has the columns [ax0, ax1) and the same u at ax0, only v differs.
   bool aligned = false;
   int ax0 = 0, ax1 = 0;
@@ -777,7 +777,8 @@ inline void prefetch(const DrawPlan& p) {
   const int cols = p.iu_max - p.iu_min + 1;
   if (static_cast<std::size_t>(rows) * cols * 4 > kMaxBytes) return;
   for (int v = p.iv_min; v <= p.iv_max; ++v) {
-    const char* row = reinterpret_cast<const char*>(img.px.data() + static_cast<std::size_t>(v) * img.w + p.iu_min);
+    const char* row =
+        reinterpret_cast<const char*>(img.px.data() + static_cast<std::size_t>(v) * img.w + p.iu_min);
     for (int b = 0; b < cols * 4 + 63; b += 64) __builtin_prefetch(row + b);
   }
 }

@@ -186,8 +186,8 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
 
 TEST(SoftRaster, EachRowKnowsItsVisibleTexelsItsColourAndItsRuns) {
   // A clear row, a row of one colour, a row of two texels with a clear one between.
-  const std::vector<std::uint32_t> argb{0, 0, 0, 0, 0xFF112233u, 0xFF112233u, 0xFF112233u, 0xFF112233u,
-                                        0, 0xFFFF0000u, 0, 0x80FF0000u};
+  const std::uint32_t c = 0xFF112233u, red = 0xFFFF0000u, faint = 0x80FF0000u;
+  const std::vector<std::uint32_t> argb{0, 0, 0, 0, c, c, c, c, 0, red, 0, faint};
   const SoftImage img = engine::detail::soft_from_straight(argb.data(), 4, 3, 4);
   ASSERT_EQ(img.rows.size(), 4u);  // one more, which ends the last row's runs
   EXPECT_EQ(img.rows[0].begin, img.rows[0].end);
