@@ -298,20 +298,88 @@ struct Piece {
   int x;
 };
 
-// One layer's masks in one mask, as the font library sets a line's glyphs side by side.
-Coverage line_mask(const std::vector<Piece>& pieces, bool outline, int w, int h) {
-  Coverage m{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h, 0)};
+// Row y of one layer: its glyphs' masks side by side, as the font library sets a line's glyphs.
+// Glyphs that touch (outlines do) share coverage rather than stack it.
+void merge_row(const std::vector<Piece>& pieces, bool outline, int y, int w, std::uint8_t* row) {
   for (const Piece& p : pieces) {
     const Coverage* g = outline ? p.masks->line.get() : p.masks->fill.get();
+    if (y >= g->h) continue;
+    const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
     const int x0 = std::max(0, -p.x), x1 = std::min(g->w, w - p.x);
-    for (int y = 0; y < std::min(g->h, h); ++y) {
-      const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
-      std::uint8_t* row = m.a.data() + static_cast<std::size_t>(y) * w;
-      // Glyphs that touch (outlines do) share coverage rather than stack it.
-      for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], src[x]);
+    std::uint8_t* dst = row + p.x;
+    for (int x = x0; x < x1; ++x) dst[x] = std::max(dst[x], src[x]);
+  }
+}
+
+// The fill over the outline, row by row: what composite() makes of the outline's line mask over
+// nothing and then the fill's over that, without either layer's whole mask. A pixel depends only
+// on its two coverages, and over the outline's colour, most of the fill's edge pixels are the same
+// few pairs.
+void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool outlined, int o, int width,
+                      int height, Color line_color, Color fill_color) {
+  // A layer's pixel for each coverage over nothing, kept from the last text of the same colour.
+  struct Layer {
+    Color c{-1, -1, -1, -1};
+    float r = 0, g = 0, b = 0;
+    Uint32 rgb = 0;
+    Uint32 px[256];
+    void set(Color to) {
+      if (to.r == c.r && to.g == c.g && to.b == c.b && to.a == c.a) return;
+      c = to;
+      r = c.r * 255, g = c.g * 255, b = c.b * 255;
+      rgb = static_cast<Uint32>(std::lround(r)) << 16 | static_cast<Uint32>(std::lround(g)) << 8 |
+            static_cast<Uint32>(std::lround(b));
+      for (int a = 0; a < 256; ++a) {
+        const auto alpha = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
+        px[a] = alpha == 0 ? 0 : alpha << 24 | rgb;
+      }
+    }
+  };
+  thread_local Layer line, fill;
+  if (outlined) line.set(line_color);
+  fill.set(fill_color);
+  const Uint32* line_px = outlined ? line.px : nullptr;
+  struct Mixed {
+    int a = -1;
+    Uint32 d = 0, out = 0;
+  };
+  std::array<Mixed, 256> mixed;
+  const int w = out->w;
+  std::vector<std::uint8_t> rows(2 * static_cast<std::size_t>(w));
+  std::uint8_t* line_row = rows.data();
+  std::uint8_t* fill_row = rows.data() + w;  // o pixels in, where the fill's layer starts
+  for (int y = 0; y < out->h; ++y) {
+    std::fill(rows.begin(), rows.end(), 0);
+    if (outlined) merge_row(pieces, true, y, w, line_row);
+    const int fy = y - o;
+    if (fy >= 0 && fy < height) merge_row(pieces, false, fy, width, fill_row + o);
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      const Uint32 d = line_px ? line_px[line_row[x]] : 0;
+      const std::uint8_t s = fill_row[x];
+      const Uint32 f = fill.px[s];
+      if (f == 0) {
+        dst[x] = d;
+      } else if ((d >> 24) == 0 || (f >> 24) == 255) {
+        dst[x] = f;
+      } else {
+        Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ s * 0x9Du) & 0xFF];
+        if (m.a != s || m.d != d) {
+          const float sa = s / 255.0f * fill.c.a;
+          const float da = (d >> 24) / 255.0f;
+          const float oa = sa + da * (1 - sa);
+          const float k = da * (1 - sa);
+          auto ch = [&](float c, int shift) {
+            return static_cast<Uint32>(std::lround((c * sa + ((d >> shift) & 0xFF) * k) / oa));
+          };
+          m = {s, d,
+               static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(fill.r, 16) << 16 | ch(fill.g, 8) << 8 |
+                   ch(fill.b, 0)};
+        }
+        dst[x] = m.out;
+      }
     }
   }
-  return m;
 }
 
 SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* line_font,
@@ -360,11 +428,8 @@ SDL_Surface* rasterise_from_glyphs(Fonts& fonts, TTF_Font* fill_font, TTF_Font* 
   SDL_Surface* out =
       SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, height + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
-  SDL_FillRect(out, nullptr, 0);
   // The whole outline first, then the fill over it, as a line laid out whole is drawn.
-  if (line_font)
-    composite(out, line_mask(pieces, true, width + 2 * o, height + 2 * o), 0, 0, r.outline_color);
-  composite(out, line_mask(pieces, false, width, height), o, o, r.color);
+  composite_layers(out, pieces, line_font != nullptr, o, width, height, r.outline_color, r.color);
   return out;
 }
 

@@ -74,6 +74,50 @@ TEST(TextRaster, NumbersAndWordsPlacedFromMasksMatchTheWholeLayout) {
   }
 }
 
+// One glyph is one mask in either path, so the fill set over the outline from kept masks must
+// be the whole layout's bytes: the edge pixels of the fill over the outline's are blended alike.
+TEST(TextRaster, OneGlyphFromItsMasksIsTheWholeLayoutByteForByte) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  struct Case {
+    const char* text;
+    int px, outline;
+    engine::Color color, outline_color;
+  } cases[] = {
+      {"8", 28, 2, {1, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.5f, 1}},
+      {"4", 44, 5, {1, 1, 1, 1}, {0.9f, 0.2f, 0.3f, 1}},
+      {"0", 17, 1, {0.2f, 1, 0.4f, 1}, {0, 0, 0, 1}},
+      {"%", 33, 3, {1, 0.5f, 0, 0.6f}, {0.3f, 0.3f, 1, 0.8f}},  // translucent layers mix every edge
+      {"2", 24, 0, {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + std::to_string(c.px));
+    engine::detail::TextRasterRequest r;
+    r.utf8 = c.text;
+    r.px = c.px;
+    r.outline_px = c.outline;
+    r.bold = true;
+    r.color = c.color;
+    r.outline_color = c.outline_color;
+    SDL_Surface* placed = engine::detail::rasterise_text(fonts, r);
+    SDL_Surface* whole = engine::detail::rasterise_text_laid_out(fonts, r);
+    ASSERT_TRUE(placed && whole);
+    ASSERT_EQ(placed->w, whole->w);
+    ASSERT_EQ(placed->h, whole->h);
+    int differ = 0;
+    for (int y = 0; y < placed->h; ++y)
+      for (int x = 0; x < placed->w; ++x) {
+        auto px = [&](SDL_Surface* s) {
+          return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+        };
+        differ += px(placed) != px(whole);
+      }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(placed);
+    SDL_FreeSurface(whole);
+  }
+}
+
 // Texts that need shaping, carry two numbers or break into lines are laid out whole: the same
 // surface either way.
 TEST(TextRaster, TextsThatNeedTheWholeLayoutKeepIt) {
