@@ -300,15 +300,25 @@ struct Piece {
 
 // Row y of one layer: its glyphs' masks side by side, as the font library sets a line's glyphs.
 // Glyphs that touch (outlines do) share coverage rather than stack it.
-void merge_row(const std::vector<Piece>& pieces, bool outline, int y, int w, std::uint8_t* row) {
+// Widens [*begin, *end) to the columns it covered.
+void merge_row(const std::vector<Piece>& pieces, bool outline, int y, int w, int o, std::uint8_t* row,
+               int* begin, int* end) {
   for (const Piece& p : pieces) {
     const Coverage* g = outline ? p.masks->line.get() : p.masks->fill.get();
     if (y >= g->h) continue;
     const std::uint8_t* src = g->a.data() + static_cast<std::size_t>(y) * g->w;
     const int x0 = std::max(0, -p.x), x1 = std::min(g->w, w - p.x);
+    if (x0 >= x1) continue;
     std::uint8_t* dst = row + p.x;
     for (int x = x0; x < x1; ++x) dst[x] = std::max(dst[x], src[x]);
+    *begin = std::min(*begin, o + p.x + x0), *end = std::max(*end, o + p.x + x1);
   }
+}
+
+// std::lround of a colour channel or an alpha in [0, 255] (the difference is exact there).
+Uint32 round_channel(float v) {
+  const auto i = static_cast<Uint32>(v);
+  return i + (v - static_cast<float>(i) >= 0.5f);
 }
 
 // The fill over the outline, row by row: what composite() makes of the outline's line mask over
@@ -349,12 +359,20 @@ void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool o
   std::uint8_t* line_row = rows.data();
   std::uint8_t* fill_row = rows.data() + w;  // o pixels in, where the fill's layer starts
   for (int y = 0; y < out->h; ++y) {
-    std::fill(rows.begin(), rows.end(), 0);
-    if (outlined) merge_row(pieces, true, y, w, line_row);
+    // The columns some glyph covers; the rest of the row is clear (the top and bottom rows of
+    // the font's height, the gaps between digits).
+    int begin = w, end = 0;
+    if (outlined) merge_row(pieces, true, y, w, 0, line_row, &begin, &end);
     const int fy = y - o;
-    if (fy >= 0 && fy < height) merge_row(pieces, false, fy, width, fill_row + o);
+    if (fy >= 0 && fy < height) merge_row(pieces, false, fy, width, o, fill_row + o, &begin, &end);
     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-    for (int x = 0; x < w; ++x) {
+    if (begin >= end) {
+      std::fill(dst, dst + w, 0);
+      continue;
+    }
+    std::fill(dst, dst + begin, 0);
+    std::fill(dst + end, dst + w, 0);
+    for (int x = begin; x < end; ++x) {
       const Uint32 d = line_px ? line_px[line_row[x]] : 0;
       const std::uint8_t s = fill_row[x];
       const Uint32 f = fill.px[s];
@@ -370,15 +388,16 @@ void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool o
           const float oa = sa + da * (1 - sa);
           const float k = da * (1 - sa);
           auto ch = [&](float c, int shift) {
-            return static_cast<Uint32>(std::lround((c * sa + ((d >> shift) & 0xFF) * k) / oa));
+            return round_channel((c * sa + ((d >> shift) & 0xFF) * k) / oa);
           };
           m = {s, d,
-               static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(fill.r, 16) << 16 | ch(fill.g, 8) << 8 |
-                   ch(fill.b, 0)};
+               round_channel(oa * 255) << 24 | ch(fill.r, 16) << 16 | ch(fill.g, 8) << 8 | ch(fill.b, 0)};
         }
         dst[x] = m.out;
       }
     }
+    std::fill(line_row + begin, line_row + end, 0);
+    std::fill(fill_row + begin, fill_row + end, 0);
   }
 }
 
