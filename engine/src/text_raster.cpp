@@ -23,8 +23,15 @@ struct Coverage {
   std::vector<std::uint8_t> a;
 };
 
-// Straight-alpha "over" of a coverage mask in one colour.
-void composite(SDL_Surface* dst, const Coverage& mask, int ox, int oy, Color c) {
+// std::lround of a colour channel or an alpha in [0, 255] (the difference is exact there).
+Uint32 round_channel(float v) {
+  const auto i = static_cast<Uint32>(v);
+  return i + (v - static_cast<float>(i) >= 0.5f);
+}
+
+// Straight-alpha "over" of a white text the font library rendered, in one colour (its alpha is
+// read where it lies: a copy of it as a mask cost as much as the compositing).
+void composite(SDL_Surface* dst, const SDL_Surface* mask, int ox, int oy, Color c) {
   const float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
   // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
   const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
@@ -44,30 +51,31 @@ void composite(SDL_Surface* dst, const Coverage& mask, int ox, int oy, Color c) 
     Uint32 d = 0, out = 0;
   };
   std::array<Mixed, 256> mixed;
-  const int x0 = std::max(0, -ox), x1 = std::min(mask.w, dst->w - ox);
-  for (int y = std::max(0, -oy); y < std::min(mask.h, dst->h - oy); ++y) {
-    const std::uint8_t* src = mask.a.data() + static_cast<std::size_t>(y) * mask.w;
+  const int x0 = std::max(0, -ox), x1 = std::min(mask->w, dst->w - ox);
+  for (int y = std::max(0, -oy); y < std::min(mask->h, dst->h - oy); ++y) {
+    const auto* src =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
     auto* dst_row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + oy) * dst->pitch);
     for (int x = x0; x < x1; ++x) {
-      const Uint32 a = alpha[src[x]];
+      const Uint32 cover = src[x] >> 24;
+      const Uint32 a = alpha[cover];
       if (a == 0) continue;
       const Uint32 d = dst_row[x + ox];
       if ((d >> 24) == 0 || a == 255) {
         dst_row[x + ox] = a << 24 | rgb;
         continue;
       }
-      Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ src[x] * 0x9Du) & 0xFF];
-      if (m.a != src[x] || m.d != d) {
-        const float sa = src[x] / 255.0f * c.a;
+      Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ cover * 0x9Du) & 0xFF];
+      if (m.a != static_cast<int>(cover) || m.d != d) {
+        const float sa = cover / 255.0f * c.a;
         const float da = (d >> 24) / 255.0f;
         const float oa = sa + da * (1 - sa);
         const float k = da * (1 - sa);
         auto ch = [&](float s, int shift) {
-          return static_cast<Uint32>(std::lround((s * sa + ((d >> shift) & 0xFF) * k) / oa));
+          return round_channel((s * sa + ((d >> shift) & 0xFF) * k) / oa);
         };
-        m = {
-            src[x], d,
-            static_cast<Uint32>(std::lround(oa * 255)) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0)};
+        m = {static_cast<int>(cover), d,
+             round_channel(oa * 255) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0)};
       }
       dst_row[x + ox] = m.out;
     }
@@ -206,13 +214,19 @@ Kept<WordKey, WordMasks>& kept_words() {
   return kept;
 }
 
-// The coverage of a text the font library rendered in white (and freed here).
-std::unique_ptr<Coverage> coverage_of(SDL_Surface* s) {
+// A text the font library rendered in white, as ARGB.
+SDL_Surface* white_surface(TTF_Font* f, const char* text) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
   if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* m = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     s = m;
   }
+  return s;
+}
+
+// Its coverage, a byte a pixel (the surface is freed here).
+std::unique_ptr<Coverage> coverage_of(SDL_Surface* s) {
   if (!s) return nullptr;
   auto out = std::make_unique<Coverage>();
   out->w = s->w, out->h = s->h;
@@ -227,7 +241,7 @@ std::unique_ptr<Coverage> coverage_of(SDL_Surface* s) {
 }
 
 std::unique_ptr<Coverage> white_mask(TTF_Font* f, const char* text) {
-  return coverage_of(TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255}));
+  return coverage_of(white_surface(f, text));
 }
 
 int line_width(TTF_Font* f, const std::string& text) {
@@ -313,12 +327,6 @@ void merge_row(const std::vector<Piece>& pieces, bool outline, int y, int w, int
     for (int x = x0; x < x1; ++x) dst[x] = std::max(dst[x], src[x]);
     *begin = std::min(*begin, o + p.x + x0), *end = std::max(*end, o + p.x + x1);
   }
-}
-
-// std::lround of a colour channel or an alpha in [0, 255] (the difference is exact there).
-Uint32 round_channel(float v) {
-  const auto i = static_cast<Uint32>(v);
-  return i + (v - static_cast<float>(i) >= 0.5f);
 }
 
 // The fill over the outline, row by row: what composite() makes of the outline's line mask over
@@ -504,9 +512,14 @@ SDL_Surface* rasterise_text_laid_out(Fonts& fonts, const TextRasterRequest& r) {
     auto* line =
         line_font && face ? static_cast<TTF_Font*>(fonts.font(r.px, r.bold, r.outline_px, face)) : line_font;
     if (!fill) continue;
-    if (line)
-      if (auto m = white_mask(line, lines[i].c_str())) composite(out, *m, x, y, r.outline_color);
-    if (auto m = white_mask(fill, lines[i].c_str())) composite(out, *m, x + o, y + o, r.color);
+    auto layer = [&](TTF_Font* font, int at_x, int at_y, Color c) {
+      if (SDL_Surface* m = white_surface(font, lines[i].c_str())) {
+        composite(out, m, at_x, at_y, c);
+        SDL_FreeSurface(m);
+      }
+    };
+    if (line) layer(line, x, y, r.outline_color);
+    layer(fill, x + o, y + o, r.color);
   }
   return out;
 }
