@@ -29,13 +29,44 @@ Uint32 round_channel(float v) {
   return i + (v - static_cast<float>(i) >= 0.5f);
 }
 
+// Channels in [0, 255] as a pixel's rgb.
+Uint32 rgb_of(float r, float g, float b) {
+  return static_cast<Uint32>(std::lround(r)) << 16 | static_cast<Uint32>(std::lround(g)) << 8 |
+         static_cast<Uint32>(std::lround(b));
+}
+
+// A partial pixel over a partial one is worked out in floats. A text has few such pairs (its
+// fill's edge over its outline's, the same few values along every glyph): each is worked out once.
+class MixedPixels {
+ public:
+  // `cover` of the colour (r, g, b in [0, 255], alpha in [0, 1]) over the straight pixel d.
+  Uint32 over(Uint32 d, int cover, float r, float g, float b, float alpha) {
+    Mixed& m = mixed_[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ static_cast<Uint32>(cover) * 0x9Du) & 0xFF];
+    if (m.a != cover || m.d != d) {
+      const float sa = cover / 255.0f * alpha;
+      const float da = (d >> 24) / 255.0f;
+      const float oa = sa + da * (1 - sa);
+      const float k = da * (1 - sa);
+      auto ch = [&](float s, int shift) { return round_channel((s * sa + ((d >> shift) & 0xFF) * k) / oa); };
+      m = {cover, d, round_channel(oa * 255) << 24 | ch(r, 16) << 16 | ch(g, 8) << 8 | ch(b, 0)};
+    }
+    return m.out;
+  }
+
+ private:
+  struct Mixed {
+    int a = -1;
+    Uint32 d = 0, out = 0;
+  };
+  std::array<Mixed, 256> mixed_;
+};
+
 // Straight-alpha "over" of a white text the font library rendered, in one colour (its alpha is
 // read where it lies: a copy of it as a mask cost as much as the compositing).
 void composite(SDL_Surface* dst, const SDL_Surface* mask, int ox, int oy, Color c) {
   const float cr = c.r * 255, cg = c.g * 255, cb = c.b * 255;
   // Over nothing, or fully covering, the colour comes through as it is: most of a text's pixels.
-  const Uint32 rgb = static_cast<Uint32>(std::lround(cr)) << 16 | static_cast<Uint32>(std::lround(cg)) << 8 |
-                     static_cast<Uint32>(std::lround(cb));
+  const Uint32 rgb = rgb_of(cr, cg, cb);
   // (kept from the last text of the same alpha: nearly all are opaque)
   thread_local float table_alpha = -1;
   thread_local Uint32 alpha[256];
@@ -43,14 +74,7 @@ void composite(SDL_Surface* dst, const SDL_Surface* mask, int ox, int oy, Color 
     for (int a = 0; a < 256; ++a) alpha[a] = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
     table_alpha = c.a;
   }
-  // A partial pixel over a partial one is worked out in floats. A text has few such pairs
-  // (its fill's edge over its outline's, the same few values along every glyph): each is
-  // worked out once.
-  struct Mixed {
-    int a = -1;
-    Uint32 d = 0, out = 0;
-  };
-  std::array<Mixed, 256> mixed;
+  MixedPixels mixed;
   const int x0 = std::max(0, -ox), x1 = std::min(mask->w, dst->w - ox);
   for (int y = std::max(0, -oy); y < std::min(mask->h, dst->h - oy); ++y) {
     const auto* src =
@@ -65,19 +89,7 @@ void composite(SDL_Surface* dst, const SDL_Surface* mask, int ox, int oy, Color 
         dst_row[x + ox] = a << 24 | rgb;
         continue;
       }
-      Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ cover * 0x9Du) & 0xFF];
-      if (m.a != static_cast<int>(cover) || m.d != d) {
-        const float sa = cover / 255.0f * c.a;
-        const float da = (d >> 24) / 255.0f;
-        const float oa = sa + da * (1 - sa);
-        const float k = da * (1 - sa);
-        auto ch = [&](float s, int shift) {
-          return round_channel((s * sa + ((d >> shift) & 0xFF) * k) / oa);
-        };
-        m = {static_cast<int>(cover), d,
-             round_channel(oa * 255) << 24 | ch(cr, 16) << 16 | ch(cg, 8) << 8 | ch(cb, 0)};
-      }
-      dst_row[x + ox] = m.out;
+      dst_row[x + ox] = mixed.over(d, static_cast<int>(cover), cr, cg, cb, c.a);
     }
   }
 }
@@ -345,8 +357,7 @@ void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool o
       if (to.r == c.r && to.g == c.g && to.b == c.b && to.a == c.a) return;
       c = to;
       r = c.r * 255, g = c.g * 255, b = c.b * 255;
-      rgb = static_cast<Uint32>(std::lround(r)) << 16 | static_cast<Uint32>(std::lround(g)) << 8 |
-            static_cast<Uint32>(std::lround(b));
+      rgb = rgb_of(r, g, b);
       for (int a = 0; a < 256; ++a) {
         const auto alpha = static_cast<Uint32>(std::lround(a / 255.0f * c.a * 255));
         px[a] = alpha == 0 ? 0 : alpha << 24 | rgb;
@@ -357,11 +368,7 @@ void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool o
   if (outlined) line.set(line_color);
   fill.set(fill_color);
   const Uint32* line_px = outlined ? line.px : nullptr;
-  struct Mixed {
-    int a = -1;
-    Uint32 d = 0, out = 0;
-  };
-  std::array<Mixed, 256> mixed;
+  MixedPixels mixed;
   const int w = out->w;
   std::vector<std::uint8_t> rows(2 * static_cast<std::size_t>(w));
   std::uint8_t* line_row = rows.data();
@@ -389,19 +396,7 @@ void composite_layers(SDL_Surface* out, const std::vector<Piece>& pieces, bool o
       } else if ((d >> 24) == 0 || (f >> 24) == 255) {
         dst[x] = f;
       } else {
-        Mixed& m = mixed[(d ^ d >> 8 ^ d >> 16 ^ d >> 24 ^ s * 0x9Du) & 0xFF];
-        if (m.a != s || m.d != d) {
-          const float sa = s / 255.0f * fill.c.a;
-          const float da = (d >> 24) / 255.0f;
-          const float oa = sa + da * (1 - sa);
-          const float k = da * (1 - sa);
-          auto ch = [&](float c, int shift) {
-            return round_channel((c * sa + ((d >> shift) & 0xFF) * k) / oa);
-          };
-          m = {s, d,
-               round_channel(oa * 255) << 24 | ch(fill.r, 16) << 16 | ch(fill.g, 8) << 8 | ch(fill.b, 0)};
-        }
-        dst[x] = m.out;
+        dst[x] = mixed.over(d, s, fill.r, fill.g, fill.b, fill.c.a);
       }
     }
     std::fill(line_row + begin, line_row + end, 0);
