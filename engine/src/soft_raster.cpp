@@ -245,6 +245,9 @@ void blend_run_sse2(std::uint32_t* dst, const std::uint32_t* src, int n, const T
     if (src[i] >= 0x01000000u) dst[i] = blend_one(src[i], dst[i], t);
 }
 
+// The most translucent fills put over the same pixels in one pass.
+constexpr int kMaxFillStack = 4;
+
 #if defined(__x86_64__) || defined(__i386__)
 #define SOFT_RASTER_AVX2 1
 __attribute__((target("avx2"))) inline __m256i div255_epi16x8(__m256i v) {
@@ -410,6 +413,39 @@ __attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, st
 #endif
 
 #if defined(SOFT_RASTER_AVX2)
+// Translucent colours put over eight pixels one after another, each as fill_run_avx2 puts it.
+__attribute__((target("avx2"))) inline __m256i fill_steps_avx2(__m256i d, const __m256i* k,
+                                                               const __m256i* add, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (int j = 0; j < count; ++j) {
+    __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k[j]));
+    __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k[j]));
+    d = _mm256_add_epi8(add[j], _mm256_packus_epi16(lo, hi));
+  }
+  return d;
+}
+
+// Several translucent colours over the same pixels, one after another (a dialog's dimmed
+// screen over another's): the bytes of filling them one at a time, read and written once.
+__attribute__((target("avx2"))) void fill_stack_avx2(std::uint32_t* dst, int n, const std::uint32_t* s,
+                                                     int count) {
+  __m256i k[kMaxFillStack], add[kMaxFillStack];
+  for (int j = 0; j < count; ++j) {
+    k[j] = _mm256_set1_epi16(static_cast<short>(255 - (s[j] >> 24)));
+    add[j] = _mm256_set1_epi32(static_cast<int>(s[j]));
+  }
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), fill_steps_avx2(d, k, add, count));
+  }
+  if (i == n) return;
+  alignas(32) std::uint32_t d8[8];
+  const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), tail_mask(n - i));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(d8), fill_steps_avx2(d, k, add, count));
+  for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
+}
+
 // An opaque colour over a row: the backdrop's every row, most of a frame's pixels.
 __attribute__((target("avx2"))) void fill_opaque_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(s));
@@ -436,6 +472,14 @@ void fill_tinted(std::uint32_t* dst, int n, std::uint32_t s) {
 #endif
   if (s >= 0xFF000000u) return std::fill(dst, dst + n, s);
   fill_run_sse2(dst, n, s);
+}
+
+// Translucent colours s[0], s[1], ... over n pixels in that order.
+void fill_stack(std::uint32_t* dst, int n, const std::uint32_t* s, int count) {
+#if defined(SOFT_RASTER_AVX2)
+  if (has_avx2()) return fill_stack_avx2(dst, n, s, count);
+#endif
+  for (int j = 0; j < count; ++j) fill_tinted(dst, n, s[j]);
 }
 
 void fill_run(std::uint32_t* dst, int n, std::uint32_t s, const Tint& t) {
@@ -757,6 +801,7 @@ struct DrawPlan {
   std::ptrdiff_t columns = -1;
   bool near = false;
   float px_per_texel = 1;  // output pixels a texel (rays anti-alias one pixel wide)
+  bool fill = false;       // one colour, not turned: its rows are fills
 };
 
 // A small picture's texels and rows asked for from memory while the frame's other draws are
@@ -795,6 +840,7 @@ PixelBox
 plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect rect, Color tint,
           const RadialMask* mask, PixelBox clip, std::vector<std::int32_t>& table) {
   p.box = {};
+  p.fill = false;
   if (img.w <= 0 || img.h <= 0 || rect.w == 0 || rect.h == 0 || src.w <= 0 || src.h <= 0) return {};
   auto byte = [](float v) {
     // lround's value (half away from zero) without its call: x + 0.5 is exact in a double
@@ -853,6 +899,7 @@ plan_draw(DrawPlan& p, const SoftImage& img, Rect src, const Affine2& m, Rect re
   }
   if (img.rays)
     p.px_per_texel = static_cast<float>(1 / std::sqrt(std::fabs(static_cast<double>(k.determinant()))));
+  p.fill = p.aligned && !mask && img.solid;
   p.box = box;
   prefetch(p);
   return box;
@@ -864,6 +911,28 @@ inline int aligned_row(const DrawPlan& p, int y) {
   const double v_row = p.kd * (y + 0.5) + p.kty + p.kb_half;
   if (v_row < p.sv0 || v_row >= p.sv1) return -1;
   return std::clamp(static_cast<int>(fixed(v_row + k.b * p.ax0) >> 16), p.iv_min, p.iv_max);
+}
+
+// The columns of every row of a solid draw that is not turned, and its colour, within the
+// columns [window_x0, window_x1); false when none shows.
+struct SolidSpan {
+  int x, n;
+  std::uint32_t colour;
+};
+inline bool solid_span(const DrawPlan& p, int window_x0, int window_x1, SolidSpan& f) {
+  // A window narrower than the clip steps in from the same start, so the texels it keeps
+  // are the ones the whole row would have had.
+  const int step_in = p.ax0 < window_x0 ? window_x0 - p.ax0 : 0;
+  const int x0 = p.ax0 + step_in, x1 = std::min(p.ax1, window_x1);
+  if (x0 >= x1) return false;
+  const SoftImage& img = *p.img;
+  std::int64_t skip;
+  if (!trim_span(row_lo(img.rows[0], p.iu_min), row_hi(img.rows[0], p.iu_max), p.au + p.du * step_in, p.du,
+                 x1 - x0, skip, f.n))
+    return false;
+  f.x = x0 + static_cast<int>(skip);
+  f.colour = tinted(img.px[0], p.tint);
+  return true;
 }
 
 // Rows of a draw neither turned nor masked: its columns, the u at the first of them and the
@@ -879,16 +948,12 @@ __attribute__((always_inline)) inline void aligned_rows(SoftTarget& t, const Dra
   if (p.img->solid) {
     // (a dimmed screen, a bar) Every row lands on the same texels in the same colour: the
     // columns and the tint are worked out once.
-    const SoftImage& img = *p.img;
-    std::int64_t skip;
-    int n;
-    if (!trim_span(row_lo(img.rows[0], p.iu_min), row_hi(img.rows[0], p.iu_max), u, p.du, x1 - x0, skip, n))
-      return;
-    const std::uint32_t s = tinted(img.px[0], p.tint);
+    SolidSpan f;
+    if (!solid_span(p, t.window_x0, t.window_x1, f)) return;
     for (int y = y0; y < y1; ++y) {
       if (aligned_row(p, y) < 0) continue;
-      fill_tinted(t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (x0 - t.origin_x) + skip, n,
-                  s);
+      fill_tinted(t.px + static_cast<std::ptrdiff_t>(y - t.origin_y) * t.pitch + (f.x - t.origin_x), f.n,
+                  f.colour);
     }
     return;
   }
@@ -1224,6 +1289,52 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
   soft_execute_areas(px, pitch, commands, whole, wanted, cache);
 }
 
+namespace {
+
+// The rows and columns a translucent solid fill that is not turned paints in an area; false
+// when the draw is none, or misses some of the rows.
+struct FillRows {
+  int y0, y1;
+  SolidSpan span;
+  bool operator==(const FillRows& o) const {
+    return y0 == o.y0 && y1 == o.y1 && span.x == o.span.x && span.n == o.span.n;
+  }
+};
+bool fill_rows(const DrawPlan& p, const SoftCommand& c, const PixelBox& area, FillRows& f) {
+  f.y0 = std::max({c.clip_y0, area.y0, p.box.y0}), f.y1 = std::min({c.clip_y1, area.y1, p.box.y1});
+  if (f.y0 >= f.y1 || !solid_span(p, area.x0, area.x1, f.span)) return false;
+  if (f.span.colour < 0x01000000u || f.span.colour >= 0xFF000000u) return false;
+  // (the rows a draw not turned shows lie together)
+  return aligned_row(p, f.y0) >= 0 && aligned_row(p, f.y1 - 1) >= 0;
+}
+
+// Fills here[k] and the translucent fills right after it in the band when they paint the
+// same pixels, in one pass (two dialogs' dimmed screens); returns how many, 0 when fewer
+// than two.
+__attribute__((noinline)) int fill_stacked(std::uint32_t* px, int pitch,
+                                           const std::vector<SoftCommand>& commands,
+                                           const std::vector<DrawPlan>& plans,
+                                           const std::vector<const SoftCached*>& cached,
+                                           const std::vector<std::uint32_t>& here, std::size_t k,
+                                           const PixelBox& area) {
+  FillRows first;
+  if (!fill_rows(plans[here[k]], commands[here[k]], area, first)) return 0;
+  std::uint32_t colours[kMaxFillStack] = {first.span.colour};
+  int count = 1;
+  for (FillRows next; count < kMaxFillStack && k + count < here.size(); ++count) {
+    const std::uint32_t j = here[k + count];
+    if (cached[j] || !plans[j].fill || !fill_rows(plans[j], commands[j], area, next) || !(next == first))
+      break;
+    colours[count] = next.span.colour;
+  }
+  if (count < 2) return 0;
+  for (int y = first.y0; y < first.y1; ++y)
+    fill_stack(px + static_cast<std::ptrdiff_t>(y) * pitch + first.span.x, first.span.n, colours, count);
+  return count;
+}
+
+}  // namespace
+
 void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftCommand>& commands,
                         const std::vector<PixelBox>& areas, int wanted, SoftCache* cache) {
   if (areas.empty()) return;
@@ -1311,6 +1422,14 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
           continue;
         }
         const SoftCommand& c = commands[i];
+        // Translucent fills one over another on the same pixels go in one pass (asked only of
+        // fills with the same box: a health bar's two are side by side).
+        if (plans[i].fill && k + 1 < here.size() && boxes[i] == boxes[here[k + 1]] && !cached[here[k + 1]] &&
+            plans[here[k + 1]].fill)
+          if (const int stacked = fill_stacked(px, pitch, commands, plans, cached, here, k, area)) {
+            k += static_cast<std::size_t>(stacked) - 1;
+            continue;
+          }
         SoftTarget t{px,        0,
                      0,         pitch,
                      c.clip_x0, std::max(c.clip_y0, area.y0),

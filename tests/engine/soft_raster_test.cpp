@@ -453,6 +453,44 @@ TEST(SoftRaster, DrawsHiddenUnderAnOpaqueDrawChangeNoByte) {
   }
 }
 
+TEST(SoftRaster, FillsOneOverAnotherGiveTheBytesOfFillingOneAtATime) {
+  // Dims of two dialogs one over the other are filled in one pass where they paint the same
+  // pixels; a fill of another size, tint or clip, an opaque or clear one, or a picture between
+  // them must end the stack where it stands.
+  engine::Random rng(11);
+  const SoftImage* white = solid(0xFFFFFFFF);
+  const SoftImage* pic = picture(37, 23, 5);
+  const Rect screen{0, 0, kW + 2.0f, kH + 2.0f};
+  for (int scene = 0; scene < 60; ++scene) {
+    std::vector<SoftCommand> list{
+        command(picture(13, 9, 4, true), Affine2::translate({0, 0}), {0, 0, kW, kH})};
+    for (int i = 0; i < 7; ++i) {
+      const int kind = rng.range(0, 9);
+      const Color tint = kind == 5   ? Color{0.2f, 0.4f, 0.6f, 1}
+                         : kind == 6 ? Color{1, 1, 1, 0}
+                                     : Color{rng.range(0.0f, 1.0f), 0.3f, 0.8f, rng.range(0.05f, 0.95f)};
+      SoftCommand c = command(white, Affine2::translate({-1, -1}), screen, tint);
+      if (kind == 7)
+        c = command(white, Affine2::translate({rng.range(-5.0f, 30.0f), 3}), {0, 0, 50, 40}, tint);
+      if (kind == 8) c.clip_y0 = rng.range(1, kH / 2), c.clip_x1 = rng.range(kW / 2, kW);
+      if (kind == 4) c = command(pic, Affine2::translate({rng.range(-10.0f, 60.0f), 8}), {0, 0, 40, 30});
+      list.push_back(c);
+    }
+    std::vector<std::uint32_t> one_by_one(static_cast<std::size_t>(kW) * kH, 0xFF102030u);
+    for (const SoftCommand& c : list) engine::detail::soft_execute(one_by_one.data(), kW, kH, kW, {c}, 1);
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    EXPECT_EQ(draw(list), one_by_one);
+    // Only part of the frame, as a redraw of damage asks for it.
+    std::vector<std::uint32_t> part = one_by_one;
+    const std::vector<PixelBox> areas{{3, 5, 40, 37}, {40, 37, kW, kH}};
+    for (const PixelBox& a : areas)
+      for (int y = a.y0; y < a.y1; ++y)
+        std::fill(part.begin() + y * kW + a.x0, part.begin() + y * kW + a.x1, 0xFF102030u);
+    engine::detail::soft_execute_areas(part.data(), kW, list, areas, 1);
+    EXPECT_EQ(part, one_by_one);
+  }
+}
+
 TEST(SoftRaster, EachPixelShowsTheTexelUnderItsCentre) {
   auto gem = picture(35, 35, 3), narrow = picture(9, 30, 4), wide = picture(90, 20, 8);
   SoftCommand window = command(wide, Affine2::translate({2.6f, 30.2f}), {0, 0, 70, 25});
