@@ -172,6 +172,7 @@ SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t d
       dv_(dv * kFixed),
       px_(px_per_texel),
       margin_(1 / px_per_texel),
+      reach_(margin_ + 4 * std::sqrt(du_ * du_ + dv_ * dv_)),
       narrow_(narrow) {
   rays_.count = std::clamp(rays_.count, 0, kMaxRays);
   const RayAngles& angles = angles_of(rays_.count, rays_.width);
@@ -179,7 +180,7 @@ SoftRaysRows::SoftRaysRows(const SoftRays& rays, std::int64_t du, std::int64_t d
   for (int r = 0; r < rays_.count; ++r) {
     Edges& e = edges_[r];
     const std::array<double, 6>& t = angles.edge[r];
-    e.sin0 = t[0], e.cos0 = t[1], e.sin1 = t[2], e.cos1 = t[3], e.cos_mid = t[4], e.sin_mid = t[5];
+    e.sin0 = t[0], e.cos0 = t[1], e.sin1 = t[2], e.cos1 = t[3], cos_mid_[r] = t[4], sin_mid_[r] = t[5];
     // Inside the first edge is towards larger angles, inside the second towards smaller.
     e.b0 = -du_ * e.sin0 + dv_ * e.cos0;
     e.b1 = du_ * e.sin1 - dv_ * e.cos1;
@@ -218,10 +219,9 @@ int SoftRaysRows::row(std::uint32_t* out, std::int32_t* runs, int first, int n, 
     const double dx = bx - ax, dy = by - ay, dd = dx * dx + dy * dy;
     const double t = dd > 0 ? std::clamp(-(ax * dx + ay * dy) / dd, 0.0, 1.0) : 0.0;
     const double nx = ax + t * dx, ny = ay + t * dy, near = std::sqrt(nx * nx + ny * ny);
-    const double m = margin_ + 4 * std::sqrt(du_ * du_ + dv_ * dv_);
     // The angle the window spans, how far outside an edge a pixel may be taken at its nearest,
     // and half a ray, added by their sines and cosines (each less than a right angle).
-    const double sin_widen = m / std::max(near, 1e-300);
+    const double sin_widen = reach_ / std::max(near, 1e-300);
     if (sin_widen < 0.25 && sin_widen < sin_half_width_) {
       const double la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
       const double span = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);  // cos of the whole
@@ -244,8 +244,8 @@ int SoftRaysRows::row(std::uint32_t* out, std::int32_t* runs, int first, int n, 
   std::array<Line, kMaxRays> lines;
   int count = 0;
   for (int r = 0; r < rays_.count; ++r) {
+    if (cos_mid_[r] * at_x + sin_mid_[r] * at_y < cos_reach) continue;
     const Edges& e = edges_[r];
-    if (e.cos_mid * at_x + e.sin_mid * at_y < cos_reach) continue;
     const double a0 = -x0 * e.sin0 + y0 * e.cos0, a1 = x0 * e.sin1 - y0 * e.cos1;
     double l = lo, h = hi;
     bool none = false;

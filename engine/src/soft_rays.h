@@ -42,15 +42,17 @@ class SoftRaysRows {
  private:
   struct Edges {  // a ray's two edges: the distance inside each is a + b i along a row
     double sin0, cos0, sin1, cos1;
-    double b0, b1;            // (the same on every row)
-    double inv_b0, inv_b1;    // 0 where b is
-    double cos_mid, sin_mid;  // the direction of its middle
+    double b0, b1;          // (the same on every row)
+    double inv_b0, inv_b1;  // 0 where b is
   };
   SoftRays rays_;
   double du_, dv_, px_, margin_;
+  double reach_;  // how far outside an edge a pixel of a part of a row may be taken, and more
   double cos_half_width_, sin_half_width_;
   bool narrow_;
   std::array<Edges, kMaxRays> edges_;
+  // The direction of each ray's middle, apart: every row asks all of them whether it may meet them.
+  std::array<double, kMaxRays> cos_mid_, sin_mid_;
 };
 
 }  // namespace engine::detail
