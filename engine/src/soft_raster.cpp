@@ -1315,8 +1315,11 @@ __attribute__((noinline)) int fill_stacked(std::uint32_t* px, int pitch,
                                            const std::vector<SoftCommand>& commands,
                                            const std::vector<DrawPlan>& plans,
                                            const std::vector<const SoftCached*>& cached,
+                                           const std::vector<PixelBox>& boxes,
                                            const std::vector<std::uint32_t>& here, std::size_t k,
                                            const PixelBox& area) {
+  const std::uint32_t j0 = here[k + 1];
+  if (cached[j0] || !plans[j0].fill || !(boxes[here[k]] == boxes[j0])) return 0;
   FillRows first;
   if (!fill_rows(plans[here[k]], commands[here[k]], area, first)) return 0;
   std::uint32_t colours[kMaxFillStack] = {first.span.colour};
@@ -1415,7 +1418,8 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
       while (from > 0) {
         if (holds(opaque[here[--from]], area)) break;
       }
-      for (std::size_t k = from; k < here.size(); ++k) {
+      const std::size_t last = here.size();
+      for (std::size_t k = from; k < last; ++k) {
         const std::uint32_t i = here[k];
         if (cached[i]) {
           soft_blend_cached(px, pitch, *cached[i], area);
@@ -1424,9 +1428,8 @@ void soft_execute_areas(std::uint32_t* px, int pitch, const std::vector<SoftComm
         const SoftCommand& c = commands[i];
         // Translucent fills one over another on the same pixels go in one pass (asked only of
         // fills with the same box: a health bar's two are side by side).
-        if (plans[i].fill && k + 1 < here.size() && boxes[i] == boxes[here[k + 1]] && !cached[here[k + 1]] &&
-            plans[here[k + 1]].fill)
-          if (const int stacked = fill_stacked(px, pitch, commands, plans, cached, here, k, area)) {
+        if (plans[i].fill && k + 1 < last)
+          if (const int stacked = fill_stacked(px, pitch, commands, plans, cached, boxes, here, k, area)) {
             k += static_cast<std::size_t>(stacked) - 1;
             continue;
           }
