@@ -111,10 +111,16 @@ void SoftCache::prepare(const std::vector<SoftCommand>& commands, std::vector<co
     } else {
       // A 1:1 untinted draw already is a blend run, and a solid picture (or a gradient not
       // turned) fills: storing them would only cost memory, and reading it back costs more
-      // than filling.
+      // than filling. A draw that magnifies its picture (the middle of a stretched panel)
+      // reads a few texels again and again, in the cache after its first rows, where its
+      // stored output, as large as its box, comes from memory gone cold while the window
+      // slept between frames.
       const bool fills =
           c.image->solid || (c.image->rows_uniform && c.map.b == 0 && c.map.c == 0 && !c.masked);
-      if (soft_is_copy(c) || fills || soft_box(c).empty()) continue;
+      const PixelBox box = soft_box(c);
+      const bool magnifies = static_cast<double>(box.x1 - box.x0) * (box.y1 - box.y0) >
+                             magnified_ * static_cast<double>(c.src.w) * c.src.h;
+      if (soft_is_copy(c) || fills || box.empty() || magnifies) continue;
       hash = SoftCommandHash{}(c);
       if ((e = find(c, hash))) {
         if (e->last_used + 1 == frame_) shift = static_cast<std::ptrdiff_t>(e->last_index) - at;

@@ -28,8 +28,9 @@ struct SoftCommandHash {
 
 class SoftCache {
  public:
-  explicit SoftCache(std::size_t byte_cap = std::size_t{12} << 20, int keep_frames = 30)
-      : cap_(byte_cap), keep_(keep_frames) {}
+  // A draw whose box holds more than `magnified` times the texels it samples is not stored.
+  explicit SoftCache(std::size_t byte_cap = std::size_t{12} << 20, int keep_frames = 30, double magnified = 2)
+      : cap_(byte_cap), keep_(keep_frames), magnified_(magnified) {}
 
   // One entry per command: its stored output when the same command was also drawn the
   // frame before (stored now, on that second sight), else null.
@@ -72,6 +73,7 @@ class SoftCache {
   std::vector<std::size_t> hash_last_, hash_now_;  // per place, valid where the table names it
   std::size_t cap_, bytes_ = 0;
   int keep_;
+  double magnified_;
   std::uint64_t frame_ = 0;
 };
 

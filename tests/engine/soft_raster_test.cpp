@@ -167,7 +167,8 @@ TEST(SoftRaster, StoredDrawsGiveTheBytesOfDrawingAnew) {
     SCOPED_TRACE(c.name);
     std::vector<SoftCommand> frame{backdrop, c.draw};
     std::vector<std::uint32_t> direct = draw(frame);
-    SoftCache cache;
+    // (a store that keeps magnified draws too, which the renderer's does not)
+    SoftCache cache(std::size_t{12} << 20, 30, 1e9);
     for (int f = 0; f < 3; ++f) EXPECT_EQ(draw(frame, &cache), direct) << "frame " << f;
     if (!c.draw.image->solid) {
       EXPECT_GT(cache.bytes(), 0u);  // the draw was served from the store
@@ -209,10 +210,17 @@ TEST(SoftRaster, EachRowKnowsItsVisibleTexelsItsColourAndItsRuns) {
 TEST(SoftRaster, StoreIsBoundedAndForgetsWhatMoved) {
   auto pic = picture(37, 23, 5);
   SoftCache cache(64 * 64 * 4, 2);
-  std::vector<SoftCommand> big{command(pic, Affine2::translate({0, 0}), {0, 0, kW, kH})};
+  std::vector<SoftCommand> big{command(picture(120, 100, 5), Affine2::translate({0, 0}), {0, 0, kW, kH})};
   draw(big, &cache);
   draw(big, &cache);
   EXPECT_EQ(cache.bytes(), 0u);  // larger than the cap: drawn directly every time
+  // A draw that stretches its picture to more than twice its texels reads them from the
+  // cache: it is not stored, unless the limit says otherwise.
+  std::vector<SoftCommand> stretched{command(pic, Affine2::translate({2, 2}), {0, 0, 60, 40})};
+  SoftCache any_size(64 * 64 * 4, 2, 1e9);
+  for (int f = 0; f < 2; ++f) draw(stretched, &cache), draw(stretched, &any_size);
+  EXPECT_EQ(cache.bytes(), 0u);
+  EXPECT_EQ(any_size.bytes(), 60u * 40 * 4);
   std::vector<SoftCommand> small{command(pic, Affine2::translate({1, 1}), {0, 0, 30, 20})};
   draw(small, &cache);
   EXPECT_EQ(cache.bytes(), 0u);  // seen once: nothing stored yet
