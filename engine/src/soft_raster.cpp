@@ -390,30 +390,7 @@ void fill_run_sse2(std::uint32_t* dst, int n, std::uint32_t s, int i = 0) {
 }
 
 #if defined(SOFT_RASTER_AVX2)
-__attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
-  const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(static_cast<short>(255 - (s >> 24))),
-                add = _mm256_set1_epi32(static_cast<int>(s));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k));
-    __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                        _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
-  }
-  if (i == n) return;
-  // The last few through the same step in a copy (see blend_run_avx2).
-  alignas(32) std::uint32_t d8[8];
-  __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), tail_mask(n - i));
-  __m256i lo = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k));
-  __m256i hi = div255_epi16x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(d8), _mm256_add_epi8(add, _mm256_packus_epi16(lo, hi)));
-  for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
-}
-#endif
-
-#if defined(SOFT_RASTER_AVX2)
-// Translucent colours put over eight pixels one after another, each as fill_run_avx2 puts it.
+// Translucent colours put over eight pixels one after another.
 __attribute__((target("avx2"))) inline __m256i fill_steps_avx2(__m256i d, const __m256i* k,
                                                                const __m256i* add, int count) {
   const __m256i zero = _mm256_setzero_si256();
@@ -425,10 +402,11 @@ __attribute__((target("avx2"))) inline __m256i fill_steps_avx2(__m256i d, const 
   return d;
 }
 
-// Several translucent colours over the same pixels, one after another (a dialog's dimmed
-// screen over another's): the bytes of filling them one at a time, read and written once.
-__attribute__((target("avx2"))) void fill_stack_avx2(std::uint32_t* dst, int n, const std::uint32_t* s,
-                                                     int count) {
+// Translucent colours s[0], s[1], ... over n pixels in that order, each pixel read and written
+// once (a dialog's dimmed screen over another's): the bytes of filling them one at a time.
+__attribute__((target("avx2"), always_inline)) inline void fill_colours_avx2(std::uint32_t* dst, int n,
+                                                                             const std::uint32_t* s,
+                                                                             int count) {
   __m256i k[kMaxFillStack], add[kMaxFillStack];
   for (int j = 0; j < count; ++j) {
     k[j] = _mm256_set1_epi16(static_cast<short>(255 - (s[j] >> 24)));
@@ -440,12 +418,24 @@ __attribute__((target("avx2"))) void fill_stack_avx2(std::uint32_t* dst, int n, 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), fill_steps_avx2(d, k, add, count));
   }
   if (i == n) return;
+  // The last few through the same steps in a copy (see blend_run_avx2).
   alignas(32) std::uint32_t d8[8];
   const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), tail_mask(n - i));
   _mm256_store_si256(reinterpret_cast<__m256i*>(d8), fill_steps_avx2(d, k, add, count));
   for (int j = 0; i + j < n; ++j) dst[i + j] = d8[j];
 }
 
+__attribute__((target("avx2"))) void fill_run_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
+  fill_colours_avx2(dst, n, &s, 1);
+}
+
+__attribute__((target("avx2"))) void fill_stack_avx2(std::uint32_t* dst, int n, const std::uint32_t* s,
+                                                     int count) {
+  fill_colours_avx2(dst, n, s, count);
+}
+#endif
+
+#if defined(SOFT_RASTER_AVX2)
 // An opaque colour over a row: the backdrop's every row, most of a frame's pixels.
 __attribute__((target("avx2"))) void fill_opaque_avx2(std::uint32_t* dst, int n, std::uint32_t s) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(s));
@@ -1291,12 +1281,12 @@ void soft_execute(std::uint32_t* px, int w, int h, int pitch, const std::vector<
 
 namespace {
 
-// The rows and columns a translucent solid fill that is not turned paints in an area; false
-// when the draw is none, or misses some of the rows.
+// The rows and columns a fill (a draw planned as one) paints in an area; false when it is not
+// translucent or misses some of the rows.
 struct FillRows {
   int y0, y1;
   SolidSpan span;
-  bool operator==(const FillRows& o) const {
+  bool same_pixels(const FillRows& o) const {
     return y0 == o.y0 && y1 == o.y1 && span.x == o.span.x && span.n == o.span.n;
   }
 };
@@ -1326,7 +1316,8 @@ __attribute__((noinline)) int fill_stacked(std::uint32_t* px, int pitch,
   int count = 1;
   for (FillRows next; count < kMaxFillStack && k + count < here.size(); ++count) {
     const std::uint32_t j = here[k + count];
-    if (cached[j] || !plans[j].fill || !fill_rows(plans[j], commands[j], area, next) || !(next == first))
+    if (cached[j] || !plans[j].fill || !fill_rows(plans[j], commands[j], area, next) ||
+        !next.same_pixels(first))
       break;
     colours[count] = next.span.colour;
   }
